@@ -1,0 +1,1 @@
+"""Turns the declarations of the art modules into files."""

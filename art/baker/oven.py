@@ -1,0 +1,102 @@
+"""Brings an output folder up to date with the art modules, doing as little as it can.
+
+A ledger in the folder records, for each module, the stamps of its inputs and the content key of each file
+that it declared. A module runs again only when that record no longer holds, and a file is rendered only
+when the shared cache lacks its key.
+"""
+
+import json
+import multiprocessing
+import traceback
+
+from baker.files import cache_entry, stamp, write_atomically
+from baker.modules import find_modules, run_module
+
+LEDGER = ".baked.json"
+
+
+class BakeError(Exception):
+    """A fault in the art sources, worded for the person who has to mend it."""
+
+
+def bake(root, out):
+    """Bakes the modules under `root` into `out` and returns the paths of all declared files."""
+    previous = _read_ledger(out)
+    names = find_modules(root)
+    ledger = {name: previous[name] for name in names if name in previous and _holds(previous[name], out)}
+    stale = [name for name in names if name not in ledger]
+    if not stale and ledger == previous:
+        return list(_keys_by_path(ledger))
+
+    assets = {}
+    for name, (inputs, declared) in zip(stale, _run_modules(root, stale)):
+        ledger[name] = {"inputs": inputs, "files": [[asset.path, key] for key, asset in declared]}
+        assets.update(declared)
+    keys, previous_keys = _keys_by_path(ledger), _keys_by_path(previous)
+    changed = {
+        key: asset
+        for key, asset in assets.items()
+        if previous_keys.get(asset.path) != key or not (out / asset.path).exists()
+    }
+    _fill_cache(changed)
+
+    for key, asset in changed.items():
+        write_atomically(out / asset.path, cache_entry(key).read_bytes())
+    for path in previous_keys.keys() - keys.keys():
+        (out / path).unlink(missing_ok=True)
+    write_atomically(out / LEDGER, json.dumps(ledger).encode())
+    return list(keys)
+
+
+def _read_ledger(out):
+    try:
+        return json.loads((out / LEDGER).read_bytes())
+    except (OSError, ValueError):
+        return {}
+
+
+def _holds(record, out):
+    """Whether a module's inputs are as they were and its files are still there."""
+    unchanged = all(stamp(file) == known for file, known in record["inputs"].items())
+    return unchanged and all((out / path).exists() for path, _ in record["files"])
+
+
+def _keys_by_path(ledger):
+    """The content key of each declared path. Refuses a path that is declared twice."""
+    keys, owners = {}, {}
+    for name, record in ledger.items():
+        for path, key in record["files"]:
+            if path in owners:
+                raise BakeError(f"{path} is declared twice, by {owners[path]} and by {name}")
+            keys[path], owners[path] = key, name
+    return keys
+
+
+def _run_modules(root, names):
+    with multiprocessing.Pool(maxtasksperchild=1) as pool:
+        return pool.starmap(_run_or_explain, [(root, name) for name in names], chunksize=1)
+
+
+def _run_or_explain(root, name):
+    try:
+        return run_module(root, name)
+    except Exception as error:
+        raise BakeError(f"{name} failed\n{traceback.format_exc()}") from error
+
+
+def _fill_cache(assets):
+    missing = [(key, asset) for key, asset in assets.items() if not cache_entry(key).exists()]
+    if missing:
+        print(f"art: rendering {len(missing)} files", flush=True)
+        with multiprocessing.Pool() as pool:
+            pool.starmap(_render_to_cache, missing, chunksize=1)
+
+
+def _render_to_cache(key, asset):
+    # Imported here because loading the imaging library would slow down every idle build.
+    from baker.render import render
+
+    try:
+        write_atomically(cache_entry(key), render(asset))
+    except Exception as error:
+        raise BakeError(f"{asset.path} could not be rendered: {error!r}") from error

@@ -1,0 +1,125 @@
+"""Light, shade and texture. Each takes a drawing and returns it changed; sizes are in the drawing's units.
+
+An effect costs time in proportion to the whole picture, so in a large one apply it to a layer, not to each of
+a hundred small things.
+"""
+
+from kit.palette import BLACK, INK, YELLOW
+from kit.svg import define, element, group, join, lerp
+
+_EVERYWHERE = {"filterUnits": "userSpaceOnUse", "x": -4000, "y": -4000, "width": 8000, "height": 8000}
+_NEAR_THE_SHAPE = {"x": "-40%", "y": "-40%", "width": "180%", "height": "180%"}
+
+
+def _filtered(drawing, *steps, region=_EVERYWHERE):
+    return group(drawing, filter=define("filter", *steps, color_interpolation_filters="sRGB", **region))
+
+
+def _soft_alpha(radius, x=0, y=0):
+    return element("feGaussianBlur", in_="SourceAlpha", stdDeviation=radius) + element("feOffset", dx=x, dy=y)
+
+
+def _coloured(colour, opacity, operator="in"):
+    """Colours the result so far ("in") or everything but it ("out")."""
+    flood = element("feFlood", flood_color=colour, flood_opacity=opacity)
+    return element("feOffset", result="area") + flood + element("feComposite", in2="area", operator=operator)
+
+
+def _alpha_gain(slope, intercept=0):
+    return element("feComponentTransfer", element("feFuncA", type="linear", slope=slope, intercept=intercept))
+
+
+def _noise(size, octaves, seed):
+    sizes = size if isinstance(size, tuple) else (size, size)
+    frequency = " ".join(f"{1 / each:.5f}" for each in sizes)
+    return element(
+        "feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=octaves, seed=seed
+    )
+
+
+_BEHIND_SOURCE = element("feComposite", in_="SourceGraphic")
+_ONTO_SOURCE = element("feComposite", in2="SourceGraphic", operator="atop")
+
+
+def blur(drawing, radius):
+    """Out of focus."""
+    return _filtered(drawing, element("feGaussianBlur", stdDeviation=radius))
+
+
+def shadow(drawing, radius=1.2, x=0.4, y=1.2, opacity=0.7):
+    """With a drop shadow."""
+    return _filtered(drawing, _soft_alpha(radius, x, y), _coloured(BLACK, opacity), _BEHIND_SOURCE)
+
+
+def glow(drawing, colour=YELLOW, radius=3, strength=1.5):
+    """With light spilling around it."""
+    return _filtered(
+        drawing, _soft_alpha(radius), _alpha_gain(strength), _coloured(colour, 1), _BEHIND_SOURCE
+    )
+
+
+def outline(drawing, width=1, colour=INK):
+    """With a line around its silhouette."""
+    return _filtered(
+        drawing, _soft_alpha(width * 0.7), _alpha_gain(9, -0.3), _coloured(colour, 1), _BEHIND_SOURCE
+    )
+
+
+def inner_shadow(drawing, radius=3, opacity=0.8, colour=BLACK, x=0, y=1):
+    """Sunk into the surface; with a bright colour, glowing inwards from its edge."""
+    return _filtered(drawing, _soft_alpha(radius, x, y), _coloured(colour, opacity, "out"), _ONTO_SOURCE)
+
+
+def relief(drawing, depth=1, light=0.7, dark=0.6):
+    """Raised: bright along the top left edges, dark along the bottom right. A large depth rounds it."""
+    shade = _soft_alpha(depth * 0.7, -depth * 0.7, -depth) + _coloured("#1c0810", dark, "out")
+    shade += element("feComposite", in2="SourceGraphic", operator="atop", result="shaded")
+    shine = _soft_alpha(depth * 0.45, depth * 0.5, depth * 0.7) + _coloured("#fff8dc", light, "out")
+    shine += element("feComposite", in2="shaded", operator="atop")
+    return _filtered(drawing, shade, shine, region=_NEAR_THE_SHAPE)
+
+
+def textured(drawing, size=4, strength=0.3, seed=1):
+    """Mottled with light and dark. A pair for `size` gives streaks: (40, 1) is wood grain or brushwork."""
+    to_grey = element("feColorMatrix", values="2 0 0 0 -.5 " * 3 + f"0 0 0 0 {strength}")
+    overlay = element("feBlend", in2="SourceGraphic", mode="overlay")
+    return _filtered(drawing, _noise(size, 3, seed), to_grey, overlay, _ONTO_SOURCE)
+
+
+def craggy(drawing, size=20, strength=0.6, seed=1):
+    """Covered in sunlit bumps and shaded hollows, like rock or rough ground."""
+    sun = element("feDistantLight", azimuth=215, elevation=32)
+    height = min(size) if isinstance(size, tuple) else size
+    lighting = element("feDiffuseLighting", sun, surfaceScale=height / 2.2)
+    overlay = element("feBlend", in2="SourceGraphic", mode="overlay")
+    soften = element("feGaussianBlur", stdDeviation=0.35)
+    return _filtered(
+        drawing, _noise(size, 4, seed), lighting, soften, _alpha_gain(strength), overlay, _ONTO_SOURCE
+    )
+
+
+def rough(drawing, amount=3, size=8, seed=1):
+    """With wandering edges, as if torn or brushed by hand."""
+    displace = element(
+        "feDisplacementMap", in_="SourceGraphic", scale=amount, xChannelSelector="R", yChannelSelector="G"
+    )
+    return _filtered(drawing, _noise(size, 3, seed), displace)
+
+
+def patches(drawing, size=40, cover=0.5, sharpness=5, seed=1):
+    """Only irregular patches of the drawing, about `cover` of it: moss, mist, clouds, worn ground."""
+    threshold = _alpha_gain(sharpness, 0.5 - sharpness * lerp(0.72, 0.28, cover))
+    keep = element("feComposite", in_="SourceGraphic", operator="in")
+    return _filtered(drawing, _noise(size, 4, seed), threshold, keep)
+
+
+def tinted(drawing, colour, amount=0.5):
+    """Washed with a colour: haze for distance, or with amount 1 a silhouette."""
+    return _filtered(drawing, element("feFlood", flood_color=colour, flood_opacity=amount), _ONTO_SOURCE)
+
+
+def toned(drawing, brightness=1, saturation=1):
+    """Brighter or darker, richer or greyer."""
+    scale = join(element(f"feFunc{channel}", type="linear", slope=brightness) for channel in "RGB")
+    saturate = element("feColorMatrix", type="saturate", values=saturation)
+    return _filtered(drawing, saturate, element("feComponentTransfer", scale))
