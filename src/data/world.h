@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "base/Color.h"
+#include "data/constants.h"
+
+namespace kingdoms::data {
+
+struct WorldCity {
+    int id = 0;
+    std::string name;
+    int userLevel = 0;
+    int userPosition = 0;  ///< the first player position; the positions before it are silver mines
+    int fightDeplete = 0;
+    int x = 0;  ///< top-left corner of its button on the world map
+    int y = 0;
+    int level = 0;  ///< picture number, 1 to 5
+
+    /// The number of silver-mine zones that come before the first player zone.
+    constexpr int silverZones() const { return (userPosition + AREA_POSITION_NUM - 2) / AREA_POSITION_NUM; }
+    constexpr int firstPlayerZone() const { return (userPosition + AREA_POSITION_NUM - 1) / AREA_POSITION_NUM; }
+};
+
+/// Country 0 stands for no country and has an empty name.
+struct Country {
+    int id = 0;
+    std::string name;
+    Color color;
+};
+
+/// Where a player's city stands on the picture of a zone.
+struct AreaType {
+    int x = 0;
+    int y = 0;
+};
+
+/// An enmity level between two players. Row `level` describes the server's enmity level `level` − 1.
+struct HatredType {
+    int level = 0;
+    std::string name;
+    int color = 0;
+    int hatred = 0;       ///< the enmity points from which the row applies
+    int protectTime = 0;  ///< seconds of protection after a defeat
+    int attackMulti = 0;  ///< attack bonus in percent
+};
+
+/// A cell of the mine war's hexagonal board. The mine-war screens write `countryId` and `userNum`.
+struct MineCell {
+    int id = 0;  ///< 100 × `coordY` + `coordX`; 0 is a real cell
+    int coordX = 0;
+    int coordY = 0;
+    int isHome = 0;
+    int countryId = 0;
+    int level = 0;
+    int isDouble = 0;
+    int num = 0;
+    int userNum = 0;
+
+    constexpr bool touches(const MineCell& other) const {
+        const int dx = other.coordX - coordX;
+        const int dy = other.coordY - coordY;
+        return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && dx + dy != 0;
+    }
+};
+
+}  // namespace kingdoms::data
