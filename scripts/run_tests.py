@@ -1,0 +1,53 @@
+"""Runs a GoogleTest program's tests side by side, each in a process of its own.
+
+Usage: run_tests.py PROGRAM FILTER
+"""
+import os
+import subprocess
+import sys
+import time
+from concurrent.futures import ThreadPoolExecutor
+
+TIME_LIMIT_SECONDS = 900
+SLOW_SECONDS = 20
+
+
+def list_tests(program, pattern):
+    listing = subprocess.run([program, "--gtest_list_tests", f"--gtest_filter={pattern}"],
+                             check=True, capture_output=True, text=True).stdout
+    suite = ""
+    for line in filter(str.strip, listing.splitlines()):
+        if line.startswith(" "):
+            yield suite + line.split()[0]
+        else:
+            suite = line.split()[0]
+
+
+def run(program, test):
+    """Returns whether the test passed, after printing its output if it did not."""
+    start = time.monotonic()
+    try:
+        result = subprocess.run([program, f"--gtest_filter={test}", "--gtest_brief=1"], text=True,
+                                errors="replace", stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                timeout=TIME_LIMIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        print(f"FAILED {test}: still running after {TIME_LIMIT_SECONDS} s", flush=True)
+        return False
+    seconds = time.monotonic() - start
+    if result.returncode != 0:
+        print(f"FAILED {test}\n{result.stdout}", flush=True)
+    elif seconds > SLOW_SECONDS:
+        print(f"slow: {test} took {seconds:.0f} s", flush=True)
+    return result.returncode == 0
+
+
+def main(program, pattern):
+    tests = list(list_tests(program, pattern))
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        passed = sum(pool.map(lambda test: run(program, test), tests))
+    print(f"{passed} passed, {len(tests) - passed} failed")
+    return 0 if tests and passed == len(tests) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))

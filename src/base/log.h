@@ -1,0 +1,47 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string_view>
+
+/// The console log. It belongs to the process, like the standard output it writes to.
+namespace kingdoms::log {
+
+enum class Level {
+    Info,
+    Warning,
+    /// A picture, text or table row was asked for and does not exist. Tests fail on these.
+    Missing,
+};
+
+using Sink = std::function<void(Level, std::string_view line)>;
+
+void write(Level level, std::string_view line);
+
+template <class... Args>
+void info(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void warning(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// `kind` is "picture", "text", "sound" or the name of a table.
+void missing(std::string_view kind, std::string_view name);
+
+/// Sends the log to `sink` instead of the console while it lives.
+class Redirect {
+public:
+    explicit Redirect(Sink sink);
+    Redirect(const Redirect&) = delete;
+    Redirect& operator=(const Redirect&) = delete;
+    ~Redirect();
+
+private:
+    Sink previous_;
+};
+
+}  // namespace kingdoms::log
