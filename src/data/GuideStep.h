@@ -26,7 +26,8 @@ struct GuideStep {
     int x = 0;  ///< top-left corner of the bubble
     int y = 0;
     std::optional<std::string> content{};  ///< none: no bubble
-    /// 1 bubble only, 2 the target passes touches through, 3 red frames, 4 only the target advances, 5 second bubble.
+    /// 1 bubble only, 2 the target passes touches through, 3 red frames, 4 only the target advances, 5 second
+    /// bubble.
     int type = 1;
     bool need = false;                 ///< offers no Skip button
     std::vector<GuideFrame> button{};  ///< the first frame is the touch target

@@ -12,7 +12,8 @@ namespace kingdoms::data {
 /// Every shown text by its key, with its placeholders unfilled.
 class TextTable {
 public:
-    /// Merges every ".json" file of the folder. Throws `StartupError` for a bad file or a key that stands twice.
+    /// Merges every ".json" file of the folder. Throws `StartupError` for a bad file or a key that stands
+    /// twice.
     static TextTable load(const std::filesystem::path& folder);
 
     /// Adds a text. Returns false, and changes nothing, when the key is taken.

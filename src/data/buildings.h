@@ -21,7 +21,9 @@ struct BuildingUpgrade {
     int cost = 0;      ///< silver
     int coolTime = 0;  ///< minutes
 
-    static constexpr std::int64_t key(std::int64_t typeId, std::int64_t level) { return typeId * 1000 + level; }
+    static constexpr std::int64_t key(std::int64_t typeId, std::int64_t level) {
+        return typeId * 1000 + level;
+    }
 
     /// The duration in whole seconds; each of the player's `buildTimes` adds 8 %.
     constexpr std::int64_t seconds(std::int64_t buildTimes) const {

@@ -95,14 +95,14 @@ namespace marker {
 inline constexpr std::string_view kLevel3 = "level3";
 inline constexpr std::string_view kLevel21 = "level21";
 inline constexpr std::string_view kLevel5 = "level5";
-inline constexpr std::string_view kJbzb = "jbzb";  // army 109 is beaten
+inline constexpr std::string_view kJbzb = "jbzb";    // army 109 is beaten
 inline constexpr std::string_view kZjbu1 = "zjbu1";  // army 110 is beaten
 inline constexpr std::string_view kLevel9 = "level9";
 inline constexpr std::string_view kJbzj = "jbzj";  // army 120 is beaten
 inline constexpr std::string_view kLevel10 = "level10";
 inline constexpr std::string_view kLevel11 = "level11";
-inline constexpr std::string_view kScz = "scz";  // army 210 is beaten
-inline constexpr std::string_view kJbdz = "jbdz";  // army 229 is beaten
+inline constexpr std::string_view kScz = "scz";        // army 210 is beaten
+inline constexpr std::string_view kJbdz = "jbdz";      // army 229 is beaten
 inline constexpr std::string_view kMove20 = "move20";  // moved to a city of user level 30
 inline constexpr std::string_view kSilver = "silver";
 inline constexpr std::string_view kWorld = "world";

@@ -42,12 +42,20 @@ struct SkillLook {
 /// The kind of a skill follows from its id; ids outside 1000 to 4000 have none.
 std::optional<SkillLook> skillLook(int skillId);
 
-/// A soldier id is class × 1000 + rank × 100 + index. The classes are 1 foot, 2 horse, 3 spear and bow, 4 siege
-/// engines, 5 sages and 6 healers and drummers.
-constexpr int soldierClass(int soldierId) { return soldierId / 1000; }
-constexpr bool isEliteSoldier(int soldierId) { return soldierId / 100 % 10 != 0; }
-constexpr int baseSoldier(int soldierId) { return isEliteSoldier(soldierId) ? soldierId - 100 : soldierId; }
-constexpr int eliteSoldier(int soldierId) { return baseSoldier(soldierId) + 100; }
+/// A soldier id is class × 1000 + rank × 100 + index. The classes are 1 foot, 2 horse, 3 spear and bow, 4
+/// siege engines, 5 sages and 6 healers and drummers.
+constexpr int soldierClass(int soldierId) {
+    return soldierId / 1000;
+}
+constexpr bool isEliteSoldier(int soldierId) {
+    return soldierId / 100 % 10 != 0;
+}
+constexpr int baseSoldier(int soldierId) {
+    return isEliteSoldier(soldierId) ? soldierId - 100 : soldierId;
+}
+constexpr int eliteSoldier(int soldierId) {
+    return baseSoldier(soldierId) + 100;
+}
 
 /// A training length (modes 2 to 5) or speed (modes 6 to 11).
 struct TrainMode {

@@ -32,7 +32,9 @@ struct AllianceTechLevel {
     int contribution = 0;
     int effect = 0;
 
-    static constexpr std::int64_t key(std::int64_t typeId, std::int64_t level) { return typeId * 1000 + level; }
+    static constexpr std::int64_t key(std::int64_t typeId, std::int64_t level) {
+        return typeId * 1000 + level;
+    }
 };
 
 struct Nobility {

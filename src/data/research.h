@@ -36,7 +36,11 @@ struct TechLevel {
 };
 
 /// Places 1 to 9 are three columns of three. Column 1 faces the enemy; rows count from the top.
-constexpr int placeColumn(int place) { return (place + 2) / 3; }
-constexpr int placeRow(int place) { return place - 3 * (placeColumn(place) - 1); }
+constexpr int placeColumn(int place) {
+    return (place + 2) / 3;
+}
+constexpr int placeRow(int place) {
+    return place - 3 * (placeColumn(place) - 1);
+}
 
 }  // namespace kingdoms::data

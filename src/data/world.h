@@ -19,7 +19,9 @@ struct WorldCity {
 
     /// The number of silver-mine zones that come before the first player zone.
     constexpr int silverZones() const { return (userPosition + AREA_POSITION_NUM - 2) / AREA_POSITION_NUM; }
-    constexpr int firstPlayerZone() const { return (userPosition + AREA_POSITION_NUM - 1) / AREA_POSITION_NUM; }
+    constexpr int firstPlayerZone() const {
+        return (userPosition + AREA_POSITION_NUM - 1) / AREA_POSITION_NUM;
+    }
 };
 
 /// Country 0 stands for no country and has an empty name.
