@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "base/Color.h"
@@ -37,7 +38,7 @@ struct Scout {
     int level = 0;
     int cost = 0;
 
-    static constexpr int key(int type, int level) { return type * 100 + level; }
+    static constexpr std::int64_t key(std::int64_t type, std::int64_t level) { return type * 100 + level; }
 };
 
 struct Season {

@@ -55,6 +55,9 @@ inline constexpr int COOLDOWN_KING_REWARD = 18;
 /// The highest level of a player and of a building.
 inline constexpr int kMaxLevel = 100;
 
+/// A new player chooses among the hero types 1 to this.
+inline constexpr int kStartingHeroes = 5;
+
 /// The gold-priced actions: the `id` of a price row.
 namespace staticInfo {
 inline constexpr int ID_BUY_BUILDTEAM = 1;
