@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "runtime/events.h"
+
+namespace kingdoms {
+
+class Client;
+
+/// Turns the server's refusals into texts and error dialogs.
+class Exception {
+public:
+    explicit Exception(Client& client) : client_(client) {}
+
+    /// Opens the error dialog and returns true when the reply's `ret` is positive.
+    bool throw_(const ReplyEvent& event);
+
+    /// The reply number times 1000 plus `ret`, but for 111 and 112, which stand alone; 0 without an error.
+    static std::int64_t codeOf(const ReplyEvent& event);
+    /// The text of an error code; that of code 0 for one that has none.
+    std::string lang(std::int64_t code) const;
+
+private:
+    Client& client_;
+    std::map<std::int64_t, std::string> serverMessages_;
+};
+
+}  // namespace kingdoms
