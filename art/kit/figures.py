@@ -59,7 +59,7 @@ TOOLS = {
 }
 
 # What a person wears on the head, whose centre is the origin.
-HATS = {
+HEADWEAR = {
     "helmet": path("M-4.8 3.5Q-5.6 -5.4 0 -5.4Q4.6 -5.4 4.6 -1.2H-1L-1.6 3.5Z", ball(SILVER), **_EDGE)
     + path("M0 -5Q0 -10 -5.5 -8Q-2.5 -7.5 -1.5 -5Z", RED, **_EDGE),
     "cap": path("M-4.4 1.5L-4 -8H2.5L4 -2H-1.5Z", lit(SLATE), **_EDGE),
@@ -74,7 +74,7 @@ def _limb(x, y, angle, length, colour, width, end=""):
 
 
 def person(colour=RED, pose=Pose(), tool="spear", hat="helmet", robe=False, shield=False):
-    """A soldier or, with `robe`, a sage or townsman. `tool` and `hat` are keys of TOOLS and HATS."""
+    """A soldier or, with `robe`, a sage or townsman. `tool` and `hat` are keys of TOOLS and HEADWEAR."""
     boot = path("M-1.7 -3H1.7V-1L3.4 0V1H-1.7Z", darker(WOOD, 0.55))
     legs = _limb(1, -10, -pose.stride, 9, darker(colour, 0.6), 3.2, boot) + _limb(
         -1, -10, pose.stride, 9, darker(colour, 0.4), 3.2, boot
@@ -84,7 +84,7 @@ def person(colour=RED, pose=Pose(), tool="spear", hat="helmet", robe=False, shie
         ellipse(0, 0, 3.4, 5, ball(colour), stroke=GOLD, stroke_width=0.9) + circle(0.4, 0, 1.1, GOLD), 1.5
     )
     held = place(TOOLS[tool], rotate=pose.arm + pose.tool) + hand
-    head = circle(0, 0, 4, ball(SKIN), **_EDGE) + ellipse(2.2, 0.2, 0.5, 0.8, INK) + HATS[hat]
+    head = circle(0, 0, 4, ball(SKIN), **_EDGE) + ellipse(2.2, 0.2, 0.5, 0.8, INK) + HEADWEAR[hat]
     upper = join(
         _limb(2, -10, pose.back_arm + 25, 6, darker(colour, 0.3), 2.8, buckler if shield else hand),
         _robe(colour) if robe else _armour(colour),

@@ -106,7 +106,7 @@ def scales(colour, size=6):
 
 def waves(colour, size=24, opacity=0.1):
     """The fan-shaped wave pattern of brocade, in faint lines."""
-    fan = join(line(f"M{-r} 0A{r} {r} 0 0 1 {r} 0", colour, size / 45) for r in spread(size / 2, size / 8, 4))
+    fan = join(line(f"M{-r} 0A{r} {r} 0 0 1 {r} 0", colour, size / 26) for r in spread(size / 2, size / 8, 4))
     scallop = symmetric(f"M0 {-size * 0.52} Q{size / 2} {-size / 2} {size / 2} 0 Q0 0 0 {size / 2}")
     spots = (0.5, 0.5), (0, 1), (1, 1), (0, 0), (1, 0)
     tile = join(place(clip(fan, path(scallop)), x * size, y * size) for x, y in spots)

@@ -23,6 +23,12 @@ BLUE = "#2468b0"
 PURPLE = "#7a3fa8"
 PINK = "#f0a0b8"
 
+# Deep enough to lie under cream text: the colours of buttons.
+CRIMSON = "#981f18"
+SAPPHIRE = "#1c5490"
+EMERALD = "#2a7028"
+AMBER = "#b06c14"
+
 WOOD = "#84502a"
 STONE = "#a8a08e"
 PLASTER = "#f0e0bc"
