@@ -24,3 +24,32 @@ build() {
     cmake --build --preset "$preset" --target "$@" -- -k 12 -l "$(($(nproc) * 3 / 2))" |
         { if [[ -t 1 ]]; then cat; else grep -vE '^(\[[0-9]+/[0-9]+\] |-- |env CCACHE|: && )' || true; fi; }
 }
+
+# start_standin DOCUMENTS FLAG...
+# Runs the stand-in until this script ends, and sets account_url.
+start_standin() {
+    local documents=$1 log ports=(0 0) attempt
+    shift
+    (umask 077 && mkdir -p "$documents/standin")
+    log=$documents/standin/log
+    # The client remembers a server by its port, so the ports of the last run are tried first.
+    [[ ! -s $documents/standin/ports ]] || read -ra ports <"$documents/standin/ports"
+
+    trap 'kill "$standin" 2>/dev/null && wait "$standin" || true' EXIT
+    for attempt in "${ports[*]}" '0 0'; do
+        : >"$log"
+        build/release/kingdoms-standin --port "${attempt% *}" --http-port "${attempt#* }" \
+            --data "$documents/standin" "$@" >>"$log" 2>&1 &
+        standin=$!
+        while kill -0 "$standin" 2>/dev/null; do
+            if [[ $(<"$log") =~ listening\ game=([0-9]+)\ http=([0-9]+) ]]; then
+                echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}" >"$documents/standin/ports"
+                account_url=http://127.0.0.1:${BASH_REMATCH[2]}
+                return
+            fi
+            sleep 0.02
+        done
+    done
+    tail -n 1 "$log" >&2
+    exit 1
+}

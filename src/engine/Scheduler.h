@@ -44,8 +44,8 @@ public:
         return every(owner, delay, std::move(action), 1);
     }
     Job every(const Owner& owner, Millis period, Action action, int times = kEndless);
-    /// Calls `step` with the time on every frame until it returns false.
-    Job everyFrame(const Owner& owner, std::function<bool(Millis now)> step);
+    /// Calls `step` with the time on every frame, from `delay` on, until it returns false.
+    Job everyFrame(const Owner& owner, std::function<bool(Millis now)> step, Millis delay = 0);
 
     /// Reads the clock; call at the start of a frame.
     void beginFrame() { now_ = clock_.elapsed(); }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/geometry.h"
-#include "platform/Bitmap.h"
+#include "platform/TextShaper.h"
 
 namespace kingdoms::platform {
 
@@ -34,6 +34,6 @@ public:
     virtual std::vector<Word> words() = 0;
 };
 
-std::unique_ptr<HtmlPage> layOutHtml(std::string_view html, Size view);
+std::unique_ptr<HtmlPage> layOutHtml(std::string_view html, Size view, TextShaper& shaper);
 
 }  // namespace kingdoms::platform

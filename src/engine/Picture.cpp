@@ -1,0 +1,67 @@
+#include "engine/Picture.h"
+
+#include <algorithm>
+
+#include "base/files.h"
+#include "base/log.h"
+
+namespace kingdoms {
+
+Picture::Picture(std::string path, std::filesystem::path file)
+    : path_(std::move(path)),
+      file_(std::move(file)),
+      pixels_(platform::Bitmap::measure(file_).value_or(platform::PixelSize{})) {
+    if (!exists()) log::missing("picture", path_);
+}
+
+const std::shared_ptr<platform::Texture>& Picture::texture(platform::Canvas& canvas, std::int64_t frame) {
+    lastDrawn_ = frame;
+    if (texture_ || corrupt_ || !exists()) return texture_;
+    if (const auto bitmap = platform::Bitmap::decode(files::read(file_).value_or("")))
+        texture_ = canvas.upload(*bitmap);
+    corrupt_ = !texture_;
+    if (corrupt_) log::missing("picture", path_ + " (unreadable)");
+    return texture_;
+}
+
+std::shared_ptr<Sheet> Sheet::grid(std::shared_ptr<Picture> picture, int columns, int rows, int count) {
+    const Size whole = picture->size();
+    auto sheet = std::make_shared<Sheet>(Sheet{std::move(picture), {}});
+    if (columns <= 0 || rows <= 0) return sheet;
+
+    const Size cell{whole.width / columns, whole.height / rows};
+    const int frames = count > 0 ? std::min(count, columns * rows) : columns * rows;
+    for (int i = 0; i < frames; ++i) {
+        const int row = i / columns;
+        sheet->frames.emplace_back(Point{i % columns * cell.width, row * cell.height}, cell);
+    }
+    return sheet;
+}
+
+std::shared_ptr<Picture> Pictures::get(std::string_view path) {
+    if (const auto found = pictures_.find(path); found != pictures_.end()) return found->second;
+    auto picture = std::make_shared<Picture>(std::string(path), files::inside(folder_, path).value_or(""));
+    // Missing ones are not remembered: a server could name any number of them.
+    if (picture->exists()) pictures_.emplace(path, picture);
+    return picture;
+}
+
+bool Pictures::exists(std::string_view path) const {
+    return pictures_.contains(path) || platform::Bitmap::measure(files::inside(folder_, path).value_or(""));
+}
+
+void Pictures::trim(std::int64_t frame, std::size_t spareBytes) {
+    std::vector<Picture*> unused;
+    for (const auto& [path, picture] : pictures_) {
+        if (picture->texture_ && picture->lastDrawn_ != frame) unused.push_back(picture.get());
+    }
+    std::ranges::sort(unused, std::greater(), &Picture::lastDrawn_);
+
+    std::size_t bytes = 0;
+    for (Picture* picture : unused) {
+        bytes += sizeof(std::uint32_t) * picture->pixels_.width * picture->pixels_.height;
+        if (bytes > spareBytes) picture->texture_.reset();
+    }
+}
+
+}  // namespace kingdoms

@@ -1,0 +1,132 @@
+#include "EngineFixture.h"
+
+namespace kingdoms {
+namespace {
+
+using platform::Key;
+using testing::ElementsAre;
+using Native = EngineFixture;
+
+TEST_F(Native, AFieldEditsThaiByWholeLettersAndPastes) {
+    TextField* field = stage.addTextField(*root, {20, 20, 200, 30});
+    driver.fill(0, "น้ำที่");
+    driver.key(Key::Backspace);
+    EXPECT_EQ(field->text(), "น้ำที");
+    driver.key(Key::Left, true);
+    driver.key(Key::Cut);
+    driver.key(Key::Home);
+    driver.key(Key::Paste);
+    driver.send(platform::TextInput{"draft", true});
+    driver.type("ก\n");
+    EXPECT_EQ(field->text(), "ทีกน้ำ");
+
+    field->setSecure(true);
+    driver.key(Key::SelectAll);
+    driver.key(Key::Copy);
+    EXPECT_EQ(platform.window().clipboard(), "ที");
+    EXPECT_TRUE(driver.shows("••••••"));
+
+    field->setInputType(InputType::Number);
+    driver.type("1a2");
+    EXPECT_EQ(field->text(), "12");
+}
+
+TEST_F(Native, OneFieldEndsBeforeTheNextBeginsAndAllGoWithTheirOwner) {
+    auto owner = std::make_unique<Owner>();
+    for (const int i : {0, 1}) {
+        stage.addTextField(*owner, {20, 20 + 40 * i, 200, 30})->onEdit([this, i](EditPhase phase) {
+            heard.push_back(std::to_string(i) +
+                            std::array{"began", "ended", "submitted"}.at(static_cast<int>(phase)));
+        });
+    }
+    driver.tapAt({30, 30});
+    driver.tapAt({30, 70});
+    driver.key(Key::Enter);
+    owner.reset();
+    driver.frame();
+    EXPECT_THAT(heard, ElementsAre("0began", "0ended", "1began", "1submitted"));
+    EXPECT_TRUE(driver.fields().empty());
+    EXPECT_EQ(stage.keyboardFocus(), nullptr);
+}
+
+TEST_F(Native, ALocalPageOpensAtItsEndAndReportsItsLinks) {
+    std::string page = "<body link='#66FFFF' style='color:#fff'>";
+    for (int i = 0; i < 30; ++i)
+        page += "สวัสดีชาวเมืองทุกท่านวันนี้อากาศดีเหมาะแก่การออกศึกและเก็บภาษีให้เต็มท้องพระคลัง<br>";
+    files::writeAtomically(stage.device().temporary / "page.html",
+                           page + "<a href=\"javascript:act(3)\">sword</a>");
+    stage.showWebView(*root, {.area = {40, 85, 400, 165},
+                              .url = "page.html",
+                              .baseFolder = stage.device().temporary,
+                              .hasBackground = false,
+                              .scrollToEnd = true,
+                              .onUrl = [this](const UrlEvent& event) {
+                                  heard.push_back(event.url);
+                                  if (event.url != "page.html") stage.closeWebView();
+                                  return true;
+                              }});
+    driver.picture("WebView");
+    for (const auto& word : stage.webView()->words()) EXPECT_LE(word.bounds.right(), 440);
+
+    driver.drag({100, 100}, {100, 200});
+    EXPECT_FALSE(stage.webView()->isScrolledToEnd());
+    driver.send(platform::WheelInput{stage.toPixels().map(kContentCenter), -9});
+    driver.tapWord("sword");
+    EXPECT_THAT(heard, ElementsAre("page.html", "vantor:3"));
+    EXPECT_EQ(stage.webView(), nullptr);
+}
+
+TEST_F(Native, ARemotePageFollowsWebLinksOnlyAndExplainsAFailure) {
+    platform.network().answer = [](const platform::HttpRequest& request) -> platform::HttpResponse {
+        if (request.url != "http://site.test/a/index") return {404};
+        return {200,
+                "<img src='file:///etc/passwd'><img src='logo.png'><p><a "
+                "href='file:///etc/passwd'>secret</a> <a href='../gone'>next</a>"};
+    };
+    stage.showWebView(
+        *root,
+        {.area = kContentArea, .url = "http://site.test/a/index", .onUrl = [this](const UrlEvent& event) {
+             if (event.errorCode) heard.push_back(event.url);
+             return true;
+         }});
+    driver.wait(100);
+    driver.tapWord("secret");
+    driver.tapWord("next");
+
+    std::vector<std::string> fetched;
+    for (const auto& request : platform.network().requests) fetched.push_back(request.url);
+    EXPECT_THAT(fetched, ElementsAre("http://site.test/a/index", "http://site.test/a/logo.png",
+                                     "http://site.test/gone"));
+    EXPECT_THAT(heard, ElementsAre("http://site.test/gone"));
+    EXPECT_TRUE(driver.showsPart("เปิดหน้านี้ไม่ได้"));
+}
+
+TEST_F(Native, TheBusyIndicatorWaitsAMomentAndTakesNoTouches) {
+    addProbe(root, "probe", kContentArea);
+    stage.setBusy(true);
+    driver.wait(200);
+    EXPECT_FALSE(driver.shows("busyIndicator"));
+    driver.wait(200);
+    EXPECT_TRUE(driver.shows("busyIndicator"));
+    driver.picture("BusyIndicator");
+    driver.press(kContentCenter);
+    EXPECT_EQ(heard.size(), 1U);
+    stage.setBusy(false);
+    EXPECT_FALSE(driver.shows("busyIndicator"));
+}
+
+TEST_F(Native, ASystemAlertIsModalAndReportsItsButton) {
+    addProbe(root, "probe", kContentArea);
+    int chosen = 0;
+    stage.showSystemAlert(*root, "Notice", "ต้องการดำเนินการต่อหรือไม่", {"Confirm", "Cancel"},
+                          [&](int button) { chosen = button; });
+    driver.picture("SystemAlert");
+    driver.tapAt({5, 5});
+    driver.tap("Cancel");
+    EXPECT_EQ(chosen, 2);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(driver.shows("Notice"));
+}
+
+}  // namespace
+}  // namespace kingdoms
