@@ -99,7 +99,7 @@ private:
         /// Made, and its requests went down with the connection.
         Stranded,
         Incoming,
-        /// Left before it was ever shown; it goes when the pending change ends.
+        /// Left behind; it goes when the pending change ends.
         Skipped,
         Current,
         Hidden,

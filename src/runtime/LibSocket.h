@@ -68,7 +68,7 @@ private:
     std::unique_ptr<platform::Socket> socket_;
     Job recvId_;
     Job heartId_;
-    /// Counts connections and closings, so that a read notices when a handler has ended its stream.
+    /// Counts connection attempts, so that a read notices when a handler has replaced its stream.
     int generation_ = 0;
     std::string last_msg_buffer_;
     /// The fragments so far of one reply.

@@ -32,7 +32,7 @@ public:
         {5, "1200005", "1250", 19.99},
     }};
 
-    explicit LibStore(Client& client);
+    LibStore(Client& client, const std::filesystem::path& documents);
 
     /// Starts the queue. Later calls do nothing.
     void init();

@@ -1,0 +1,28 @@
+#include "app/Application.h"
+
+#include "runtime/DBHelper.h"
+#include "runtime/LibScene.h"
+
+namespace kingdoms {
+
+Application::Application(platform::Platform& platform, Settings settings, std::uint64_t seed)
+    : stage_(platform, seed), navigator_(client_), client_(stage_, navigator_, std::move(settings)) {
+    openDatabase();
+    client_.prepareSounds();
+    stage_.bus().listen(events::kMemoryWarning, client_, [this](const Event&) { stage_.releaseMemory(); });
+}
+
+void Application::start() {
+    client_.initMusic();
+    client_.libScene.replaceInterface(navigator_.sceneFirst());
+}
+
+void Application::openDatabase() {
+    DBHelper& dbHelper = client_.dbHelper;
+    dbHelper.openDB(stage_.device().documents / "data.db");
+    dbHelper.createUserTable();
+    dbHelper.createViewTable();
+    dbHelper.createSysTable();
+}
+
+}  // namespace kingdoms
