@@ -42,8 +42,12 @@ _MOODS = {
 
 _HAIR_BEHIND = {
     "long": path(symmetric("M0 14C24 14 25 36 25 50Q26 72 33 92L0 92")),
-    "wild": path(symmetric("M0 10L9 6L12 13L22 11L21 20L30 23L25 31L33 40L26 44L33 58L25 58L29 74L0 76")),
-    "buns": mirrored(circle(18, 18, 9)) + path(symmetric("M0 15C22 15 23 40 20 58L0 58")),
+    "wild": path(
+        symmetric(
+            "M0 11Q6 6 15 7L12 12Q22 12 27 22L22 21Q28 32 31 46L26 41Q27 56 33 66L26 63Q26 70 28 76L0 76"
+        )
+    ),
+    "buns": circle(-18, 18, 9) + circle(18, 18, 9) + path(symmetric("M0 15C22 15 23 40 20 58L0 58")),
     "tail": path("M0 16Q8 0 24 8Q36 18 31 44Q29 64 38 80Q20 70 21 46Q22 26 12 20Z"),
     "updo": ellipse(0, 11, 12, 9) + path(symmetric("M0 14C28 14 27 44 19 56L0 56")),
     "knot": ellipse(0, 12, 6.5, 7),
