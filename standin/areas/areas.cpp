@@ -1,0 +1,25 @@
+#include "standin/areas/areas.h"
+
+#include "standin/areas/BattleArea.h"
+#include "standin/areas/CityArea.h"
+#include "standin/areas/HeroesArea.h"
+#include "standin/areas/SocialArea.h"
+#include "standin/areas/TasksArea.h"
+#include "standin/areas/UserArea.h"
+#include "standin/areas/WorldArea.h"
+
+namespace kingdoms::standin {
+
+std::vector<std::unique_ptr<Area>> makeAreas(World& world) {
+    std::vector<std::unique_ptr<Area>> areas;
+    areas.push_back(std::make_unique<UserArea>(world));
+    areas.push_back(std::make_unique<CityArea>(world));
+    areas.push_back(std::make_unique<HeroesArea>(world));
+    areas.push_back(std::make_unique<BattleArea>(world));
+    areas.push_back(std::make_unique<WorldArea>(world));
+    areas.push_back(std::make_unique<SocialArea>(world));
+    areas.push_back(std::make_unique<TasksArea>(world));
+    return areas;
+}
+
+}  // namespace kingdoms::standin

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "standin/World.h"
+
+namespace kingdoms::standin {
+
+/// Gives an empty player everything that a character of that level starts with.
+void setUpPlayer(World& world, Player& player, int userId, const Character& character);
+
+/// The `number`-th simulated player, with a name that nobody has.
+Character simulatedCharacter(World& world, int number, int level, int countryId);
+
+/// Fills the two neutral cities and the cities of all three countries with simulated players.
+void addFirstSimulatedPlayers(World& world);
+
+}  // namespace kingdoms::standin

@@ -1,0 +1,94 @@
+#include "standin/rules.h"
+
+namespace kingdoms::standin {
+namespace {
+
+/// The ranks at which the client shows a guide, and asks for `isTitle` to be cleared.
+constexpr std::array kAnnouncedRanks{6, 14, 38, 41};
+
+int silverCapacity(int treasuryLevel) {
+    return 20000 + 4000 * treasuryLevel + 100 * treasuryLevel * treasuryLevel;
+}
+
+}  // namespace
+
+std::optional<int> goldPrice(const data::Tables& tables, int action, int number) {
+    for (const data::PriceRow& row : tables.consume_statics) {
+        if (row.id == action && row.number == number) return row.price;
+    }
+    return std::nullopt;
+}
+
+void setBuildingLevel(const data::Tables& tables, Player& player, int typeId, int level) {
+    player.buildings[typeId] = level;
+    if (typeId == data::BUILDING_CITYHALL) {
+        player.user.level = level;
+        for (const data::BuildingType& type : tables.buildingTypes) {
+            if (type.needLevel <= level) player.buildings.try_emplace(type.id, 1);
+        }
+    }
+    player.user.maxSilver = silverCapacity(player.buildingLevel(data::BUILDING_TREASURY));
+}
+
+const data::Nobility& nobilityOf(const data::Tables& tables, const Player& player) {
+    const data::Nobility* rank = tables.modelNobility.getInfo(player.user.nobilityId);
+    return rank ? *rank : tables.modelNobility.forRepute(player.user.repute);
+}
+
+void addRepute(const data::Tables& tables, Player& player, int amount) {
+    player.user.repute += amount;
+    const int rank = tables.modelNobility.forRepute(player.user.repute).id;
+    if (rank <= player.user.nobilityId) return;
+    player.user.nobilityId = rank;
+    player.extend.isTitle = std::ranges::count(kAnnouncedRanks, rank) > 0 ? 1 : 0;
+}
+
+void moveToCity(World& world, Player& player, const data::WorldCity& city) {
+    std::set<int> taken;
+    for (const Player* other : world.players()) {
+        if (other != &player && other->user.cityId == city.id) taken.insert(other->user.position);
+    }
+    player.user.cityId = city.id;
+    player.user.countryId = countryOfCity(city.id);
+    player.user.position = city.userPosition;
+    while (taken.contains(player.user.position)) ++player.user.position;
+}
+
+Hero& addHero(World& world, Player& player, const data::HeroType& type) {
+    player.heroes.push_back({.id = world.newId(),
+                             .typeId = type.id,
+                             .lastModify = world.now(),
+                             .leadership = type.leadership,
+                             .tactics = type.tactics,
+                             .magic = type.magic});
+    return player.heroes.back();
+}
+
+Gear& addGear(World& world, Player& player, const data::GearType& type) {
+    player.gear.push_back({.id = world.newId(),
+                           .typeId = type.id,
+                           .currPiece = type.maxPiece,
+                           .maxPiece = type.maxPiece,
+                           .effectValue = type.effectValue,
+                           .position = type.type});
+    return player.gear.back();
+}
+
+Gear& addGearPiece(World& world, Player& player, const data::GearType& type) {
+    const auto unfinished = std::ranges::find_if(
+        player.gear, [&](const Gear& gear) { return gear.typeId == type.id && !gear.isWhole(); });
+    const bool isFirst = unfinished == player.gear.end();
+    Gear& gear = isFirst ? addGear(world, player, type) : *unfinished;
+    gear.currPiece = isFirst ? 1 : gear.currPiece + 1;
+    setGearLevel(world.tables(), gear, 0);
+    return gear;
+}
+
+void setGearLevel(const data::Tables& tables, Gear& gear, int level) {
+    const data::GearType* type = tables.gearTypes.find(gear.typeId);
+    const data::Strengthening* step = type ? tables.strengthening(type->type, type->color) : nullptr;
+    gear.level = level;
+    gear.effectValue = step && gear.isWhole() ? type->effectValue + level * step->upValue : 0;
+}
+
+}  // namespace kingdoms::standin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "standin/World.h"
+
+/// Changes to a player that more than one area makes.
+namespace kingdoms::standin {
+
+/// The default gold price of a `staticInfo` action at a tier, if it has one.
+std::optional<int> goldPrice(const data::Tables& tables, int action, int number = 0);
+
+/// Also keeps the player's level, the buildings granted by it and the treasury's capacity in step.
+void setBuildingLevel(const data::Tables& tables, Player& player, int typeId, int level);
+
+const data::Nobility& nobilityOf(const data::Tables& tables, const Player& player);
+/// Also raises the nobility rank.
+void addRepute(const data::Tables& tables, Player& player, int amount);
+
+/// The country in which a world city lies, or 0.
+constexpr int countryOfCity(int cityId) {
+    return cityId / 100;
+}
+/// Puts the player on the first free position of a world city, and so into its country.
+void moveToCity(World& world, Player& player, const data::WorldCity& city);
+
+/// The reference lasts until the player's next hero comes or goes.
+Hero& addHero(World& world, Player& player, const data::HeroType& type);
+
+/// A whole gear. The reference lasts until the player's next gear comes or goes.
+Gear& addGear(World& world, Player& player, const data::GearType& type);
+/// Adds a piece to an unfinished gear of that type, or begins one.
+Gear& addGearPiece(World& world, Player& player, const data::GearType& type);
+/// Sets the strengthening level and the effect that follows from it.
+void setGearLevel(const data::Tables& tables, Gear& gear, int level);
+
+}  // namespace kingdoms::standin
