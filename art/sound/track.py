@@ -28,7 +28,7 @@ class Track:
         self._samples[places] += np.outer(tone, np.sqrt([(1 - pan) / 2, (1 + pan) / 2]))
 
     def melody(self, instrument, score, beat, volume, pan=0, transpose=0):
-        """Adds notes written as name:beats, one beat when no length is given; "-" rests and "|" ends a bar."""
+        """Adds notes written as name:beats (one beat by default); "-" rests and "|" ends a bar."""
         for word in score.replace("|", " ").split():
             name, _, written_length = word.partition(":")
             length = float(written_length or 1)

@@ -1,0 +1,72 @@
+"""Bakes a tiny project of its own. Run with: /usr/bin/python3 -m unittest discover -t art -s art/baker"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+ART = Path(__file__).resolve().parents[1]
+
+SWATCHES = """
+from kit.picture import picture
+from kit.svg import rect
+from kit.tables import rows
+
+def pictures():
+    return [picture(f"image/{name}.png", 3, 2, rect(0, 0, 3, 2, fill)) for name, fill in rows("swatches")]
+"""
+
+
+class BakeTest(unittest.TestCase):
+    """What a build relies on: the output follows the sources, and faults stop it."""
+
+    def setUp(self):
+        self.project = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        for folder in ("baker", "kit"):
+            shutil.copytree(ART / folder, self.project / "art" / folder)
+        shutil.copy(ART / "bake.py", self.project / "art")
+        self.images = self.project / "build/assets/image"
+        self.write("art/area/swatches.py", SWATCHES)
+        self.write("assets/data/swatches.json", '[["a", "red"], ["b", "blue"], ["c", "lime"]]')
+
+    def write(self, name, text):
+        """Puts a file into the project."""
+        (self.project / name).parent.mkdir(parents=True, exist_ok=True)
+        (self.project / name).write_text(text)
+
+    def bake(self):
+        """Runs the baker as the build does, with a cache of its own."""
+        environment = {**os.environ, "XDG_CACHE_HOME": str(self.project / "cache")}
+        command = [sys.executable, "art/bake.py"]
+        return subprocess.run(command, cwd=self.project, env=environment, capture_output=True, text=True)
+
+    def test_follows_a_changed_table_and_leaves_the_rest_alone(self):
+        self.bake()
+        untouched = (self.images / "c.png").stat().st_ino
+        self.write("assets/data/swatches.json", '[["a", "white"], ["c", "lime"]]')
+        self.assertIn("rendering 1 ", self.bake().stdout)
+        with Image.open(self.images / "a.png") as image:
+            self.assertEqual((image.size, image.getpixel((0, 0))), ((6, 4), (255, 255, 255, 255)))
+        self.assertFalse((self.images / "b.png").exists())
+        self.assertEqual((self.images / "c.png").stat().st_ino, untouched)
+
+    def test_restores_lost_files_from_the_cache(self):
+        self.bake()
+        shutil.rmtree(self.images)
+        self.assertEqual(self.bake().stdout, "")
+        self.assertTrue((self.images / "a.png").exists())
+
+    def test_refuses_a_path_declared_twice(self):
+        self.write("art/other/copy.py", SWATCHES)
+        result = self.bake()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("image/a.png is declared twice, by area.swatches and by other.copy", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
