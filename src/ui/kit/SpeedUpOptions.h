@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/EventBus.h"
+#include "ui/widgets/Callback.h"
+
+namespace kingdoms {
+
+struct SpeedUpOptions {
+    /// Of the cooldown row, as the server sent it. Without one nothing happens.
+    Value id;
+    /// The confirm's text, and the placeholder in it that stands for the price.
+    std::string textKey;
+    std::string placeholder = "needCoin";
+    /// Checks the player's gold on OK, instead of leaving that to the server.
+    bool checkGold = false;
+    /// Sends the id as a number in the second request.
+    bool finishByNumber = false;
+    /// Gets the reply once the server has ended the cooldown.
+    Callback<Event> onDone;
+};
+
+}  // namespace kingdoms

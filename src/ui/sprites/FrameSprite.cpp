@@ -1,0 +1,95 @@
+#include "ui/sprites/FrameSprite.h"
+
+#include <cmath>
+
+#include "engine/Stage.h"
+
+namespace kingdoms {
+namespace {
+
+bool hasArrived(double position, double target, double step) {
+    return step == 0 || (step < 0 ? position <= target : position >= target);
+}
+
+}  // namespace
+
+FrameSprite* FrameSprite::newSprite(Group& parent, const FrameSpriteOptions& options) {
+    FrameSprite* sprite = newEffect(parent, options);
+    sprite->show();
+    return sprite;
+}
+
+FrameSprite* FrameSprite::newEffect(Group& parent, const FrameSpriteOptions& options) {
+    return parent.add<FrameSprite>(options);
+}
+
+FrameSprite::FrameSprite(Stage& stage, const FrameSpriteOptions& options)
+    : Group(stage), picture_(stage.pictures().get(options.imagePath)), place_(options.x, options.y) {
+    const int rows = std::max(1, options.frameRow);
+    const int columns = std::max(1, options.frameCol);
+    const Size cell{picture_->size().width / columns, picture_->size().height / rows};
+    const int count = options.frameCount > 0 ? std::min(options.frameCount, rows * columns) : rows * columns;
+    for (int frame = 0; frame < count; ++frame) {
+        const int column = frame / rows;
+        fullSpriteSheetData_.emplace_back(Point{column * cell.width, frame % rows * cell.height}, cell);
+    }
+    setSpriteInstance({});
+}
+
+std::vector<Rect> FrameSprite::getSpriteSheetData(const std::vector<int>& frames) const {
+    std::vector<Rect> cells;
+    for (const int frame : frames) {
+        if (frame >= 1 && frame <= std::ssize(fullSpriteSheetData_))
+            cells.push_back(fullSpriteSheetData_[frame - 1]);
+    }
+    return cells;
+}
+
+void FrameSprite::setSpriteInstance(const std::vector<int>& frames) {
+    removeNode(spriteInstance_);
+    const Point point = parked_ ? kParked : place_;
+    const Sheet sheet{picture_, frames.empty() ? fullSpriteSheetData_ : getSpriteSheetData(frames)};
+    spriteInstance_ =
+        addSprite(std::make_shared<Sheet>(sheet), {.x = point.x, .y = point.y, .point = Anchor::BottomRight});
+}
+
+void FrameSprite::show() {
+    parked_ = false;
+    spriteInstance_->setPosition(place_);
+}
+
+void FrameSprite::hidden() {
+    parked_ = true;
+    spriteInstance_->setPosition(kParked);
+}
+
+void FrameSprite::play(int loops, const std::vector<int>& frames, Millis frameTime) {
+    setSpriteInstance(frames);
+    if (parked_) {
+        spriteInstance_->setPosition(place_);
+        spriteInstance_->onEnd([this] { hidden(); });
+    }
+    const int count = spriteInstance_->frameCount();
+    spriteInstance_->play({.count = count, .time = count * frameTime, .loops = loops});
+}
+
+void FrameSprite::move(Point target, int step) {
+    moveEvent_.cancel();
+    step = std::max(1, step);
+    const Point way = target - place_;
+    const double distance = std::hypot(way.x, way.y);
+    const Point stride = distance > 0 ? way * (step / distance) : Point();
+    moveEvent_ = every(step, [this, target, stride] { moveTo(target, stride); });
+}
+
+void FrameSprite::moveTo(Point target, Point step) {
+    if (hasArrived(place_.x, target.x, step.x) && hasArrived(place_.y, target.y, step.y)) {
+        place_ = target;
+        moveEvent_.cancel();
+    } else {
+        place_ = place_ + step;
+    }
+    show();
+}
+
+}  // namespace kingdoms

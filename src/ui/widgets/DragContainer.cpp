@@ -1,0 +1,141 @@
+#include "ui/widgets/DragContainer.h"
+
+#include <cmath>
+
+#include "engine/Stage.h"
+#include "ui/widgets/Conventions.h"
+
+namespace kingdoms {
+namespace {
+
+constexpr double kMaxSpeed = 10;
+constexpr double kFriction = 0.9;
+constexpr Millis kBounceTime = 400;
+
+}  // namespace
+
+DragContainer::DragContainer(Stage& stage, Group* content, double stopSpeed)
+    : Group(stage), clip_(addGroup()), contentBox_(clip_->addGroup()), stopSpeed_(stopSpeed) {
+    if (content) contentBox_->insert(content);
+    content_ = content ? content : contentBox_->addGroup();
+}
+
+void DragContainer::setLimits(Point lowest, Point highest) {
+    lowest_ = lowest;
+    highest_ = highest;
+    if (lowest == Point()) {
+        removeNode(hitArea_);
+        return;
+    }
+
+    // The hit area is kept, since it may hold the focus of the drag that asked for more content.
+    const Rect area = contentExtent().united({{}, contentExtent().size()});
+    Shape* hitArea = hitArea_ ? hitArea_.get() : contentBox_->addRect(area, {});
+    hitArea_ = hitArea;
+    hitArea->setSize(area.size());
+    hitArea->setPosition(area.topLeft());
+    hitArea->onTouch([this](const TouchEvent& event) {
+        handleTouch(event);
+        return false;
+    });
+}
+
+Point DragContainer::clamped(Point position) const {
+    return {std::min(std::max(position.x, lowest_.x), highest_.x),
+            std::min(std::max(position.y, lowest_.y), highest_.y)};
+}
+
+void DragContainer::stopMoving() {
+    velocity_ = {};
+    tracking_.cancel();
+    coasting_.cancel();
+    bounce_.cancel();
+}
+
+void DragContainer::cleanUp() {
+    stopMoving();
+    ScrollerContainerTouchEnd();
+    removeNode(hitArea_);
+}
+
+void DragContainer::handleTouch(const TouchEvent& event) {
+    if (event.phase == Phase::Began) return beginDrag(event);
+    // A drag stays open when a widget keeps its press to the end; a later touch must not inherit it.
+    if (!drag_ || drag_->touchId != event.id || drag_->start != event.start) return;
+    if (event.phase == Phase::Moved) return follow(event);
+    ScrollerContainerTouchEnd();
+}
+
+void DragContainer::beginDrag(const TouchEvent& event) {
+    stopMoving();
+    if (drag_) hitArea_->releaseFocus(drag_->touchId);
+    drag_ = {event.id, event.start, event.point};
+    hitArea_->takeFocus(event.id);
+    // A press that cuts a bounce short must not leave the content beyond its edge.
+    contentBox_->setPosition(clamped(contentBox_->position()));
+    onDragBegan();
+}
+
+void DragContainer::follow(const TouchEvent& event) {
+    // By now every widget has given its press up, and the drag may go on outside the viewport.
+    const Point travelled = event.point - drag_->start;
+    if (std::max(std::abs(travelled.x), std::abs(travelled.y)) > Conventions::handMoveDistance) {
+        hitArea_->takeFocus(event.id);
+    }
+    if (!tracking_.isActive()) trackVelocity();
+
+    const Point movement = event.point - std::exchange(drag_->finger, event.point);
+    contentBox_->setPosition(clamped(contentBox_->position() + movement));
+    onMoved();
+}
+
+void DragContainer::trackVelocity() {
+    tracking_ = everyFrame([this, previous = contentBox_->position(),
+                            previousTime = stage().scheduler().now()](Millis now) mutable {
+        const Point movement = contentBox_->position() - std::exchange(previous, contentBox_->position());
+        const Millis elapsed = now - std::exchange(previousTime, now);
+        if (elapsed > 0) velocity_ = movement * (1.0 / static_cast<double>(elapsed));
+        return true;
+    });
+}
+
+void DragContainer::ScrollerContainerTouchEnd() {
+    if (!drag_) return;
+    if (hitArea_) hitArea_->releaseFocus(drag_->touchId);
+    drag_.reset();
+    tracking_.cancel();
+
+    velocity_ = {std::clamp(velocity_.x, -kMaxSpeed, kMaxSpeed),
+                 std::clamp(velocity_.y, -kMaxSpeed, kMaxSpeed)};
+    if (velocity_ != Point()) {
+        coasting_ = everyFrame([this, lastTime = stage().scheduler().now()](Millis now) mutable {
+            return coast(now - std::exchange(lastTime, now));
+        });
+    }
+    onDragEnded();
+}
+
+bool DragContainer::coast(Millis elapsed) {
+    if (elapsed <= 0) return true;
+    velocity_ = velocity_ * kFriction;
+    const auto advance = [elapsed](double from, double speed) {
+        return speed == 0 ? from : std::floor(from + speed * static_cast<double>(elapsed));
+    };
+    const Point position{advance(contentBox_->x(), velocity_.x), advance(contentBox_->y(), velocity_.y)};
+    contentBox_->setPosition(position);
+
+    if (const Point limit = clamped(position); limit != position) {
+        velocity_ = {};
+        bounce_ =
+            contentBox_->tween({.time = kBounceTime, .x = limit.x, .y = limit.y, .easing = Easing::OutQuad});
+    }
+    onMoved();
+
+    if (std::abs(velocity_.x) < stopSpeed_) velocity_.x = 0;
+    if (std::abs(velocity_.y) < stopSpeed_) velocity_.y = 0;
+    if (velocity_ != Point()) return true;
+    onCoastingEnded();
+    return false;
+}
+
+}  // namespace kingdoms

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "runtime/Services.h"
+#include "ui/LibUI.h"
+
+namespace kingdoms {
+
+/// One step of the tutorial over a screen: a speech bubble, blinking frames around the control to
+/// touch, and a Skip button. Advancing replaces it with the overlay of the next step.
+class GuideOverlay : public Group, private Services {
+public:
+    using Node::stage;
+
+    /// Null, with nothing shown, when there is no such step.
+    static GuideOverlay* show(Client& of, const GuideOptions& options);
+
+    GuideOverlay(Stage& onStage, Client& of, const data::GuideSequence& sequence, GuideOptions options);
+
+private:
+    void addTargets();
+    void addBubble();
+    bool catchTouch(const TouchEvent& event);
+    void nextTalk();
+    void confirmSkip();
+    void skip();
+
+    LibUI& libUI_;
+    GuideOptions options_;
+    data::GuideStep step_;
+    bool isLast_;
+};
+
+}  // namespace kingdoms

@@ -1,0 +1,68 @@
+#include "ui/windows/ToolEquipTip.h"
+
+#include <fmt/core.h>
+
+namespace kingdoms {
+namespace {
+
+constexpr double kTextX = 110;
+constexpr Size kTextLine{284, 20};
+
+}  // namespace
+
+ToolEquipTip::ToolEquipTip(Client& of, const data::GearType& gear)
+    : ToolEquipTip(of, Value{{"id", gear.id},
+                             {"name", gear.name},
+                             {"type", gear.type},
+                             {"color", gear.color},
+                             {"effectValue", gear.effectValue},
+                             {"needLevel", gear.needLevel},
+                             {"equipIcon", gear.equipIcon}}) {}
+
+void ToolEquipTip::open(const Owner* owner, Action onClose) {
+    onClose_ = {owner, std::move(onClose)};
+    if (!layOut()) return close();
+
+    container->setName("ToolEquipTip");
+    container->setPosition(20, 100);
+    container->onTouch([this](const TouchEvent&) {
+        close();
+        return true;
+    });
+    show();
+}
+
+void ToolEquipTip::close() {
+    std::exchange(onClose_, {})();
+    container->removeSelf();
+}
+
+bool ToolEquipTip::layOut() {
+    for (const char* field : {"id", "type", "color", "effectValue", "needLevel", "equipIcon"}) {
+        if (!tipInfo_[field].toInt()) return false;
+    }
+    const auto number = [this](const char* field) { return tipInfo_[field].asInt(); };
+    const data::GearType* gear = tables.gearTypes.find(number("id"));
+    const data::GearColorType* quality = tables.gearColorTypes.find(number("color"));
+    const data::Strengthening* step = tables.strengthening(number("type"), number("color"));
+    if (!gear || !quality || !step) return false;
+
+    addPlate("image/gear/pic.png");
+    addLine(10, tipInfo_["name"].asText(), quality->color);
+    addLine(35, _("gear_commod_quality", {{"quality", quality->quality}}), quality->color);
+    addLine(52,
+            fmt::format("+{} {} {}", number("effectValue"), gear->equipBaseAttribute,
+                        _("gear_armory_nextLevel", {{"upValue", step->upValue}})),
+            LibUI::brightYellowColor);
+    addLine(76, _("gear_commod_requireLevel", {{"needLevel", number("needLevel")}}),
+            LibUI::brightYellowColor);
+    libComponent.gearIcon(number("equipIcon"), number("color"), {.parent = ui, .x = 10, .y = 10, .size = 82});
+    return true;
+}
+
+/// One line only, so that no name can run over the lines below it.
+void ToolEquipTip::addLine(double y, const std::string& text, Color color) {
+    ui->addText(text, {kTextX, y}, {.color = color, .width = kTextLine.width, .height = kTextLine.height});
+}
+
+}  // namespace kingdoms

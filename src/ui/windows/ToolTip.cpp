@@ -1,0 +1,32 @@
+#include "ui/windows/ToolTip.h"
+
+namespace kingdoms {
+namespace {
+
+constexpr Point kFromFinger{30, 30};
+constexpr double kPadding = 10;
+
+}  // namespace
+
+void ToolTip::open(Point finger) {
+    const Label* label = libUI.newLabel({.parent = ui,
+                                         .x = kPadding,
+                                         .y = kPadding,
+                                         .text = tipText,
+                                         .textColor = kWhite,
+                                         .align = Align::Left,
+                                         .bounds = {0, 0, 180, 40}});
+    const Size size{label->width() + 2 * kPadding, label->height() + 2 * kPadding};
+    ui->addRect({{}, size}, {.fill = kBlack.withAlpha(200), .cornerRadius = 10})->toBack();
+
+    const Point wanted = offset.value_or(finger + kFromFinger);
+    container->setPosition(std::min(wanted.x, kContentWidth - size.width),
+                           std::min(wanted.y, kContentHeight - size.height));
+    container->onTouch([this](const TouchEvent&) {
+        close();
+        return false;
+    });
+    show();
+}
+
+}  // namespace kingdoms

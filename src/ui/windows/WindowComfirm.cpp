@@ -1,0 +1,40 @@
+#include "ui/windows/WindowComfirm.h"
+
+namespace kingdoms {
+
+void WindowComfirm::setActions(const Owner* owner, Action okFunction, Action cancelHandler) {
+    okFunction_ = {owner, std::move(okFunction)};
+    cancelHandler_ = {owner, std::move(cancelHandler)};
+}
+
+void WindowComfirm::init() {
+    container->setName("WindowComfirm");
+    ui->addText(message, {20, 30}, {.font = Font::Bold, .color = LibUI::brownColor2, .width = 320});
+    addButtons();
+}
+
+void WindowComfirm::addButtons() {
+    okButton = libComponent.okButton(
+        {.parent = ui, .x = 130, .y = kButtonRow, .onRelease = [this] { answer(true); }});
+    cancelButton = libComponent.cancelButton(
+        {.parent = ui, .x = 230, .y = kButtonRow, .onRelease = [this] { answer(false); }});
+}
+
+void WindowComfirm::addTextButtons(std::string_view okKey, Point ok, Point cancel) {
+    const auto add = [this](std::string_view key, Point at, bool isOk) {
+        return libUI.newButton(
+            {.parent = ui, .x = at.x, .y = at.y, .text = _(key), .onRelease = [this, isOk] {
+                 answer(isOk);
+             }});
+    };
+    okButton = add(okKey, ok, true);
+    cancelButton = add("button_cancel", cancel, false);
+}
+
+void WindowComfirm::answer(bool ok) {
+    disableButton();
+    (ok ? okFunction_ : cancelHandler_)();
+    close();
+}
+
+}  // namespace kingdoms
