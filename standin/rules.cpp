@@ -6,6 +6,14 @@ namespace {
 /// The ranks at which the client shows a guide, and asks for `isTitle` to be cleared.
 constexpr std::array kAnnouncedRanks{6, 14, 38, 41};
 
+struct Prosperity {
+    static constexpr const char* kName = "prosperity";
+
+    std::map<int, int> byCity;
+
+    void fields(Archive& field) { field("byCity", byCity); }
+};
+
 int silverCapacity(int treasuryLevel) {
     return 20000 + 4000 * treasuryLevel + 100 * treasuryLevel * treasuryLevel;
 }
@@ -52,6 +60,11 @@ void moveToCity(World& world, Player& player, const data::WorldCity& city) {
     player.user.countryId = countryOfCity(city.id);
     player.user.position = city.userPosition;
     while (taken.contains(player.user.position)) ++player.user.position;
+}
+
+int& thriveOf(World& world, const data::WorldCity& city) {
+    const int atFirst = 40 * city.userLevel + city.id * 37 % 400;
+    return world.state<Prosperity>().byCity.try_emplace(city.id, atFirst).first->second;
 }
 
 Hero& addHero(World& world, Player& player, const data::HeroType& type) {

@@ -22,6 +22,9 @@ constexpr int countryOfCity(int cityId) {
 /// Puts the player on the first free position of a world city, and so into its country.
 void moveToCity(World& world, Player& player, const data::WorldCity& city);
 
+/// A world city's prosperity, which investments raise.
+int& thriveOf(World& world, const data::WorldCity& city);
+
 /// The reference lasts until the player's next hero comes or goes.
 Hero& addHero(World& world, Player& player, const data::HeroType& type);
 
