@@ -2,11 +2,13 @@
 
 #include "runtime/DBHelper.h"
 #include "runtime/LibScene.h"
+#include "ui/LibUI.h"
 
 namespace kingdoms {
 
 Application::Application(platform::Platform& platform, Settings settings, std::uint64_t seed)
     : stage_(platform, seed), navigator_(client_), client_(stage_, navigator_, std::move(settings)) {
+    client_.state<LibUI>().initTips();
     openDatabase();
     client_.prepareSounds();
     stage_.bus().listen(events::kMemoryWarning, client_, [this](const Event&) { stage_.releaseMemory(); });

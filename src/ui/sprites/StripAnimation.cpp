@@ -27,8 +27,7 @@ StripAnimation::StripAnimation(Stage& stage, const AnimationOptions& options)
         const Press::Step step = press_.follow(event);
         const bool lifted = step == Press::Step::Released || step == Press::Step::Cancelled;
         if (lifted && press_.isInside(event)) clickHandler(event);
-        // The end passes on, to close the drag of the map beneath.
-        return step == Press::Step::Began || step == Press::Step::Held;
+        return step != Press::Step::Ignored;
     });
 }
 

@@ -13,6 +13,10 @@ Press::Step Press::follow(const TouchEvent& event, std::string_view tip) {
         return Step::Began;
     }
     if (touchId_ != event.id) return Step::Ignored;
+    if (event.start != start_) {  // another widget took the rest of the press; this is a later touch
+        abandon();
+        return Step::GivenUp;
+    }
     if (event.phase == Phase::Moved && !hasWandered(event.point)) return Step::Held;
 
     abandon();
@@ -28,10 +32,14 @@ void Press::abandon() {
     widget_.stage().bus().dispatch(Conventions::EVENT_LIB_UI_TIPS, {{"phase", "close"}});
 }
 
+bool Press::isInside(const TouchEvent& event) const {
+    return widget_.isShown() && widget_.contentBounds().contains(event.point);
+}
+
 void Press::begin(const TouchEvent& event, std::string_view tip) {
     abandon();
     touchId_ = event.id;
-    start_ = event.point;
+    start_ = event.start;
     widget_.takeFocus(event.id);
     if (tip.empty()) return;
 

@@ -24,7 +24,8 @@ public:
     void abandon();
 
     bool isFocus() const { return touchId_.has_value(); }
-    bool isInside(const TouchEvent& event) const { return widget_.contentBounds().contains(event.point); }
+    /// Never for a widget that was hidden meanwhile.
+    bool isInside(const TouchEvent& event) const;
 
 private:
     void begin(const TouchEvent& event, std::string_view tip);

@@ -71,10 +71,10 @@ void Slider::showPressed(bool pressed) {
 
 bool Slider::newSliderHandler(TouchEvent event) {
     const Press::Step step = press_.follow(event);
-    if (step == Press::Step::Ignored) return true;
+    showPressed(press_.isFocus());
+    if (step == Press::Step::Ignored || step == Press::Step::GivenUp) return true;
     event.point = contentToLocal(event.point);
     const double finger = along(event.point);
-    showPressed(press_.isFocus());
 
     if (step == Press::Step::Began) {
         slliderThumbMoveTo(finger - along({thumbDefault_->width(), thumbDefault_->height()}) / 2);
