@@ -73,7 +73,9 @@ def _keys_by_path(ledger):
 
 
 def _run_modules(root, names):
-    with multiprocessing.Pool(maxtasksperchild=1) as pool:
+    # A plain fork could happen while the pool's own thread is importing to unpack a result, and the new
+    # worker would then wait for ever on the import lock that it inherited.
+    with multiprocessing.get_context("forkserver").Pool(maxtasksperchild=1) as pool:
         return pool.starmap(_run_or_explain, [(root, name) for name in names], chunksize=1)
 
 

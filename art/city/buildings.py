@@ -50,10 +50,11 @@ from kit.figures import rider, striking
 from kit.iso import at, beam, box, cone
 from kit.landscape import ground, mountains, road, sky
 from kit.ornaments import corner, corners, vignette
-from kit.palette import BLUE, CREAM, CYAN, GOLD, JADE, LEAF, ORANGE, PINK, RED, STONE, WOOD, YELLOW
+from kit.paint import linear
+from kit.palette import BLUE, CREAM, CYAN, GOLD, JADE, LEAF, ORANGE, PINK, RED, STONE, WHITE, WOOD, YELLOW
 from kit.panels import inset_rect, rim
 from kit.picture import picture, sheet
-from kit.svg import clip, join, place
+from kit.svg import clip, join, mask, place, rect
 from kit.trees import bush, fir, grove, pine, scatter, tree, willow
 
 VIEW_WIDTH, VIEW_HEIGHT = 136, 120
@@ -86,12 +87,11 @@ def _city_hall():
     lanterns = join(at(lantern(), x, 19, 13) for x in (-22, -8, 8, 22))
     palace = terrace(64, 44, 5, "#d8d0c0", 16) + at(tower(52, 30, 17, 2, PALACE) + lanterns, 0, -3, 5)
     court = in_depth(
-        (flag(34), 35, -22),
+        (place(flag(34), flip=True), 35, -22),
         (palace, 0, -3),
         (flag(30), -35, 24),
         (brazier(), -14, 24),
         (brazier(), 14, 24),
-        (flag(30), 35, 24),
     )
     return (
         terrace(76, 56, 4, stairs=20) + at(court, 0, 0, 4) + in_depth((sentry(), -15, 33), (sentry(), 15, 33))
@@ -123,7 +123,7 @@ def _royal_training_ground():
     things = (
         (stand, -6, -11),
         (flag(30, BLUE), -26, 0),
-        (flag(30, BLUE), 22, -18),
+        (place(flag(30, BLUE), flip=True), 26, -18),
         (monument(symbols.drum(), 11), 23, 0),
         (rider(BLUE), 20, 15, 0.4),
     )
@@ -230,7 +230,7 @@ def _house(number):
 
 SITES = {
     100: Site(_city_hall, 170, 130, 1.3),
-    101: Site(_training_ground, 150, 104, 1.24),
+    101: Site(_training_ground, 150, 104, 1.13),
     102: Site(_royal_training_ground, 122, 100, 1.16),
     103: Site(_academy, 134, 90, 1.06),
     104: Site(_armoury, 124, 92, 1.16),
@@ -241,6 +241,12 @@ SITES = {
     112: Site(_treasury, 120, 76, 1.12),
     **{FIRST_HOUSE + number: Site(partial(_house, number), 100, 72, 1.12) for number in range(10)},
 }
+
+
+def _tile(site, building):
+    """The building on its tile. Its shadow fades out before the edge can cut it off."""
+    fading = linear((0, WHITE, 1), (1 - 5 / site.width, WHITE, 1), (1, WHITE, 0), angle=90)
+    return mask(place(building, *site.centre, site.scale), rect(0, 0, site.width, site.height, fading))
 
 
 def _view(site, building, seed):
@@ -261,7 +267,7 @@ def pictures():
     """A tile and a view of each building."""
     for number, site in SITES.items():
         building = site.draw()
-        tile = place(building, *site.centre, site.scale)
+        tile = _tile(site, building)
         yield sheet(
             f"image/city/tile_{number}.png",
             site.width,
