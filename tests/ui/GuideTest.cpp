@@ -1,0 +1,94 @@
+#include "ui/UiFixture.h"
+
+namespace kingdoms {
+namespace {
+
+constexpr int kSequence = 900;
+constexpr data::GuideFrame kTarget{20, 250, 90, 36};
+constexpr Point kOnTarget{65, 268};
+constexpr Point kOnOther{400, 268};
+
+class GuideTest : public UiFixture {
+protected:
+    GuideTest() {
+        libUI.newButton(
+            {.parent = ui, .x = kOnTarget.x, .y = kOnTarget.y, .text = "ภารกิจ", .onRelease = note("target")});
+        libUI.newButton(
+            {.parent = ui, .x = kOnOther.x, .y = kOnOther.y, .text = "ขุนพล", .onRelease = note("other")});
+        client.tables.guideINfo.add(kSequence, {});
+    }
+
+    void show(data::GuideSequence steps, bool closeFlag = false) {
+        removeNode(driver.find("guide"));
+        *client.tables.guideINfo.find(kSequence) = std::move(steps);
+        libUI.guide({.parent = ui,
+                     .sequence = kSequence,
+                     .params = {{"userName", "ขุนเดช"}},
+                     .closeFlag = closeFlag,
+                     .onDone = note("done")});
+    }
+
+    static data::GuideStep framed(int type) {
+        return {.x = 80, .y = 60, .content = "text", .type = type, .button = {kTarget, {355, 250, 90, 36}}};
+    }
+};
+
+TEST_F(GuideTest, EachTypeLetsItsOwnTouchesThrough) {
+    using Heard = std::vector<std::string>;
+    const struct {
+        int type;
+        Point touch;
+        Heard expected;
+    } cases[] = {{1, kOnOther, {"other"}},
+                 {1, kContentCenter, {"done"}},
+                 {2, kOnTarget, {"done", "target"}},
+                 {2, kOnOther, {"done"}},
+                 {3, kOnTarget, {"done"}},
+                 {4, kOnTarget, {"done", "target"}},
+                 {4, kOnOther, {}},
+                 {4, kContentCenter, {}},
+                 {4, {20, 268}, {}},
+                 {5, kOnTarget, {"done", "target"}},
+                 {5, kContentCenter, {"done"}}};
+    for (const auto& [type, touch, expected] : cases) {
+        show({framed(type)}, true);
+        EXPECT_EQ(driver.shows(screen->_("newbie_Skip")), type > 1);
+        driver.tapAt(touch);
+        EXPECT_EQ(takeHeard(), expected) << "type " << type << " at " << touch.x;
+    }
+}
+
+TEST_F(GuideTest, ALastFramedStepStaysAndLetsOnlyItsTargetThrough) {
+    data::GuideStep last = framed(2);
+    last.content = "แตะปุ่มภารกิจเพื่อดูว่าเมืองของเราต้องการสิ่งใด ทำสำเร็จแล้วจะได้รับรางวัล";
+    last.button = {kTarget};
+    show({{.x = 20,
+           .y = 60,
+           .content = "ท่าน{userName} แผ่นดินแตกเป็นสามแคว้น ราษฎรรอผู้กล้ามารวมให้เป็นหนึ่ง",
+           .type = 5,
+           .need = true},
+          last},
+         true);
+    EXPECT_TRUE(driver.showsPart("ท่านขุนเดช "));
+    EXPECT_FALSE(driver.shows(screen->_("newbie_Skip")));
+    driver.picture("GuideOverlay-story");
+
+    driver.tapAt(kOnOther);
+    EXPECT_FALSE(driver.shows("guideFrame"));
+    driver.waitFor("guideFrame", 300);
+    driver.picture("GuideOverlay");
+    driver.tapAt(kOnOther);
+    driver.tapAt(kOnTarget);
+    EXPECT_THAT(heard, ElementsAre("target"));
+    EXPECT_TRUE(driver.shows(*last.content));
+}
+
+TEST_F(GuideTest, AMissingSequenceLeavesTheScreenUsable) {
+    EXPECT_EQ(libUI.guide({.parent = ui, .sequence = 901}), nullptr);
+    show({});
+    driver.tapAt(kOnOther);
+    EXPECT_THAT(heard, ElementsAre("other"));
+}
+
+}  // namespace
+}  // namespace kingdoms

@@ -1,0 +1,273 @@
+#include "ui/UiFixture.h"
+#include "ui/widgets/LibDragPage.h"
+
+namespace kingdoms {
+namespace {
+
+class ScrollTest : public UiFixture {
+protected:
+    using UiFixture::UiFixture;
+
+    /// Rows 200 by 40 in a viewport 120 high at (30, 60).
+    ListOptions<int> rows(std::vector<int> data) {
+        const auto report = [this](std::string what) {
+            return [this, what](const ListEvent<int>& event) {
+                heard.push_back(what + std::to_string(event.data) +
+                                (event.oldIndex ? " from " + std::to_string(*event.oldIndex) : ""));
+            };
+        };
+        return {.parent = ui,
+                .x = 30,
+                .y = 60,
+                .width = 200,
+                .height = 120,
+                .cellWidth = 200,
+                .cellHeight = 40,
+                .data = std::move(data),
+                .selectable = true,
+                .renderer =
+                    [](ListItem* cell, int entry) {
+                        cell->addRect({0, 0, 200, 40}, {});
+                        cell->addSelectedObject(cell->addText("chosen " + std::to_string(entry), {}));
+                        cell->tip = "tip";
+                    },
+                .clickHandler = report("click "),
+                .changeHandler = report("change ")};
+    }
+};
+
+TEST_F(ScrollTest, AListBothScrollsAndClicks) {
+    const auto* list = libUI.newList(rows({1, 2, 3, 4, 5, 6}));
+    EXPECT_THAT(takeHeard(), ElementsAre("change 1"));
+
+    driver.press({100, 160});
+    driver.moveTo({108, 152});
+    driver.release({108, 152});
+    driver.tapAt({100, 160});
+    EXPECT_THAT(takeHeard(), ElementsAre("click 3", "change 3 from 1", "click 3"));
+    EXPECT_THAT(driver.texts(), ElementsAre("chosen 3"));
+    driver.wait(500);
+    EXPECT_EQ(stage.scheduler().nextDue(), std::nullopt) << "a tapped list must come to rest";
+
+    driver.drag({100, 170}, {100, 0});
+    EXPECT_EQ(list->scroller()->contentBox()->y(), -120);
+    driver.tapAt({100, 40});
+    EXPECT_THAT(heard, IsEmpty());
+    driver.tapAt({100, 160});
+    EXPECT_THAT(heard, ElementsAre("click 6", "change 6 from 3"));
+}
+
+TEST_F(ScrollTest, ItemsFillTheGridInOrder) {
+    ListOptions<int> options = rows({1, 2, 3, 4});
+    options.cellWidth = 45;
+    options.cellHeight = 38;
+    options.columns = 3;
+    options.gapX = 4;
+    options.gapY = 1;
+    options.selectedIndex = 0;
+    auto* list = libUI.newList(options);
+    list->addItems({5, 6, 7});
+    EXPECT_EQ(list->item(3)->position(), Point(98, 0));
+    EXPECT_EQ(list->item(5)->position(), Point(49, 39));
+    EXPECT_EQ(list->item(7)->position(), Point(0, 78));
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_FALSE(list->setSelectedIndex(8));
+    EXPECT_TRUE(list->setSelectedIndex(7));
+    EXPECT_THAT(heard, ElementsAre("change 7"));
+}
+
+TEST_F(ScrollTest, AReplacedItemKeepsItsSelectionSilently) {
+    auto* list = libUI.newList(rows({1, 2, 3}));
+    list->setSelectedIndex(2);
+    takeHeard();
+    list->updateItem(20, 2);
+    list->updateItem(10, 1);
+    list->updateItem(90, 9);
+    driver.frame();
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(driver.texts(), ElementsAre("chosen 20"));
+    EXPECT_EQ(*list->selectedData(), 20);
+}
+
+TEST_F(ScrollTest, AClickMayRemoveItsListAndAnEmptyListIsHarmless) {
+    ListOptions<int> options = rows({1, 2, 3, 4});
+    ListBase* list = nullptr;
+    options.clickHandler = [&] {
+        list->cleanUp();
+        list->removeSelf();
+    };
+    list = libUI.newList(options);
+    driver.press({100, 120});
+    driver.wait(600);
+    EXPECT_TRUE(driver.shows("tip"));
+    driver.release({100, 120});
+    EXPECT_THAT(driver.texts(), IsEmpty());
+    EXPECT_THAT(heard, ElementsAre("change 1"));
+
+    libUI.newList(rows({}))->cleanUp();
+    EXPECT_EQ(libUI.newList({.parent = ui, .data = {1, 2}})->itemCount(), 0);
+}
+
+TEST_F(ScrollTest, APassiveListLeavesTouchesToItsButtons) {
+    ListOptions<int> options = rows({1, 2, 3, 4, 5});
+    options.selectable = false;
+    options.renderer = [this](ListItem* cell, int entry) {
+        libUI.newButton({.parent = cell, .x = 45, .y = 20, .text = entry, .onRelease = note("button")});
+    };
+    const auto* list = libUI.newList(options);
+    driver.tap("2");
+    driver.drag(driver.centerOf("3"), {75, 20});
+    EXPECT_THAT(heard, ElementsAre("button"));
+    EXPECT_LT(list->scroller()->contentBox()->y(), -70);
+}
+
+TEST_F(ScrollTest, APagerAsksForEachPageOnce) {
+    Pager pager([this](int page) { heard.push_back("page " + std::to_string(page)); });
+    ListOptions<int> options = rows({1, 2, 3, 4});
+    options.selectable = false;
+    options.scrollerChange = pager.scrollerChange();
+    auto* list = libUI.newList(options);
+    const auto scrollToEnd = [&] {
+        driver.drag({100, 70}, {100, 100});
+        driver.drag({100, 175}, {100, 0});
+    };
+    pager.arrived(1, 2);
+    scrollToEnd();
+    scrollToEnd();
+    EXPECT_THAT(takeHeard(), ElementsAre("page 2"));
+    pager.failed();
+    scrollToEnd();
+    EXPECT_THAT(takeHeard(), ElementsAre("page 2"));
+
+    pager.arrived(2, 2);
+    list->addItems({5, 6});
+    scrollToEnd();
+    EXPECT_EQ(list->scroller()->contentBox()->y(), -120);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(ScrollTest, AScrollerReportsItsOffsetAndOnlyScrollsWhatOverflows) {
+    ScrollEvent last;
+    Scroller* scroller =
+        libUI.simpleScroller({.parent = ui,
+                              .width = 300,
+                              .height = 200,
+                              .content = block({300, 500}),
+                              .scrollerChange = [&](const ScrollEvent& event) { last = event; }});
+    EXPECT_EQ(scroller->getScrollLimit(), Rect(0, 0, 0, 300));
+    EXPECT_EQ(scroller->vScroller()->contentBounds(), Rect(300, 0, 4, 80));
+    EXPECT_EQ(scroller->hScroller(), nullptr);
+    driver.drag({100, 250}, {100, 100});
+    EXPECT_EQ(scroller->contentBox()->y(), 0);
+
+    scroller->scroll(Axis::Vertical, 300);
+    EXPECT_TRUE(last.value == 300 && last.isAtEnd() && last.direction == ScrollEvent::Direction::Down);
+    EXPECT_EQ(scroller->vScroller()->contentBounds().bottom(), 200);
+    driver.drag({100, 50}, {100, 100});
+    EXPECT_NEAR(last.value, 250, 0.01);
+    EXPECT_EQ(last.direction, ScrollEvent::Direction::Up);
+
+    scroller->content()->child(0)->setHeight(150);
+    scroller->refreshScrollLimit();
+    driver.drag({100, 100}, {100, 20});
+    EXPECT_EQ(scroller->contentBox()->y(), 0);
+    EXPECT_EQ(scroller->vScroller(), nullptr);
+}
+
+TEST_F(ScrollTest, ContentKeepsUpWithSeveralMovesInOneFrame) {
+    const Scroller* scroller =
+        libUI.simpleScroller({.parent = ui, .width = 300, .height = 200, .content = block({300, 500})});
+    driver.press({100, 150});
+    for (const int y : {140, 130, 120}) {
+        platform.window().inputs.push_back(
+            platform::PointerInput{Phase::Moved, 0, stage.toPixels().map(Point{100, y})});
+    }
+    driver.frame();
+    EXPECT_EQ(scroller->contentBox()->y(), -30);
+}
+
+TEST_F(ScrollTest, AMapCoastsAndBounces) {
+    MapViewport* map = libUI.scrollableContainer(block({1440, 320}));
+    const Group* box = map->contentBox();
+    driver.fling({300, 160}, {240, 100});
+    EXPECT_NEAR(box->x(), -60, 0.01);
+    driver.wait(1500);
+    EXPECT_NEAR(box->x(), -60 - 0.6 * 16.7 * 9, 25);
+    EXPECT_EQ(box->y(), 0);
+
+    driver.fling({100, 160}, {200, 160}, 50);
+    driver.waitUntil([&] { return box->x() > 0; }, 500);
+    driver.wait(450);
+    EXPECT_EQ(box->x(), 0);
+
+    driver.fling({400, 160}, {200, 160});
+    driver.wait(50);
+    driver.press({240, 160});
+    const double caught = box->x();
+    driver.wait(300);
+    EXPECT_EQ(box->x(), caught);
+}
+
+TEST_F(ScrollTest, AMapsButtonTakesTapsAndHandsOverDrags) {
+    Group* content = block({1440, 800});
+    libUI.newButton({.parent = content, .x = 700, .y = 400, .text = "hall", .onRelease = note("hall")});
+    screen->sc = libUI.scrollableContainer(content);
+    screen->centerPosition(700, 400);
+    EXPECT_NEAR(driver.centerOf("hall").x, 240, 0.01);
+
+    driver.press(kContentCenter);
+    EXPECT_EQ(libUI.lastFocusObject.get(), screen->sc.get());
+    driver.release(kContentCenter);
+    EXPECT_FALSE(libUI.lastFocusObject);
+    driver.wait(200);
+    driver.drag(kContentCenter, {140, 160});
+    EXPECT_NEAR(driver.centerOf("hall").x, 140, 0.01);
+    EXPECT_THAT(heard, ElementsAre("hall"));
+
+    screen->sc->centerPosition(5000, 5000, true, 300);
+    driver.wait(350);
+    EXPECT_EQ(screen->sc->contentBox()->position(), Point(480 - 1440, 360 - 800));
+    screen->sc->centerPosition(0, 0);
+    EXPECT_EQ(screen->sc->contentBox()->position(), Point());
+}
+
+TEST_F(ScrollTest, AMapThatFitsStaysPut) {
+    for (const int width : {480, 481}) {
+        const MapViewport* map = libUI.scrollableContainer(block({width, 360}));
+        driver.drag({300, 200}, {200, 100});
+        EXPECT_EQ(map->contentBox()->position(), Point(480 - width, 0));
+    }
+}
+
+class TabletScrollTest : public ScrollTest {
+protected:
+    TabletScrollTest() : ScrollTest({.windowSize = {1024, 768}, .deviceModel = "iPad"}) {}
+};
+
+TEST_F(TabletScrollTest, ATallMapReachesTheTopOfTheScreen) {
+    MapViewport* map = libUI.scrollableContainer(block({1000, 800}));
+    map->centerPosition(0, 0);
+    EXPECT_NEAR(map->contentBox()->y(), -20, 0.01);
+}
+
+TEST_F(ScrollTest, PagesTurnBeyondFortyUnits) {
+    const std::vector<Group*> pages{block({480, 320}), block({960, 320})};
+    auto* view = ui->add<LibDragPage>(DragPageOptions{
+        .pages = pages, .onPageChange = [this](int page) { heard.push_back(std::to_string(page)); }});
+    EXPECT_EQ(pages[1]->scaleX(), 0.5);
+
+    for (const int distance : {200, -40, -41, -200, 40}) driver.drag({240, 160}, {240 + distance, 160});
+    driver.wait(100);
+    EXPECT_THAT(takeHeard(), ElementsAre("2"));
+    EXPECT_EQ(pages[0]->x(), -240);
+    EXPECT_EQ(pages[1]->x(), 240);
+
+    view->jumpToImage(1);
+    view->cleanUp();
+    driver.drag({240, 160}, {40, 160});
+    EXPECT_THAT(heard, ElementsAre("1"));
+    EXPECT_EQ(pages[0]->x(), 240);
+}
+
+}  // namespace
+}  // namespace kingdoms

@@ -1,0 +1,286 @@
+#include "ui/UiFixture.h"
+#include "ui/windows/TitleWindow.h"
+#include "ui/windows/ToolEquipTip.h"
+#include "ui/windows/WindowConfirmWebView.h"
+#include "ui/windows/WindowError.h"
+#include "ui/windows/WindowSingleLineTip.h"
+#include "ui/windows/WindowTip.h"
+
+namespace kingdoms {
+namespace {
+
+constexpr const char* kPanel = "image/dialog/panelBg.png";
+constexpr const char* kLongMessage =
+    "คลังอาวุธของท่านเต็มแล้ว ต้องการใช้ 1000 ทองเพื่อขยายคลังและรับอาวุธที่หน่วยสอดแนมนำกลับมาหรือไม่?";
+
+class Panel : public SimpleWindow {
+public:
+    Panel(Client& of, WindowOptions options, bool withInput = false)
+        : SimpleWindow(of, std::move(options)), withInput_(withInput) {}
+
+private:
+    void init() override {
+        if (withInput_) addTextInput(libUI.newTextInput({.parent = ui, .x = 100, .y = 100}));
+    }
+
+    bool withInput_;
+};
+
+template <class Base>
+class Titled : public Base {
+public:
+    Titled(Client& of, std::string text) : Base(of, std::move(text)) {}
+
+private:
+    void init() override {
+        this->libUI.newLabel(
+            {.parent = this->ui, .x = 20, .y = 50, .text = kLongMessage, .bounds = {0, 0, 300, 20}});
+        this->libComponent.okButton(
+            {.parent = this->ui, .x = 170, .y = 130, .onRelease = [this] { this->close(); }});
+    }
+};
+
+class WindowTest : public UiFixture {
+protected:
+    int openWindows() const { return stage.windowLayer()->childCount(); }
+
+    const data::GearType& gearOfQuality(int color) const {
+        return *std::ranges::find(client.tables.gearTypes, color, &data::GearType::color);
+    }
+};
+
+TEST_F(WindowTest, ATouchOutsideClosesOnceAndReachesNothing) {
+    addProbe();
+    auto* window = libUI.openWindow<Panel>(WindowOptions{.bg = kPanel});
+    window->setCloseHandler(screen, note("closed"));
+    window->every(100, note("tick"));
+    EXPECT_EQ(driver.centerOf(kPanel), kContentCenter);
+    driver.press(kContentCenter);
+    driver.release(kContentCenter);
+    driver.press({10, 10});
+    driver.release({10, 10});
+    window->close();
+    EXPECT_THAT(heard, IsEmpty());
+    driver.wait(500);
+    EXPECT_THAT(heard, ElementsAre("tick", "closed"));
+    EXPECT_EQ(openWindows(), 0);
+}
+
+TEST_F(WindowTest, AnOffsetWinsOverTheTouchAndANonModalWindowBlocksNothing) {
+    addProbe();
+    libUI.newWindow<Panel>(WindowOptions{.bg = kPanel, .modal = false})->open(Point{30, 40});
+    EXPECT_EQ(driver.find(kPanel)->contentBounds().topLeft(), Point(30, 40));
+    driver.tapAt(kContentCenter);
+    EXPECT_THAT(heard, ElementsAre("beneath"));
+    libUI.newWindow<Panel>(WindowOptions{.bg = kPanel, .offset = Point{5, 6}})->open(Point{30, 40});
+    EXPECT_EQ(driver.find(kPanel)->contentBounds().topLeft(), Point(5, 6));
+}
+
+TEST_F(WindowTest, ADialogOutlastsAChangeOfScreenButItsActionsDoNot) {
+    libUI.newConfirm(screen, "question", note("ok"), note("cancel"));
+    libUI.newAlert(screen, "notice", note("closed"));
+    Screen* next = showBlankScreen();
+    libUI.newButton({.parent = next->ui, .x = 50, .y = 20, .text = "under", .onRelease = note("under")});
+
+    driver.tap("under");
+    driver.tap("okButton");
+    EXPECT_TRUE(driver.shows("question"));
+    driver.tap("okButton");
+    EXPECT_THAT(heard, IsEmpty());
+    driver.tap("under");
+    EXPECT_THAT(heard, ElementsAre("under"));
+}
+
+TEST_F(WindowTest, AConfirmAnswersOnce) {
+    libUI.newConfirm(screen, kLongMessage, note("ok"), note("cancel"));
+    driver.picture("WindowComfirm");
+    const Point cancel = driver.centerOf("cancelButton");
+    driver.press(driver.centerOf("okButton"), 0);
+    driver.press(cancel, 1);
+    driver.release(driver.centerOf("okButton"), 0);
+    driver.release(cancel, 1);
+    driver.wait(200);
+
+    libUI.newConfirmText(screen, kLongMessage, note("ok"), note("cancel"));
+    driver.picture("WindowComfirmText");
+    driver.tap(screen->_("button_cancel"));
+    libUI.newConfirm(screen, "", {});
+    driver.tap("okButton");
+    EXPECT_THAT(heard, ElementsAre("ok", "cancel"));
+    EXPECT_EQ(openWindows(), 0);
+}
+
+TEST_F(WindowTest, AlertsReportTheirClosingAfterTheFade) {
+    libUI.newAlert(screen, "กรุณากรอกอีเมลและรหัสผ่านให้ครบถ้วน",
+                   [this] { heard.push_back(std::to_string(openWindows())); });
+    driver.picture("WindowAlert");
+    driver.tap("okButton");
+    EXPECT_THAT(heard, ElementsAre("0"));
+
+    client.navigator.openWindowError(kLongMessage);
+    driver.picture("WindowError");
+    EXPECT_NEAR(driver.centerOf(kLongMessage).y, 75 + 83, 0.01);
+    driver.tap("okButton");
+    EXPECT_EQ(openWindows(), 0);
+}
+
+TEST_F(WindowTest, NativeWidgetsGiveWayToAWindowUntilItStartsToFade) {
+    libUI.newTextInput({.parent = ui, .root = screen});
+    auto* lower = libUI.openWindow<Panel>(WindowOptions{.bg = kPanel}, true);
+    ASSERT_EQ(driver.fields().size(), 1U);
+    EXPECT_EQ(driver.fields()[0]->x(), 100);
+
+    libUI.newAlert("over both");
+    EXPECT_THAT(driver.fields(), IsEmpty());
+    driver.tap("okButton");
+    EXPECT_EQ(driver.fields().size(), 1U);
+    lower->close();
+    EXPECT_EQ(driver.fields().size(), 2U);
+    driver.wait(200);
+    EXPECT_EQ(driver.fields().size(), 1U);
+}
+
+TEST_F(WindowTest, ATitledWindowSizesItsBarAndClosesOnlyByItsButton) {
+    libUI.openWindow<Titled<TitleWindow>>("บริจาคเงิน");
+    driver.tapAt({5, 5});
+    driver.picture("TitleWindow");
+    EXPECT_EQ(driver.find("titlePlate")->contentBounds(), Rect(155, 30, 170, 32));
+    driver.tap("okButton");
+    EXPECT_EQ(openWindows(), 0);
+
+    const std::string title = "ข้อความถึงเจ้าเมืองทุกท่านในเขตปกครองนี้";
+    libUI.openWindow<Titled<TitleWindowSmall>>(title);
+    driver.wait(250);
+    driver.picture("TitleWindowSmall");
+    EXPECT_DOUBLE_EQ(driver.find("titlePlate")->width(),
+                     stage.measureText(title, {.font = Font::Bold}).width + 60);
+}
+
+TEST_F(WindowTest, TheScrollTipUnrollsAboutItsTextAndGoes) {
+    libUI.popUpTip(kLongMessage);
+    driver.wait(700);
+    driver.picture("WindowTip");
+    const Rect strip = driver.find("image/components/popup/c.png")->contentBounds();
+    const Rect text = driver.find(kLongMessage)->contentBounds();
+    EXPECT_EQ(strip.united(text), strip);
+    EXPECT_NEAR(driver.find("image/components/popup/t.png")->contentBounds().bottom(), strip.y, 0.01);
+    driver.wait(2400);
+    EXPECT_EQ(openWindows(), 1);
+    driver.wait(400);
+    EXPECT_EQ(openWindows(), 0);
+
+    libUI.popUpTip("cut short");
+    driver.wait(400);
+    driver.press(kContentCenter);
+    driver.waitUntil([&] { return driver.shows("cut short") || openWindows() == 0; }, 200);
+    EXPECT_EQ(openWindows(), 0);
+}
+
+TEST_F(WindowTest, AOneLineTipRisesOverItsParentAndGoesWithIt) {
+    addProbe();
+    Group* marker = ui->addGroup(200, 100);
+    const SingleLineTipOptions options{
+        .parent = marker, .offset = {40, 60}, .message = "ปลุกขวัญสำเร็จ พลังโจมตี +10%"};
+    Weak<WindowSingleLineTip> tip = libUI.openWindow<WindowSingleLineTip>(options);
+    driver.wait(450);
+    driver.picture("WindowSingleLineTip");
+    EXPECT_EQ(tip->container->contentBounds(), Rect(140, 132, 200, 28));
+    driver.tap(options.message);
+    EXPECT_THAT(heard, ElementsAre("beneath"));
+    driver.wait(800);
+    EXPECT_FALSE(tip);
+
+    tip = libUI.openWindow<WindowSingleLineTip>(options);
+    marker->removeSelf();
+    EXPECT_FALSE(tip);
+}
+
+TEST_F(WindowTest, AGearCardShowsItsQualityAndClosesAtATouch) {
+    libUI.openWindow<ToolEquipTip>(gearOfQuality(1));
+    EXPECT_THAT(driver.describe(), testing::Not(testing::HasSubstr("commods/color")));
+    driver.tap("ToolEquipTip");
+
+    const data::GearType& gear = gearOfQuality(5);
+    libUI.newWindow<ToolEquipTip>(gear)->open(screen, note("closed"));
+    driver.picture("ToolEquipTip");
+    EXPECT_TRUE(driver.shows(gear.icon()) && driver.shows("image/icon/commods/color5.png"));
+    EXPECT_TRUE(driver.showsPart("+" + std::to_string(gear.effectValue) + " " + gear.equipBaseAttribute));
+    driver.tapAt({240, 20});
+    driver.tap(gear.name);
+    EXPECT_THAT(heard, ElementsAre("closed"));
+    EXPECT_EQ(openWindows(), 0);
+}
+
+TEST_F(WindowTest, AForgedGearRecordShowsNoCard) {
+    const Value::Field forgeries[] = {{"id", 999'999},        {"color", 7},      {"color", "2/../x"},
+                                      {"color", 2.5},         {"type", 9},       {"equipIcon", "../x"},
+                                      {"equipIcon", -7},      {"needLevel", {}}, {"equipIcon", 900},
+                                      {"effectValue", "many"}};
+    const data::GearType& gear = gearOfQuality(2);
+    const Value sound{{"id", std::to_string(gear.id)},
+                      {"type", "1"},
+                      {"color", "2"},
+                      {"effectValue", "5"},
+                      {"needLevel", "1"},
+                      {"equipIcon", gear.equipIcon}};
+    for (const auto& [key, value] : forgeries) {
+        const Value record = sound.clone();
+        record.set(key, value);
+        libUI.newWindow<ToolEquipTip>(record)->open(screen, note("closed"));
+        EXPECT_THAT(takeHeard(), ElementsAre("closed")) << record;
+        EXPECT_EQ(openWindows(), 0);
+    }
+    libUI.openWindow<ToolEquipTip>(sound);
+    EXPECT_TRUE(driver.shows("ToolEquipTip"));
+}
+
+TEST_F(WindowTest, APageMayCloseItselfButTheFrameWaitsForItsButton) {
+    platform.network().answer = [](const platform::HttpRequest&) {
+        return platform::HttpResponse{
+            .status = 200,
+            .body =
+                "<body style='color:#f2e2ad'><h2>ข่าวสาร</h2><p>ศึกชิงเหมืองเปิดทุกวัน</p><a "
+                "href='vantor:close'>close</a>"};
+    };
+    libComponent.popweb(screen, "http://kingdoms.example/news", note("closed"));
+    driver.wait(100);
+    driver.picture("WebPopUp");
+
+    libUI.newAlert("would lie under the page");
+    EXPECT_FALSE(stage.webView()->isVisible());
+    driver.tap("okButton");
+
+    driver.tapWord("close");
+    EXPECT_EQ(stage.webView(), nullptr);
+    EXPECT_THAT(heard, IsEmpty());
+    driver.tap("closeWebButton");
+    EXPECT_THAT(heard, ElementsAre("closed"));
+    EXPECT_EQ(openWindows(), 0);
+}
+
+TEST_F(WindowTest, TheTermsCloseTheirPageBeforeTheyAnswer) {
+    auto* terms = libUI.openWindow<WindowConfirmWebView>();
+    terms->setActions(screen, [this] { heard.emplace_back(stage.webView() ? "page open" : "accepted"); });
+    driver.wait(100);
+    driver.picture("WindowConfirmWebView");
+    EXPECT_TRUE(driver.showsPart("ข้อตกลง"));
+    driver.tap(screen->_("button_ok2"));
+    EXPECT_THAT(heard, ElementsAre("accepted"));
+}
+
+TEST_F(WindowTest, SystemAlertsAndPopUpsBlockTheScreen) {
+    addProbe();
+    for (const char* button : {"Cancel", "Confirm"}) {
+        libUI.newSystemComfirm(screen, "sure?", note(button));
+        driver.tap(button);
+    }
+    libUI.newSystemAlert("message");
+    driver.tap("Confirm");
+    const Group* layer = libUI.popUp(block({50, 50}), 20, 30);
+    driver.tapAt(kContentCenter);
+    EXPECT_THAT(heard, ElementsAre("Confirm"));
+    EXPECT_EQ(layer->child(1)->position(), Point(20, 30));
+}
+
+}  // namespace
+}  // namespace kingdoms
