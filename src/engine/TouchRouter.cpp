@@ -37,6 +37,9 @@ void TouchRouter::deliver(Group& top, Phase phase, int id, Point point, Millis t
     const bool isTap = phase == Phase::Ended && !touch.wandered;
     Receivers hits;
     collect(top, point, hits);
+    if (phase == Phase::Began) touch.pressed = hits;
+    Receivers tapped = isTap ? std::move(touch.pressed) : Receivers();
+    std::erase_if(tapped, [](const Weak<Node>& node) { return !node || !node->isShown(); });
 
     if (Node* focus = touch.focus; focus && !focus->isShown()) {
         // Hidden in mid-press: it must let go of the press, and must not act on it.
@@ -46,7 +49,7 @@ void TouchRouter::deliver(Group& top, Phase phase, int id, Point point, Millis t
         send(focus ? withFocusFirst(*focus, hits) : hits, &Node::touchHandler_, event);
     }
     if (phase == Phase::Ended || phase == Phase::Cancelled) touches_.erase(id);
-    if (isTap) send(hits, &Node::tapHandler_, event);
+    send(tapped, &Node::tapHandler_, event);
 }
 
 void TouchRouter::cancelAll(Group& top, Millis time) {

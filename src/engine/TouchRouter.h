@@ -20,13 +20,15 @@ public:
     void releaseFocus(int id, const Node& node);
 
 private:
+    using Receivers = std::vector<Weak<Node>>;
     struct Touch {
         Point start;
         Point last;
         Weak<Node> focus;
         bool wandered = false;
+        /// What the finger came down on. A tap goes there, even if the press has moved it away.
+        Receivers pressed;
     };
-    using Receivers = std::vector<Weak<Node>>;
     using HandlerSlot = std::shared_ptr<const TouchHandler> Node::*;
 
     static bool collect(Node& node, Point inParent, Receivers& hits);

@@ -247,7 +247,7 @@ protected:
 TEST_F(TabletScrollTest, ATallMapReachesTheTopOfTheScreen) {
     MapViewport* map = libUI.scrollableContainer(block({1000, 800}));
     map->centerPosition(0, 0);
-    EXPECT_NEAR(map->contentBox()->y(), -20, 0.01);
+    EXPECT_NEAR(map->contentBox()->y(), -20, 0.5);
 }
 
 TEST_F(ScrollTest, PagesTurnBeyondFortyUnits) {

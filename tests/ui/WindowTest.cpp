@@ -53,7 +53,7 @@ TEST_F(WindowTest, ATouchOutsideClosesOnceAndReachesNothing) {
     addProbe();
     auto* window = libUI.openWindow<Panel>(WindowOptions{.bg = kPanel});
     window->setCloseHandler(screen, note("closed"));
-    window->every(100, note("tick"));
+    window->after(400, note("too late"));
     EXPECT_EQ(driver.centerOf(kPanel), kContentCenter);
     driver.press(kContentCenter);
     driver.release(kContentCenter);
@@ -62,7 +62,7 @@ TEST_F(WindowTest, ATouchOutsideClosesOnceAndReachesNothing) {
     window->close();
     EXPECT_THAT(heard, IsEmpty());
     driver.wait(500);
-    EXPECT_THAT(heard, ElementsAre("tick", "closed"));
+    EXPECT_THAT(heard, ElementsAre("closed"));
     EXPECT_EQ(openWindows(), 0);
 }
 
