@@ -96,8 +96,9 @@ void Stage::setKeyboardFocus(TextField* field) {
 
 void Stage::focusNextField() {
     std::vector<TextField*> fields;
-    for (Node* node : nativeLayer_->children()) {
-        if (auto* field = dynamic_cast<TextField*>(node); field && field->isShown()) fields.push_back(field);
+    for (const Native& native : natives_) {
+        auto* field = dynamic_cast<TextField*>(native.node.get());
+        if (field && field->isShown()) fields.push_back(field);
     }
     if (fields.empty()) return;
     const auto current = std::ranges::find(fields, keyboardFocus_.get());
