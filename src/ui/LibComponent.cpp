@@ -59,9 +59,9 @@ NineSlice* LibComponent::darGreenBorderContainer(const PanelOptions& options) {
 }
 
 Group* LibComponent::titlePlate(const TitleOptions& options) {
-    const double textWidth = client_.stage.measureText(options.text, {.size = 14, .font = Font::Bold}).width;
-    const double width =
-        options.width.value_or(textWidth < kShortTitlePlate ? kShortTitlePlate : textWidth + kTitleMargins);
+    const TextStyle style{.size = 16, .font = Font::Bold};
+    const double textWidth = client_.stage.measureText(options.text, style).width;
+    const double width = options.width.value_or(std::max(kShortTitlePlate, textWidth + kTitleMargins));
     Group* plate = libUI_.newImage({.parent = options.parent,
                                     .x = options.x,
                                     .y = options.y,
@@ -73,8 +73,8 @@ Group* LibComponent::titlePlate(const TitleOptions& options) {
                                     .name = "titlePlate"});
     libUI_.newLabel({.parent = plate,
                      .text = options.text,
-                     .size = 16,
-                     .font = Font::Bold,
+                     .size = style.size,
+                     .font = style.font,
                      .textColor = LibUI::brownColor2,
                      .bounds = {0, 8, width, 20},
                      .offset = -3});

@@ -14,7 +14,7 @@ CheckBox::CheckBox(Stage& stage, LibUI& libUI, const CheckBoxOptions& options)
                     .text = options.text,
                     .size = 11,
                     .shadowColor = Conventions::blackColor,
-                    .bounds = {0, 0, 90, 20}});
+                    .bounds = {-2.5, -2.5, 90, 20}});
     setEnabled(!options.disabled);
     onTouch([this](const TouchEvent& event) {
         if (status_ != Status::Disabled) checkBoxHandler(event);

@@ -5,6 +5,8 @@ namespace {
 
 constexpr Color kShade = kBlack.withAlpha(180);
 constexpr Millis kFadeInTime = 200;
+constexpr double kShortBar = 170;
+constexpr double kBarMargins = 60;
 
 }  // namespace
 
@@ -27,7 +29,12 @@ void TitleWindow::iniGraphic() {
     addCover(kShade, look_.cover);
     addPlate(look_.plate);
     centerContent();
-    libComponent.titlePlate({.parent = container, .y = look_.barTop, .imgPath = look_.bar, .text = title});
+    const double titleWidth = stage.measureText(title, {.size = 14, .font = Font::Bold}).width;
+    libComponent.titlePlate({.parent = container,
+                             .y = look_.barTop,
+                             .width = titleWidth < kShortBar ? kShortBar : titleWidth + kBarMargins,
+                             .imgPath = look_.bar,
+                             .text = title});
     ui->setPosition(10, 10);
 }
 

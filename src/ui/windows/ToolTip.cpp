@@ -4,19 +4,19 @@ namespace kingdoms {
 namespace {
 
 constexpr Point kFromFinger{30, 30};
-constexpr double kPadding = 10;
+constexpr double kPadding = 20;
 
 }  // namespace
 
 void ToolTip::open(Point finger) {
     const Label* label = libUI.newLabel({.parent = ui,
-                                         .x = kPadding,
-                                         .y = kPadding,
+                                         .x = 5,
+                                         .y = 5,
                                          .text = tipText,
                                          .textColor = kWhite,
                                          .align = Align::Left,
                                          .bounds = {0, 0, 180, 40}});
-    const Size size{label->width() + 2 * kPadding, label->height() + 2 * kPadding};
+    const Size size{label->width() + kPadding, label->height() + kPadding};
     ui->addRect({{}, size}, {.fill = kBlack.withAlpha(200), .cornerRadius = 10})->toBack();
 
     const Point wanted = offset.value_or(finger + kFromFinger);

@@ -8,6 +8,7 @@ constexpr Millis kHoldTime = 2000;
 constexpr Millis kFadeTime = 100;
 constexpr double kRolledUpCapGap = 10;
 constexpr double kMargin = 10;
+constexpr double kSideMargin = 16;
 
 }  // namespace
 
@@ -27,7 +28,7 @@ void WindowTip::init() {
     label_ = libUI.newLabel({.parent = ui,
                              .text = message_,
                              .textColor = kWhite,
-                             .bounds = {0, 0, bg()->width() - 2 * kMargin, 20}});
+                             .bounds = {0, 0, bg()->width() - 2 * kSideMargin, 20}});
     label_->place(Anchor::Center, middle.x, middle.y);
     label_->setAlpha(0);
 
