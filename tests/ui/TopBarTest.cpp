@@ -43,12 +43,11 @@ protected:
         client.libSocket.init({.serverHost = "127.0.0.1", .serverPort = peer.port()});
         model.listenToServer();
         model.set({"Listener302", {{"ret", 0}, {"buyMobilityGold", "20"}}});
-        model.set({"Listener202",
-                   {{"ret", 0},
-                    {"user", user},
-                    {"userExtend", {{"turntableRemainingTimes", 0}, {"turntableFreeTimes", 0}}},
-                    {"systemVariable", {{"season", "2"}}},
-                    {"userTimes", Value::array({order(3725)})}}});
+        receive(202, {{"user", user},
+                      {"userExtend", {{"turntableRemainingTimes", 0}, {"turntableFreeTimes", 0}}},
+                      {"systemVariable", {{"season", "2"}}},
+                      {"userTimes", Value::array({order(3725)})}});
+        user = model.getUser();
         showBlankScreen();
     }
 

@@ -32,6 +32,7 @@ void MapViewport::centerPosition(double x, double y, bool animate, Millis time) 
 }
 
 void MapViewport::onDragBegan() {
+    travel_.cancel();
     libUI_.lastFocusObject = this;
     stage().bus().listen(Conventions::kScrollerTouchEnd, *this,
                          [this](const Event&) { ScrollerContainerTouchEnd(); });
