@@ -45,7 +45,7 @@ struct TouchEvent {
 /// Returns true to consume the event, false to let it pass on to what lies beneath.
 using TouchHandler = std::function<bool(const TouchEvent&)>;
 
-enum class Easing { Linear, OutQuad, InOutQuad, OutExpo };
+enum class Easing { Linear, OutQuad, InOutQuad, InExpo, OutExpo };
 
 /// Where a tween takes a node. It starts from the values that the node has once the delay is over.
 struct Tween {

@@ -10,6 +10,7 @@ double ease(Easing easing, double t) {
         case Easing::Linear: return t;
         case Easing::OutQuad: return t * (2 - t);
         case Easing::InOutQuad: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Easing::InExpo: return std::exp2(10 * (t - 1));
         case Easing::OutExpo: return 1 - std::exp2(-10 * t);
     }
     return t;

@@ -58,6 +58,22 @@ NineSlice* LibComponent::darGreenBorderContainer(const PanelOptions& options) {
     return panel(options, "image/components/silverBg.png", {55, 56, 15, 16});
 }
 
+NineSlice* LibComponent::framedPanel(const PanelOptions& options) {
+    return panel(options, "image/dialog/baseplate_small.png", {44, 396, 44, 206});
+}
+
+Group* LibComponent::namePlate(LabelOptions options) {
+    Group* plate = libUI_.home(options.parent)->addGroup(options.x, options.y);
+    options.parent = plate;
+    Label* label = libUI_.newLabel(options);
+    label->place(Anchor::Center, 0, 0);
+    const Rect text = label->boundsInParent();
+    const ShapeStyle pill{
+        .fill = {24, 16, 12, 200}, .stroke = {190, 150, 80, 220}, .strokeWidth = 0.5, .cornerRadius = 7};
+    plate->addRect({text.x - 6, text.y, text.width + 12, text.height}, pill)->toBack();
+    return plate;
+}
+
 Group* LibComponent::titlePlate(const TitleOptions& options) {
     const TextStyle style{.size = 16, .font = Font::Bold};
     const double textWidth = client_.stage.measureText(options.text, style).width;

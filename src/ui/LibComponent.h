@@ -66,6 +66,10 @@ public:
 
     NineSlice* contentBgContainer(const PanelOptions& options);
     NineSlice* darGreenBorderContainer(const PanelOptions& options);
+    /// The ornate frame that holds a screen's content, at any size from 100 by 100.
+    NineSlice* framedPanel(const PanelOptions& options);
+    /// A text centred on (x, y) over a dark pill, to be read against a map.
+    Group* namePlate(LabelOptions options);
     /// The ribbon with the title of a screen or a window.
     Group* titlePlate(const TitleOptions& options);
 

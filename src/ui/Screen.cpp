@@ -18,4 +18,23 @@ void Screen::centerPosition(double x, double y) {
     }
 }
 
+void Screen::addSideBars() {
+    constexpr double kSideOffset = 22;
+    const auto [middleX, middleY] = kContentCenter;
+    ui->addImage("image/ipad/bar_top.png", {.x = middleX, .point = Anchor::BottomCenter});
+    ui->addImage("image/ipad/bar_bottom.png",
+                 {.x = middleX, .y = kContentHeight, .point = Anchor::TopCenter});
+    ui->addImage("image/android/left.png", {.x = -kSideOffset, .y = middleY});
+    ui->addImage("image/android/right.png", {.x = kContentWidth + kSideOffset, .y = middleY});
+}
+
+void Screen::showGuide(int sequence, Action onDone) {
+    libUI.guide({.parent = ui, .sequence = sequence, .onDone = std::move(onDone)});
+}
+
+void Screen::returnToCity(bool restoreView) {
+    const Location view{.targetView = restoreView ? std::optional(data::SCENE_MAIN) : std::nullopt};
+    libScene.changeInterface(this, navigator.sceneMain(), {.location = view});
+}
+
 }  // namespace kingdoms

@@ -16,6 +16,13 @@ public:
     void refreshTopGroup() override;
     void centerPosition(double x, double y) override;
 
+    /// Fills the bands beside the content area on wider or taller displays.
+    void addSideBars();
+    /// Shows a sequence of the guide over what the screen has drawn so far.
+    void showGuide(int sequence, Action onDone = {});
+    /// Changes to a new main city; `restoreView` centres it where the player left it.
+    void returnToCity(bool restoreView = false);
+
     /// The top bar, on a screen that keeps it current.
     Weak<TopBar> topGroup;
     /// The map, on a screen whose view is saved and restored.

@@ -23,6 +23,10 @@ struct Conventions {
     static constexpr Color whiteColor = kWhite;
     static constexpr Color blackColor = kBlack;
     static constexpr Color greenColor{0, 255, 0};
+    // A hero's three attributes.
+    static constexpr Color leadershipColor{255, 190, 233};
+    static constexpr Color tacticsColor{162, 228, 255};
+    static constexpr Color magicColor{191, 255, 91};
 
     static constexpr Font defaultFont = Font::Regular;
     static constexpr Font defaultFontBold = Font::Bold;

@@ -1,0 +1,109 @@
+#include "scenes/city/CityHallSubject.h"
+
+#include <fmt/core.h>
+
+namespace kingdoms {
+namespace {
+
+constexpr int kColumns = 5;
+constexpr Size kCell{84, 200};
+constexpr Point kPicture{42, 42};
+
+}  // namespace
+
+void CityHallSubject::init(const Value& userId, bool showAbandon) {
+    showAbandon_ = showAbandon;
+    model.get(protocol::C_SUBJECTS_GETINFO, this, &CityHallSubject::Listener324,
+              {{"userId", userId.isPresent() ? userId : model.getUser()["userId"]}});
+}
+
+void CityHallSubject::Listener324(const ReplyEvent& event) {
+    stopListening(event);
+    if (exception.throw_(event)) return;
+
+    Value::Array subjects = event.value["subjects"].items();
+    subjects.resize(std::max<std::size_t>(subjects.size(), kColumns));
+    subjectList_ = libUI.newList({
+        .parent = this,
+        .x = 24,
+        .y = 53,
+        .width = 432,
+        .height = kCell.height,
+        .cellWidth = kCell.width,
+        .cellHeight = kCell.height,
+        .columns = kColumns,
+        .gapX = 3,
+        .gapY = 3,
+        .data = subjects,
+        .renderer = [this](ListItem* cell, const Value& subject) { renderSubject(cell, subject); },
+    });
+}
+
+void CityHallSubject::renderSubject(ListItem* cell, const Value& subject) {
+    libComponent.contentBgContainer(
+        {.parent = cell, .point = Anchor::TopLeft, .width = kCell.width, .height = kCell.height});
+    if (!subject.isObject()) {
+        cell->addImage("image/city/subjectLock.png", {.x = kPicture.x, .y = kCell.height / 2});
+        return;
+    }
+
+    cell->addImage("image/city/subjectBg.png", {.x = kPicture.x, .y = kPicture.y});
+    const data::WorldCity* city = tables.worldCitys.find(subject["cityId"]);
+    if (city) {
+        libUI
+            .getIconSprite({.parent = cell,
+                            .x = kPicture.x,
+                            .y = kPicture.y - 6,
+                            .imgPath = fmt::format("image/world/{}.png", city->level),
+                            .columns = 1,
+                            .rows = 3})
+            ->setScale(0.76);
+    }
+    const TextStyle line{
+        .size = 10, .color = LibUI::brightYellowColor, .width = kCell.width - 4, .align = Align::Center};
+    TextStyle heading = line;
+    heading.font = Font::Bold;
+    heading.color = LibUI::goldColor;
+    heading.shadow = kBlack;
+    cell->addText(_("city_building_name", {{"name", subject["name"]}, {"level", subject["level"]}}), {},
+                  heading)
+        ->place(Anchor::BottomLeft, 2, 94);
+    cell->addText(describe(subject, city), {2, 95}, line);
+
+    if (!showAbandon_) return;
+    libComponent.redSmallButton(
+        {.parent = cell,
+         .x = kPicture.x,
+         .y = kCell.height - 19,
+         .width = 74,
+         .height = 30,
+         .text = _("button_abandon"),
+         .size = 12,
+         .onRelease = [this, subject, index = cell->index()] { confirmAbandon(subject, index); }});
+}
+
+std::string CityHallSubject::describe(const Value& subject, const data::WorldCity* city) const {
+    return _("city_subject_label",
+             {{"name", subject["name"]},
+              {"level", subject["level"]},
+              {"allianceName", subject["allianceName"].asText(_("alliance_none"))},
+              {"cityName", city ? city->name : ""},
+              {"silver", subject["contribute"]},
+              {"nowDate", utils.secondToString(subject["lastContribute"].asLong(), /*addOffset=*/false)},
+              {"zoneId", subject["zoneId"]}});
+}
+
+void CityHallSubject::confirmAbandon(const Value& subject, int index) {
+    libUI.newConfirm(this, _("city_subject_abandon_confirm"), [this, subject, index] {
+        abandonIndex_ = index;
+        model.get(protocol::C_SUBJECTS_ABANDON, this, &CityHallSubject::Listener326,
+                  {{"userId", subject["id"]}});
+    });
+}
+
+void CityHallSubject::Listener326(const ReplyEvent& event) {
+    stopListening(event);
+    if (!exception.throw_(event)) subjectList_->updateItem({}, abandonIndex_);
+}
+
+}  // namespace kingdoms

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/Panel.h"
+
+namespace kingdoms {
+
+/// The cities that are subject to a player's: the city hall's second tab.
+class CityHallSubject : public Panel {
+public:
+    using Panel::Panel;
+
+    /// Without a user id, the player's own.
+    void init(const Value& userId, bool showAbandon);
+
+private:
+    void Listener324(const ReplyEvent& event);
+    void renderSubject(ListItem* cell, const Value& subject);
+    std::string describe(const Value& subject, const data::WorldCity* city) const;
+    void confirmAbandon(const Value& subject, int index);
+    void Listener326(const ReplyEvent& event);
+
+    bool showAbandon_ = false;
+    Weak<List<>> subjectList_;
+    int abandonIndex_ = 0;
+};
+
+}  // namespace kingdoms

@@ -1,0 +1,148 @@
+#include "scenes/city/WindowQueue.h"
+
+#include "runtime/SceneBase.h"
+
+namespace kingdoms {
+namespace {
+
+constexpr std::size_t kMostSlots = 8;
+constexpr Size kCell{162, 36};
+constexpr Point kButton{142, 18};
+
+}  // namespace
+
+void WindowQueue::init() {
+    libComponent.titlePlate({.parent = ui, .x = 180, .y = -22, .text = _("queue_title")});
+    rebuildList();
+}
+
+void WindowQueue::rebuildList() {
+    Value::Array slots = model.getUserObject()["buildQueueData"].items();
+    bool anyFree = false;
+    for (const Value& slot : slots) {
+        if (slot["time"].asLong() > utils.getCurrTime()) continue;
+        slot.set("time", 0);
+        anyFree = true;
+    }
+    if (anyFree) model.refreshBuildingQueue();
+    if (SceneBase* city = libScene.newInterface()) city->refreshBuildBt();
+
+    if (slots.size() < kMostSlots) slots.emplace_back();
+    removeNode(queueList_);
+    queueList_ = libUI.newList({
+        .parent = ui,
+        .x = 16,
+        .y = 15,
+        .width = 328,
+        .height = 150,
+        .cellWidth = kCell.width,
+        .cellHeight = kCell.height,
+        .columns = 2,
+        .gapX = 4,
+        .gapY = 2,
+        .data = slots,
+        .renderer = [this](ListItem* cell, const Value& row) { queueRenderer(cell, row); },
+    });
+}
+
+void WindowQueue::queueRenderer(ListItem* cell, const Value& row) {
+    libComponent.contentBgContainer(
+        {.parent = cell, .point = Anchor::TopLeft, .width = kCell.width, .height = kCell.height});
+    if (row.isAbsent()) {
+        cell->addText(_("queue_label_add"), {14, 9}, {.size = 13, .color = LibUI::goldColor});
+        libComponent
+            .addQueueButton(
+                {.parent = cell, .x = kButton.x, .y = kButton.y, .onRelease = [this] { confirmPurchase(); }})
+            ->setScale(0.86);
+    } else if (row["time"].asLong() > 0) {
+        renderBusy(cell, row);
+    } else {
+        libUI
+            .getIconSprite({.parent = cell,
+                            .x = 22,
+                            .y = kButton.y,
+                            .imgPath = "image/city/buildBt.png",
+                            .columns = 1,
+                            .rows = 3})
+            ->setScale(0.68);
+        cell->addText(_("queue_label_available"), {46, 9}, {.size = 13, .color = LibUI::brightYellowColor});
+    }
+}
+
+void WindowQueue::renderBusy(ListItem* cell, const Value& row) {
+    const CooldownEntry slot(row, utils);
+    libUI.getIconSprite({.parent = cell, .x = 22, .y = kButton.y, .frame = icon::kTime});
+    libComponent.smallQuickButton(
+        {.parent = cell, .x = kButton.x, .y = kButton.y, .onRelease = [this, row] { speedUp(row); }});
+    libComponent.timerLabel({
+        .parent = cell,
+        .x = 43,
+        .y = 8,
+        .timestamp = slot.getDiffTime(),
+        .fontSize = 14,
+        .textColor = slot.getColor(),
+        .hideImg = true,
+        .completeHandler =
+            [this, row] {
+                row.set("time", 0);
+                rebuildList();
+            },
+    });
+}
+
+void WindowQueue::confirmPurchase() {
+    Value price = model[protocol::S_MAINCITY_BUILDINGS]["buildTeamGold"];
+    if (price.isAbsent()) {
+        const int* listed = tables.buildQueueCost.find(model.getUserObject()["buildQueueNumber"].asInt() + 1);
+        if (!listed) return;
+        price = *listed;
+    }
+    libComponent.confirmGold(this, _("city_confirm_addQueue", {{"cost", price}}), price.asLong(), [this] {
+        model.get(protocol::C_MAINCITY_ADDTEAM, this, &WindowQueue::Listener354);
+    });
+}
+
+void WindowQueue::Listener354(const ReplyEvent& event) {
+    stopListening(event);
+    if (exception.throw_(event)) return;
+
+    model[protocol::S_MAINCITY_BUILDINGS].set("buildTeamGold", event.value["nextGold"]);
+    for (const Value& row : event.value["userTimes"].items()) {
+        row.set("type", row["type"].asText());
+        if (!replaceRow(row)) model.getUserObject()["userTimes"].push(row);
+    }
+    model.refreshBuildingQueue();
+    rebuildList();
+    libUI.popUpTip(_("city_addQueueSuccess"));
+    refreshCity();
+}
+
+void WindowQueue::speedUp(const Value& row) {
+    libComponent.speedUp(this, {.id = row["id"],
+                                .textKey = "gear_quicker_cooldown",
+                                .onDone = [this](const ReplyEvent& event) { Listener308(event); }});
+}
+
+void WindowQueue::Listener308(const ReplyEvent& event) {
+    replaceRow(event.value["userTime"]);
+    model.refreshBuildingQueue();
+    rebuildList();
+    refreshCity();
+}
+
+bool WindowQueue::replaceRow(const Value& row) const {
+    const Value stored = model.getUserObject()["userTimes"];
+    bool replaced = false;
+    for (int i = 0; i < stored.size(); ++i) {
+        if (!row.has("id") || stored.at(i)["id"].asText() != row["id"].asText()) continue;
+        stored.setAt(i, row);
+        replaced = true;
+    }
+    return replaced;
+}
+
+void WindowQueue::refreshCity() const {
+    if (SceneBase* city = libScene.newInterface()) city->refreshTopGroup();
+}
+
+}  // namespace kingdoms
