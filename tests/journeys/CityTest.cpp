@@ -1,0 +1,267 @@
+#include "data/protocol.h"
+#include "runtime/LibSocket.h"
+#include "scenes/city/CityHallUI.h"
+#include "scenes/city/SceneMain.h"
+#include "standin/rules.h"
+#include "support/Journey.h"
+
+namespace kingdoms {
+namespace {
+
+using namespace protocol;
+
+class CityJourney : public Journey {
+protected:
+    /// Taps a building near its base, clear of the status buttons.
+    void openBuilding(int typeId) {
+        const Rect tile = findAnywhere("building" + std::to_string(typeId))->contentBounds();
+        if (tile.right() > 430 || tile.x < 0)
+            screen<SceneMain>()->sc->centerPosition(tables.buildingTypes.find(typeId)->x + 60, 160);
+        tapAt(centerOf("building" + std::to_string(typeId)) + Point{20, 5});
+        ASSERT_EQ(screenName(), "SceneBuilding");
+    }
+
+    void upgrade(int typeId) {
+        openBuilding(typeId);
+        tap("upgradeButton");
+    }
+
+    void openHall(std::string_view tabKey) {
+        openBuilding(data::BUILDING_CITYHALL);
+        tap(tabKey);
+    }
+
+    void passGuide() { tapAt({470, 250}); }
+};
+
+TEST_F(CityJourney, ShowsEveryBuildingAndGatesTheMenuByLevel) {
+    startInCity(90);
+    picture("SceneMain-grown");
+    drag({420, 240}, {20, 240});
+    drag({420, 240}, {20, 240});
+    picture("SceneMain-village");
+    for (const data::BuildingType& type : tables.buildingTypes) {
+        EXPECT_TRUE(findAnywhere("building" + std::to_string(type.id))) << type.name;
+    }
+
+    TestClient novice(testServer());
+    novice.startInCity({.passport = "novice@example.com", .character = {.name = "มือใหม่", .level = 2}});
+    forgetRequests();
+    novice.tap("city_menu_area");
+    novice.tap("city_menu_world");
+    novice.tap("city_menu_alliance");
+    EXPECT_TRUE(novice.waitFor("alliance_need_level"));
+    EXPECT_EQ(novice.screenName(), "SceneMain");
+    EXPECT_THAT(sentOps(), testing::IsEmpty());
+}
+
+TEST_F(CityJourney, UpgradesUntilTheSlotsAreFullThenSpeedsUpAndBuysOne) {
+    standin::Player& player = startInCity(12);
+    picture("SceneMain");
+    openBuilding(data::BUILDING_CITYHALL);
+    picture("SceneBuilding");
+    tap("returnButton");
+
+    upgrade(114);
+    expectRequest(C_MAINCITY_UPDATEBUILDING, {{"typeId", "114"}});
+    EXPECT_TRUE(shows("image/city/upgradeEffect.png"));
+    EXPECT_TRUE(shows("building114")) << "the city comes back centred on the building";
+    EXPECT_TRUE(shows("1/2"));
+    picture("SceneMain-upgraded");
+    upgrade(115);
+    upgrade(116);
+
+    const int soonest = player.buildSlots().front()->id;
+    expectRequest(C_MAINCITY_ENDCD_COSTS, {{"id", soonest}});
+    picture("SceneBuilding-slotsFull");
+    acceptDialog("quicker_building_cooldown");
+    expectRequest(C_MAINCITY_ENDCD, {{"id", soonest}});
+    tap("upgradeButton");
+
+    tap("buildButton");
+    picture("WindowQueue");
+    tap("smallQuickButton", 1);
+    acceptDialog("gear_quicker_cooldown");
+    expectRequest(C_MAINCITY_ENDCD, {{"id", player.buildSlots().back()->id}});
+    EXPECT_TRUE(shows("1/2"));
+
+    const int gold = player.user.goldCoin;
+    tap("addQueueButton");
+    acceptDialog(_("city_confirm_addQueue", {{"cost", 100}}));
+    expectRequest(C_MAINCITY_ADDTEAM);
+    EXPECT_TRUE(shows("1/3"));
+    EXPECT_TRUE(shows(std::to_string(gold - 100)));
+
+    skip((player.buildSlots().front()->time - world().now() + 2) * 1000);
+    EXPECT_EQ(findAll("queue_label_available").size(), 3U);
+    EXPECT_TRUE(shows("0/3"));
+}
+
+TEST_F(CityJourney, PricesAnUpgradeAndGrantsWhatTheNewLevelUnlocks) {
+    standin::Player& player = startInCity(2);
+    standin::setBuildingLevel(world().tables(), player, data::BUILDING_TREASURY, 100);
+    player.extend.buildTimes = 2;
+    model.getBuildingByType(data::BUILDING_CITYHALL).set("level", 1);
+    model.getBuildingByType(data::BUILDING_TREASURY).set("level", 100);
+    open<SceneMain>();
+
+    openBuilding(data::BUILDING_TREASURY);
+    EXPECT_FALSE(shows("upgradeButton"));
+    picture("SceneBuilding-highest");
+    tap("returnButton");
+
+    openBuilding(data::BUILDING_CITYHALL);
+    EXPECT_TRUE(shows("100"));
+    EXPECT_TRUE(shows("00:05:48"));
+    standin::setBuildingLevel(world().tables(), player, data::BUILDING_CITYHALL, 10);
+    standin::moveToCity(world(), player, *world().tables().worldCitys.find(2));
+    tap("upgradeButton");
+    EXPECT_TRUE(findAnywhere("building103")) << "the academy comes at level 11";
+    EXPECT_TRUE(shows(*tables.guideINfo.find(53)->front().content));
+    EXPECT_EQ(model.newbie, "");
+}
+
+TEST_F(CityJourney, LeviesTaxesAndCollectsTheSalary) {
+    standin::Player& player = startInCity(25);
+    player.extend.levyTimes = 3;
+    player.extend.levyTimesRemaining = 7;
+    wait(200);
+    tap("status_taxes");
+    EXPECT_TRUE(shows(_("city_taxes_collect_part1", {{"levyTimesRemaining", 7}, {"levyTimes", 10}})));
+
+    const int silver = player.user.currSilver;
+    tap("button_collect");
+    expectRequest(C_MAINCITY_LEVY);
+    EXPECT_GT(player.user.currSilver, silver);
+    EXPECT_TRUE(shows(std::to_string(player.user.currSilver)));
+    EXPECT_TRUE(shows(_("city_taxes_collect_part1", {{"levyTimesRemaining", 6}, {"levyTimes", 50}})));
+    picture("CityHallUI-taxes");
+
+    tap("button_collect");
+    expectRequest(C_MAINCITY_ENDCD_COSTS, {{"id", player.cooldown(data::COOLDOWN_LEVY).id}});
+    acceptDialog("hero_clear_cd");
+    EXPECT_FALSE(shows("smallQuickButton"));
+
+    const int gold = player.user.goldCoin;
+    tap("city_impose");
+    expectRequest(C_MAINCITY_ENFORCELEVY);
+    EXPECT_TRUE(shows(std::to_string(gold - 2)));
+
+    tap("button_title");
+    tap("button_receive");
+    expectRequest(C_TITLE_COLLECTSALARY);
+    EXPECT_TRUE(shows(std::to_string(player.user.currSilver)));
+    wait(300);
+    picture("CityHallUI-title");
+    tap("button_receive");
+    acceptDialog("exception_322001");
+}
+
+TEST_F(CityJourney, ALevyCooldownThatIsOverShowsNoCountdown) {
+    startInCity(5);
+    model.getUserObject()["userTimes"].find("type", "2").set("time", client.utils.getCurrTime() - 20);
+    open<CityHallUI>();
+    EXPECT_FALSE(shows("smallQuickButton"));
+    EXPECT_FALSE(shows("00:00:00"));
+}
+
+TEST_F(CityJourney, GivesUpASubject) {
+    const standin::Player& player = startInCity(70);
+    Value subjects;
+    rewriteNext(S_SUBJECTS_GETINFO, [&](const Value& reply) {
+        subjects = reply["subjects"];
+        reply.set("serverTime", reply["serverTime"].asLong() + 3600);
+    });
+    openHall("button_sujects");
+    expectRequest(C_SUBJECTS_GETINFO, {{"userId", player.id()}});
+    EXPECT_TRUE(showsPart(client.utils.secondToString(subjects.at(0)["lastContribute"].asLong(), false)))
+        << "a server's date is not shifted by the device's clock error";
+    picture("CityHallSubject");
+
+    tap("button_abandon", 1);
+    acceptDialog("city_subject_abandon_confirm");
+    expectRequest(C_SUBJECTS_ABANDON, {{"userId", subjects.at(1)["id"]}});
+    EXPECT_EQ(findAll("image/city/subjectLock.png").size(), 4U);
+}
+
+TEST_F(CityJourney, AsksForARatingAtLevelFifteenAndMovesIntoACountry) {
+    standin::Player& player = startInCity(14);
+    upgrade(data::BUILDING_CITYHALL);
+    wait(1000);
+    picture("FiveStarTaskWindow");
+    tapAt({5, 300});
+    tapCancel();
+    tapCancel();
+    const int gold = player.user.goldCoin;
+    tapOk();
+    expectRequest(C_FIVE_STARS_TASK, {{"state", 1}});
+    acceptDialog("task_five_stars_done");
+    EXPECT_TRUE(shows(std::to_string(gold + 30)));
+    EXPECT_THAT(device.device().openedUrls, testing::IsEmpty()) << "\"0\" is no web address";
+
+    openHall("button_move");
+    tap(tables.worldCitys.find(201)->name);
+    picture("SceneMigrateList");
+    tapOk();
+    expectRequest(C_WORLD_MIGRATE, {{"cityId", 201}});
+    EXPECT_EQ(model.getUser()["countryId"].asInt(), 2);
+
+    open<SceneMain>();
+    EXPECT_TRUE(shows(*tables.guideINfo.find(57)->front().content));
+    picture("SceneMain-guide");
+    tapAt({230, 90});
+    tap("button_title");
+    passGuide();
+    EXPECT_EQ(screenName(), "SceneMain");
+    EXPECT_EQ(model.newbie, "silver");
+}
+
+TEST_F(CityJourney, ARefusedListOfCitiesStillHasAWayOut) {
+    startInCity(12);
+    refuseNext(C_WORLD_MOVECITY + 1, 1);
+    openHall("button_move");
+    acceptDialog("exception_0");
+    tapCancel();
+    EXPECT_EQ(screenName(), "SceneMain");
+}
+
+TEST_F(CityJourney, ShowsTheNewsTheSeasonAndTheNewestChatLine) {
+    startInCity(12);
+    libScene.changeInterface(libScene.newInterface(), navigator.sceneMain(/*showNews=*/true));
+    wait(500);
+    picture("SceneMain-news");
+    tap("image/dialog/webpop_cancel.png");
+    EXPECT_TRUE(shows("city_season_name"));
+    picture("SceneSeason");
+    tapAt(kContentCenter);
+    EXPECT_FALSE(shows("city_season_name"));
+
+    push(S_CHAT, {{"type", 2}, {"name", "Ann"}, {"msg", "<b>hello</b> " + std::string(80, 'x')}});
+    wait(200);
+    EXPECT_TRUE(showsPart("Ann : hello ..."));
+    picture("SceneMain-chat");
+    wait(3100);
+    EXPECT_FALSE(showsPart("Ann"));
+}
+
+TEST_F(CityJourney, TheSystemMenuKeepsItsSwitchesAndLogsOut) {
+    startInCity(12);
+    tap("systemButton");
+    tap("musicSwitch");
+    picture("WindowSys");
+    tap("clickSwitch");
+    EXPECT_EQ(device.audio().playing, "");
+    EXPECT_EQ(client.utils.getSysValue("click"), "false");
+    device.audio().sounds.clear();
+    tap("musicSwitch");
+    EXPECT_EQ(device.audio().playing, "soundBg.mp3");
+    EXPECT_THAT(device.audio().sounds, testing::IsEmpty());
+
+    tap("sys_logout");
+    EXPECT_FALSE(client.libSocket.isConnected());
+    EXPECT_TRUE(model.getUserObject().isAbsent());
+    EXPECT_TRUE(model[S_MAINCITY_BUILDINGS].isAbsent());
+}
+
+}  // namespace
+}  // namespace kingdoms
