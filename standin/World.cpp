@@ -4,8 +4,10 @@
 
 #include "base/files.h"
 #include "standin/Area.h"
+#include "standin/alliances.h"
 #include "standin/areas/areas.h"
 #include "standin/newPlayers.h"
+#include "standin/wars.h"
 
 namespace kingdoms::standin {
 namespace {
@@ -64,6 +66,8 @@ void World::load(const Value& document) {
 
 void World::populate() {
     addFirstSimulatedPlayers(*this);
+    addSimulatedAlliances(*this);
+    startMineWar(*this);
     for (const auto& area : areas_) area->onNewWorld();
 }
 
