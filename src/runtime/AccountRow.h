@@ -21,6 +21,8 @@ struct AccountRow {
 
     /// Nothing for an absent row.
     static std::optional<AccountRow> from(const Value& row);
+    /// A guest's password follows from its passport, which is therefore a secret too.
+    static std::string guestPassword(const std::string& passport);
     bool isGuest() const;
 };
 

@@ -2,11 +2,12 @@
 #include "scenes/city/CityHallUI.h"
 #include "scenes/city/SceneMain.h"
 #include "scenes/city/WindowSys.h"
+#include "scenes/city/entry/SceneFirst.h"
 
 namespace kingdoms {
 
 SceneBase* AppNavigator::sceneFirst() {
-    return notBuilt("SceneFirst");
+    return client_.libScene.build<SceneFirst>();
 }
 
 SceneBase* AppNavigator::sceneMain(bool showNews) {

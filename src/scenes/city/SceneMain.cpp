@@ -12,9 +12,7 @@
 #include "scenes/city/SceneSeason.h"
 #include "scenes/city/WindowQueue.h"
 #include "scenes/city/cityGuides.h"
-#if __has_include("scenes/city/entry/SceneBind.h")
 #include "scenes/city/entry/SceneBind.h"
-#endif
 
 namespace kingdoms {
 namespace {
@@ -308,11 +306,7 @@ void SceneMain::showGuides() {
 
     const auto& account = client.libLogin.loginUser;
     if (account && account->isGuest() && model.getUser()["level"].asInt() > kHighestGuestLevel) {
-#if __has_include("scenes/city/entry/SceneBind.h")
         showGuide(kBindGuide, [this] { libScene.open<SceneBind>(); });
-#else
-        showGuide(kBindGuide);
-#endif
     }
 }
 

@@ -1,9 +1,7 @@
 #include "scenes/city/WindowSys.h"
 
 #include "runtime/LibLogin.h"
-#if __has_include("scenes/city/entry/SceneInit.h")
 #include "scenes/city/entry/SceneInit.h"
-#endif
 
 namespace kingdoms {
 namespace {
@@ -74,10 +72,8 @@ void WindowSys::logout() {
     if (isClosing()) return;
     client.libLogin.logout();
     close();
-#if __has_include("scenes/city/entry/SceneInit.h")
     libScene.changeInterface(oldScene_ ? oldScene_.get() : libScene.newInterface(),
                              libScene.build<SceneInit>());
-#endif
 }
 
 }  // namespace kingdoms
