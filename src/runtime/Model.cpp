@@ -211,6 +211,8 @@ void Model::Listener216(const ReplyEvent& /*event*/) {
 }
 
 void Model::Listener302(const ReplyEvent& event) {
+    // A re-login that comes before any user object has nobody else to lower the indicator.
+    if (!client_.stage.bus().isListening(events::kLoadDataComplete, *this)) client_.stage.setBusy(false);
     set(event);
     setUser(event.value["user"]);
     setUserExtend(event.value["userExtend"]);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/log.h"
+
 namespace kingdoms {
 
 SceneBase::SceneBase(Client& of) : Services(of), ui(stage.root()->addGroup()) {
@@ -71,6 +73,10 @@ void SceneBase::setValue(const Value& values) {
 void SceneBase::centerPosition(double x, double y) {
     targetX = x;
     targetY = y;
+}
+
+void SceneBase::removeSelf() {
+    log::info("please overwirte removeSelf function");
 }
 
 bool SceneBase::isWaiting() const {

@@ -70,7 +70,7 @@ public:
 
 protected:
     /// Called once as the screen is removed, while `ui` still stands.
-    virtual void removeSelf() {}
+    virtual void removeSelf();
 
 private:
     friend class LibScene;

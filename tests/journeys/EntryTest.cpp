@@ -35,13 +35,19 @@ protected:
     }
 
     standin::Player& addPlayer(const std::string& passport = kEmail) {
-        return server().createPlayer({passport, kPassword, {.level = 12}});
+        return server().createPlayer({passport, kPassword, {.name = passport, .level = 12}});
     }
 
     void enterNewestServer() {
         tap("button_enter");
         acceptDialog(_("login_alert", {{"server", "รุ่งอรุณ"}}));
         settle();
+    }
+
+    /// The official page, and the season window that follows it.
+    void dismissNews() {
+        tap("closeWebButton");
+        tapAt({5, 5});
     }
 
     /// From now on the account service gives this answer to every call.
@@ -344,6 +350,64 @@ TEST_F(EntryJourney, AGuestReturnsAndBindsTheSameAccount) {
     EXPECT_EQ(model.loginUserId, userId);
 }
 
+TEST_F(EntryJourney, AGuestAboveLevelTwentyIsLedToBindAndKeepsTheCharacter) {
+    const standin::SignIn guest = server().accounts().addGuest();
+    server().accounts().markCharacter(guest.userId);
+    world().addPlayer(guest.userId, {.name = "ผู้มาเยือน", .level = 21});
+    client.dbHelper.add(DBHelper::TABLE_USER,
+                        row(guest.guestPassport, guest.guestPassport.substr(0, 10), 1, 0));
+    openLoginScreen();
+    tap("login_trial");
+    tap("login_trial_resume");
+    enterNewestServer();
+    dismissNews();
+    for (int step = 0; step < 5 && screenName() == "SceneMain"; ++step) tapAt(kContentCenter);
+    ASSERT_EQ(screenName(), "SceneBind");
+
+    fillIn({kEmail, kPassword, kPassword});
+    tap("login_repeat");
+    picture("SceneBind-typing");
+    tap("login_bind_button");
+    EXPECT_THAT(rows(), ElementsAre(row(kEmail, kPassword, 2, 1)));
+    EXPECT_THAT(serverCells(), ElementsAre("รุ่งอรุณ"));
+    forgetRequests();
+    enterNewestServer();
+    expectRequest(protocol::C_USER_OBJ, Value::array());
+    EXPECT_EQ(model.getUser()["name"], Value("ผู้มาเยือน"));
+}
+
+TEST_F(EntryJourney, AfterALogoutOrALostConnectionTheNextAccountSeesItsOwnCity) {
+    const auto playAs = [this](const char* passport) {
+        addPlayer(passport);
+        signIn(passport, kPassword);
+        enterNewestServer();
+        dismissNews();
+        EXPECT_EQ(model.getUser()["name"], Value(passport));
+    };
+    openLoginScreen();
+    playAs("a@b.th");
+    tap("systemButton");
+    tap("sys_logout");
+    playAs("b@b.th");
+
+    forgetRequests();
+    send(platform::Notice::Suspend);
+    device.clock().advance(10'000);
+    send(platform::Notice::Resume);
+    settle();
+    EXPECT_THAT(sentOps(), ElementsAre(protocol::C_LOGIN));
+    EXPECT_EQ(screenName(), "SceneMain");
+
+    server().setListening(false);
+    server().dropConnections();
+    waitFor("sys_network_reconnect");
+    picture("SceneMain-reconnect");
+    tapCancel();
+    server().setListening(true);
+    tap("startButton");
+    playAs("c@b.th");
+}
+
 TEST_F(EntryJourney, TheAccountListDeletesCreatesAndStarts) {
     const standin::Player& player = addPlayer("seventeen@long.th");
     client.dbHelper.add(DBHelper::TABLE_USER, row("เจ้าเมือง@example.com", "x", 2, 1));
@@ -404,6 +468,18 @@ TEST_F(EntryJourney, ASocialSessionSignsIn) {
     EXPECT_EQ(model.loginUserId, "77");
     EXPECT_THAT(rows(), ElementsAre(row("friend", client.settings.socialPassword, 3, 0)));
     EXPECT_FALSE(log.contains("to ken") || log.contains("to%20ken"));
+}
+
+TEST(EntryOnOtherDisplays, TheEdgePicturesFillTheBands) {
+    TestServer server;
+    for (const platform::PixelSize size : {platform::PixelSize{1136, 640}, platform::PixelSize{1024, 768}}) {
+        TestClient player(server, {.windowSize = size});
+        player.launch();
+        player.tap("startButton");
+        EXPECT_TRUE(player.shows(size.height == 640 ? "image/android/left.png" : "image/ipad/bar_top.png"));
+        player.tap("login_register");
+        EXPECT_EQ(player.screenName(), "SceneRegister");
+    }
 }
 
 }  // namespace

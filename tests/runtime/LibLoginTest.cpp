@@ -124,6 +124,16 @@ TEST_F(LibLoginTest, AReloginLeavesABlankScreenForTheCity) {
     EXPECT_EQ(current()->name, "city");
 }
 
+TEST_F(LibLoginTest, ALossOnTheWayToTheCityLeavesTheServerScreenUsable) {
+    startLogin(peer.port());
+    receive(6);
+    loseConnection();
+    receive(6);
+    receive(302);
+    EXPECT_EQ(current()->name, "servers");
+    EXPECT_FALSE(stage.isBusy() || libScene.isChanging());
+}
+
 TEST_F(LibLoginTest, ALongSuspensionReconnectsUntilTheLogout) {
     logIn();
     client.libLogin.listenForApplicationEvent();

@@ -13,8 +13,6 @@ void SceneFirst::init() {
     checkVersion();
 
     addAnimatedButton("sv2", kContentCenter - Point{0, 10}, "startButton", [this] { start(); });
-    ui->addText(_("login_tap_to_start"), {}, {.size = 16, .font = Font::Bold, .shadow = kBlack})
-        ->place(Anchor::Center, kContentCenter.x, 244);
     libUI.newImageButton({.parent = ui,
                           .x = 450,
                           .y = 292,

@@ -37,8 +37,8 @@ void shrinkToFit(Node& node, double width) {
 void SceneSelectServer::init(const AccountRow& account) {
     loginUser_ = account;
     addBackdrop("image/login/selectServerBg.jpg");
-    ui->addImage("image/login/serversBg.png", {.x = kContentCenter.x, .y = 14, .point = Anchor::TopCenter});
-    libComponent.titlePlate({.parent = ui, .text = _("login_select_title")});
+    ui->addImage("image/login/serversBg.png", {.x = kContentCenter.x, .y = 9, .point = Anchor::TopCenter});
+    libComponent.titlePlate({.parent = ui, .y = 1, .text = _("login_select_title")});
     showNewContainer_ = ui->addGroup();
     showAllContainer_ = ui->addGroup();
     showAll(false);
@@ -51,7 +51,11 @@ void SceneSelectServer::initUI(const Servers& servers) {
     stage.setBusy(false);
     addBackButton(showNewContainer_, [this] { goBack(); });
     const auto newest = std::ranges::find_if(servers, isOffered);
-    if (newest == servers.end()) return;
+    if (newest == servers.end()) {
+        ui->addText(_("server_none"), {}, {.color = LibUI::darkGoldColor})
+            ->place(Anchor::Center, kContentCenter.x, 140);
+        return;
+    }
 
     addNewestView(*newest);
     addHistory(servers);
@@ -82,7 +86,7 @@ void SceneSelectServer::addNewestView(const ServerRecord& newest) {
         ->place(Anchor::Center, middle, 238);
     libUI.newButton({.parent = view,
                      .x = 92,
-                     .y = 294,
+                     .y = 291,
                      .width = 140,
                      .buttonColor = ButtonColor::Blue,
                      .text = _("server_show_all"),
