@@ -28,6 +28,15 @@ void Screen::addSideBars() {
     ui->addImage("image/android/right.png", {.x = kContentWidth + kSideOffset, .y = middleY});
 }
 
+void Screen::addFrame(const std::string& title) {
+    constexpr double kBottom = 268;
+    const double top = title.empty() ? 38 : 20;
+    addSideBars();
+    libComponent.framedPanel(
+        {.parent = ui, .x = 10, .y = top, .point = Anchor::TopLeft, .width = 460, .height = kBottom - top});
+    if (!title.empty()) libComponent.titlePlate({.parent = ui, .text = title});
+}
+
 void Screen::showGuide(int sequence, Action onDone) {
     libUI.guide({.parent = ui, .sequence = sequence, .onDone = std::move(onDone)});
 }

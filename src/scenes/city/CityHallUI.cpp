@@ -12,10 +12,8 @@ constexpr int kTabCount = 3;
 }  // namespace
 
 void CityHallUI::init(Tab first) {
-    addSideBars();
-    libComponent.framedPanel(
-        {.parent = ui, .x = 10, .y = 38, .point = Anchor::TopLeft, .width = 460, .height = 230});
-    genTopBar();
+    addFrame();
+    topBar_ = ui->add<Purse>(client);
 
     mainContainer_ = ui->addGroup();
     for (int i = 0; i < kTabCount; ++i) mainContainer_->addGroup();
@@ -31,23 +29,6 @@ void CityHallUI::init(Tab first) {
 
     libComponent.returnButton({.parent = ui, .onRelease = [this] { fun ? fun() : returnToCity(); }});
     showGuides();
-}
-
-void CityHallUI::genTopBar() {
-    topBar_ = ui->addGroup(0, 12);
-    silverBar_ = libComponent.silverBar({.parent = topBar_, .x = 277, .user = model.getUser()});
-    coinBar_ = libComponent.iconLabel({.parent = topBar_,
-                                       .x = 378,
-                                       .frame = icon::kGold,
-                                       .bgImgPath = "image/dialog/resBg.png",
-                                       .text = model.getUser()["goldCoin"],
-                                       .offset = 2});
-}
-
-void CityHallUI::refreshTopBar() {
-    const Value user = model.getUser();
-    silverBar_->setValue(user["currSilver"], user["maxSilver"]);
-    coinBar_->setValue(user["goldCoin"]);
 }
 
 void CityHallUI::showTab(Tab tab) {

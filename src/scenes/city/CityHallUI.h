@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Screen.h"
+#include "ui/kit/Purse.h"
 
 namespace kingdoms {
 
@@ -13,21 +14,18 @@ public:
 
     void init(Tab first = Tab::Taxes);
     /// Shows the user's silver and gold as they stand.
-    void refreshTopBar();
+    void refreshTopBar() { topBar_->refresh(); }
     /// A bare panel and request in place of the subjects tab; no tab uses it.
     void initSubjects(Group* page);
 
 private:
-    void genTopBar();
     void showTab(Tab tab);
     void showGuides();
     /// Shows a guide whose end passes the player on to the city with the next marker.
     void relayGuide(int sequence, std::string_view nextMarker);
 
     Group* mainContainer_ = nullptr;
-    Group* topBar_ = nullptr;
-    SilverBar* silverBar_ = nullptr;
-    IconLabel* coinBar_ = nullptr;
+    Purse* topBar_ = nullptr;
 };
 
 }  // namespace kingdoms

@@ -29,10 +29,7 @@ void SceneBuilding::init(const data::BuildingType& type, const Value& building) 
     type_ = &type;
     building_ = building;
 
-    addSideBars();
-    libComponent.framedPanel(
-        {.parent = ui, .x = 10, .y = 20, .point = Anchor::TopLeft, .width = 460, .height = 248});
-    libComponent.titlePlate({.parent = ui, .text = type.name});
+    addFrame(type.name);
     addDescription();
     addUpgrade();
     libComponent.returnButton({.parent = ui, .onRelease = [this] { returnToCity(/*restoreView=*/true); }});

@@ -12,10 +12,7 @@ constexpr double kButtonRow = 294;
 }  // namespace
 
 void SceneMigrateList::init() {
-    addSideBars();
-    libComponent.framedPanel(
-        {.parent = ui, .x = 10, .y = 20, .point = Anchor::TopLeft, .width = 460, .height = 250});
-    libComponent.titlePlate({.parent = ui, .text = _("migrate_title")});
+    addFrame(_("migrate_title"));
     addCooldown();
     libComponent.cancelButton({.parent = ui, .x = 429, .y = kButtonRow, .onRelease = [this] {
                                    returnToCity(/*restoreView=*/true);

@@ -78,7 +78,8 @@ void TextInput::moveInput(int direction) {
     if (direction < 0) currentInterFace_ = nullptr;
     if (!screen || !screen->hasInput() || area_.bottom() < kKeyboardTop) return;
 
-    const double lift = direction > 0 ? area_.bottom() - kKeyboardTop : 0;
+    const double rise = lift_ ? double{lift_->screen} : area_.bottom() - kKeyboardTop;
+    const double lift = direction > 0 ? rise : 0;
     screen->ui->setY(-lift);
     const std::vector<TextField*> watched = screen->nativeObjects();
     for (const TextInput* input : client_.state<LibUI>().textInputs()) {
@@ -86,6 +87,7 @@ void TextInput::moveInput(int direction) {
         if (std::ranges::find(watched, field) == watched.end()) continue;
         field->setY(direction > 0 ? field->y() - lift : input->yOnScreen());
     }
+    if (lift_ && direction > 0 && inputField_) inputField_->setY(lift_->fieldY);
 }
 
 }  // namespace kingdoms

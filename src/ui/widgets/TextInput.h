@@ -11,6 +11,12 @@ namespace kingdoms {
 class Client;
 class SceneBase;
 
+/// How far a screen rises while a field is edited, and where that field then stands.
+struct Lift {
+    Units screen;
+    Units fieldY;
+};
+
 struct TextInputOptions {
     Group* parent = nullptr;
     /// The field's top-left corner on the screen, wherever the parent is.
@@ -21,6 +27,8 @@ struct TextInputOptions {
     Value text;
     InputType inputType = InputType::Default;
     bool isSecure = false;
+    /// In place of the lift that just clears the keyboard.
+    std::optional<Lift> lift;
     /// The screen that watches the field. A window calls addTextInput() instead.
     SceneBase* root = nullptr;
     std::string name;
@@ -56,6 +64,7 @@ private:
 
     Client& client_;
     Rect area_;
+    std::optional<Lift> lift_;
     Weak<TextField> inputField_;
     /// The screen that this field has lifted.
     Weak<SceneBase> currentInterFace_;
