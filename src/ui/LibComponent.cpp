@@ -290,6 +290,50 @@ Group* LibComponent::heroPortrait(const Value& vator, const PictureOptions& opti
     return square(layers, options);
 }
 
+void LibComponent::smallAllianceBadge(Group* parent, Point center, const Value& badgeId,
+                                      const Value& badgeLevel) {
+    if (badgeLevel.asInt() <= 0) return;
+    libUI_.getIconSprite({.parent = parent,
+                          .x = center.x,
+                          .y = center.y,
+                          .imgPath = "image/icon/alliancesSmallBg.png",
+                          .columns = 4,
+                          .rows = 3,
+                          .frame = badgeLevel.asInt()});
+    if (const auto id = badgeId.toInt()) {
+        parent->addImage(fmt::format("image/icon/alliances/{}.png", *id),
+                         {.x = center.x, .y = center.y, .width = 20, .height = 20});
+    }
+}
+
+Image* LibComponent::countryFlag(Group* parent, Point center, const Value& countryId) {
+    const int id = countryId.toInt().value_or(0);
+    if (id <= 0) return nullptr;
+    return parent->addImage(fmt::format("image/world/country_{}.png", id), {.x = center.x, .y = center.y});
+}
+
+Group* LibComponent::buffList(Group* parent, Point topLeft, const Value& buffIds) {
+    if (buffIds.empty()) return nullptr;
+    const auto renderer = [this](ListItem* cell, const Value& buff) {
+        const int id = buff.asInt();
+        if (id < 1 || id > icon::kBuffCount) return;
+        libUI_.getIconSprite({.parent = cell, .point = Anchor::TopLeft, .frame = icon::kBuffBase + id});
+    };
+    return libUI_.newList({.parent = parent,
+                           .x = topLeft.x,
+                           .y = topLeft.y,
+                           .width = 87,
+                           .height = 25,
+                           .cellWidth = 20,
+                           .cellHeight = 20,
+                           .columns = 2,
+                           .gapX = 2,
+                           .gapY = 2,
+                           .data = buffIds.items(),
+                           .name = "buffList",
+                           .renderer = renderer});
+}
+
 StripAnimation* LibComponent::newAnimation(const AnimationOptions& options) {
     return libUI_.make<StripAnimation>(options);
 }
@@ -326,6 +370,22 @@ void LibComponent::confirmGold(const Owner* owner, const std::string& message, s
                                Action action) {
     libUI_.newConfirm(owner, message, [&model = client_.model, price, action = std::move(action)] {
         if (!model.checkLackingGold(price) && action) action();
+    });
+}
+
+void LibComponent::buyMobility(Owner* owner, const std::string& textKey, Action onBought) {
+    const Value price = client_.model[protocol::S_MAINCITY_BUILDINGS]["buyMobilityGold"];
+    // The player must never agree to a price that was not named.
+    if (price.isAbsent()) return client_.model.requestBuildings();
+
+    const auto onReply = [this, owner, onBought = std::move(onBought)](const ReplyEvent& event) {
+        client_.stage.bus().unlisten(event.name, *owner);
+        if (client_.exception.throw_(event)) return;
+        client_.model[protocol::S_MAINCITY_BUILDINGS].set("buyMobilityGold", event.value["nextGold"]);
+        if (onBought) onBought();
+    };
+    confirmGold(owner, client_.i18n._(textKey, {{"gold", price}}), price.asLong(), [this, owner, onReply] {
+        client_.model.get(protocol::C_MAINCITY_BUYMOBILITY, owner, onReply);
     });
 }
 

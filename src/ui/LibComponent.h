@@ -119,6 +119,12 @@ public:
     Group* gearIcon(const Value& equipIcon, const Value& color, const PictureOptions& options);
     /// The portrait of that number, a hero type's `vator`.
     Group* heroPortrait(const Value& vator, const PictureOptions& options);
+    /// An alliance's badge on the small frame of its level, 30 across and centred. Level 0 draws nothing.
+    void smallAllianceBadge(Group* parent, Point center, const Value& badgeId, const Value& badgeLevel);
+    /// Centred; null for country 0.
+    Image* countryFlag(Group* parent, Point center, const Value& countryId);
+    /// The icons of the buffs that cheers have earned, 87 by 25; null when there are none.
+    Group* buffList(Group* parent, Point topLeft, const Value& buffIds);
 
     StripAnimation* newAnimation(const AnimationOptions& options);
     Clip* newAnim(const ClipOptions& options);
@@ -134,6 +140,9 @@ public:
     void speedUp(const Owner* owner, SpeedUpOptions options);
     /// Confirms `message`; on OK checks that the player has `price` gold, and only then acts.
     void confirmGold(const Owner* owner, const std::string& message, std::int64_t price, Action action);
+    /// Offers mobility at its present price, in the words of `textKey`, and buys it.
+    void buyMobility(Owner* owner, const std::string& textKey = "user_buy_mobility_confirm2",
+                     Action onBought = {});
 
     /// A web page in a frame over everything. `onClose` runs when the player closes it.
     void popweb(const std::string& url);

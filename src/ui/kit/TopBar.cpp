@@ -163,25 +163,15 @@ void TopBar::changeTo(SceneBase* next, bool hidden) {
 }
 
 void TopBar::confirmMobility() {
-    const Value price = model[protocol::S_MAINCITY_BUILDINGS]["buyMobilityGold"];
-    // The player must never agree to a price that was not named.
-    if (price.isAbsent()) return model.requestBuildings();
-    libComponent.confirmGold(this, _("user_buy_mobility_confirm", {{"gold", price}}), price.asLong(), [this] {
-        model.get(protocol::C_MAINCITY_BUYMOBILITY, this, &TopBar::Listener356);
+    libComponent.buyMobility(this, "user_buy_mobility_confirm", [this] {
+        showMobility();
+        updateGold();
     });
 }
 
 void TopBar::showMobility() {
     const Value user = model.getUser();
     banner_->setText(user["currMobility"].asText("0") + "/" + user["maxMobility"].asText("0"));
-}
-
-void TopBar::Listener356(const ReplyEvent& event) {
-    stage().bus().unlisten(event.name, *this);
-    if (exception.throw_(event)) return;
-    showMobility();
-    updateGold();
-    model[protocol::S_MAINCITY_BUILDINGS].set("buyMobilityGold", event.value["nextGold"]);
 }
 
 void TopBar::Listener1716(const ReplyEvent& event) {

@@ -37,7 +37,6 @@ private:
 
     void confirmMobility();
     void showMobility();
-    void Listener356(const ReplyEvent& event);
     void Listener1716(const ReplyEvent& event);
     void Listener420(const ReplyEvent& event);
 
