@@ -6,22 +6,18 @@ levy, forcedLevy: 150 by 76.  title: 140 by 140.
 from kit import symbols
 from kit.ornaments import sparkle, sunburst
 from kit.palette import CRIMSON, GOLD, PURPLE, RED, SILVER, WHITE, YELLOW
-from kit.panels import icon, medallion
+from kit.panels import centred, medallion
 from kit.picture import picture
 from kit.svg import join, place
-
-
-def _centred(symbol, size, x, y):
-    return place(icon(symbol, size), x - size / 2, y - size / 2)
 
 
 def _offering(middle, left, right, glow):
     """One thing between two smaller ones, before a burst of light."""
     return join(
         place(sunburst(38, glow, opacity=0.45), 75, 38),
-        _centred(left, 40, 38, 50),
-        _centred(right, 40, 112, 50),
-        _centred(middle, 62, 75, 40),
+        centred(left, 40, 38, 50),
+        centred(right, 40, 112, 50),
+        centred(middle, 62, 75, 40),
         sparkle(44, 20, 5, glow),
         sparkle(110, 16, 4, glow),
     )
@@ -31,7 +27,7 @@ def _title():
     return join(
         place(sunburst(70, YELLOW, count=24, opacity=0.5), 70, 70),
         place(medallion(100, PURPLE), 20, 20),
-        _centred(symbols.crown(), 68, 70, 66),
+        centred(symbols.crown(), 68, 70, 66),
         sparkle(112, 30, 7),
         sparkle(26, 100, 5),
     )

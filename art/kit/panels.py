@@ -144,3 +144,8 @@ def emboss(symbol):
 def icon(symbol, size):
     """A finished symbol filling the square from 0, 0 to size, size."""
     return place(emboss(symbol), size / 2, size * 0.49, size / 108)
+
+
+def centred(symbol, size, x, y):
+    """A finished icon about a point."""
+    return place(icon(symbol, size), x - size / 2, y - size / 2)

@@ -26,7 +26,7 @@ from kit.svg import around, circle, line, mirrored, path, place, rect
 CELL = 70
 
 
-def _tab(width, height, chosen):
+def tab(width, height, chosen):
     """A tab that stands on the edge of a page: the chosen one is taller and lit."""
     top = 1.2 if chosen else 4
     shape = f"M1 {height + 2}L3 {top + 8}Q4 {top} 12 {top}H{width - 12}"
@@ -47,7 +47,7 @@ def _radio(chosen):
 
 
 def _choices():
-    normal, chosen = _tab(84, 30, False), _tab(84, 30, True)
+    normal, chosen = tab(84, 30, False), tab(84, 30, True)
     yield sheet("image/components/Tab.png", 84, 30, [normal, chosen, disabled(normal)], columns=3)
     yield button_sheet("image/components/radio.png", 84, 30, _radio(False), _radio(True))
     yield picture("image/gear/categoryTab/tabN.png", 45, 38, well(45, 38, 6))

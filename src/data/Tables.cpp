@@ -42,6 +42,11 @@ const TechLevel* Tables::techLevel(int key, int level) const {
     return levels ? levels->find(level) : nullptr;
 }
 
+std::string Tables::guideMarker(int sequence) const {
+    const GuideSequence* steps = guideINfo.find(sequence);
+    return steps && !steps->empty() ? steps->front().newbie.value_or("") : "";
+}
+
 const HeroType* Tables::leaderOf(const Army& army) const {
     const auto leader = std::ranges::find_if(
         herosAvator, [&](const HeroType& hero) { return hero.vator == army.leaderVator(); });

@@ -82,6 +82,9 @@ struct Tables {
     const TechLevel* techLevel(int key, int level) const;
     const Scout* scout(int type, int level) const;
 
+    /// The marker with which one screen of the tutorial asks the main city for that guide sequence.
+    std::string guideMarker(int sequence) const;
+
     /// The hero who leads that army and whose tokens it drops, or null.
     const HeroType* leaderOf(const Army& army) const;
 };

@@ -177,6 +177,11 @@ std::vector<data::PriceRow> Model::getConsumeData(int actionId) const {
     return rows;
 }
 
+std::optional<int> Model::firstPrice(int actionId) const {
+    const std::vector<data::PriceRow> rows = getConsumeData(actionId);
+    return rows.empty() ? std::nullopt : std::optional(rows.front().price);
+}
+
 bool Model::checkLackingGold(std::int64_t need) {
     if (getUser()["goldCoin"].asLong() >= need) return false;
     client_.navigator.newConfirm(*this, client_.i18n._("gold_To_Add", {{"needGold", need}}),

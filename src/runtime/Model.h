@@ -73,6 +73,8 @@ public:
     int getZoneId(int cityId) const;
     /// The price rows of a `staticInfo` action, in order.
     std::vector<data::PriceRow> getConsumeData(int actionId) const;
+    /// The first of those prices, if there is any.
+    std::optional<int> firstPrice(int actionId) const;
     /// True, after telling the player, when there is less gold than `need`: the caller must stop.
     bool checkLackingGold(std::int64_t need);
 

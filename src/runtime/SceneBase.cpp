@@ -34,6 +34,14 @@ void SceneBase::stopListening(std::string_view name) {
     stage.bus().unlisten(name, *this);
 }
 
+void SceneBase::act(int op, const Value& params, Action onDone) {
+    const auto answered = [this, onDone = std::move(onDone)](const ReplyEvent& event) {
+        stopListening(event);
+        if (!exception.throw_(event) && onDone) onDone();
+    };
+    model.get(op, this, answered, params);
+}
+
 void SceneBase::watchNativeObject(TextField* field) {
     if (!field || !field->isDisplayed()) return;
     if (!isAlive()) return field->removeSelf();

@@ -35,6 +35,8 @@ public:
     }
     void stopListening(std::string_view name);
     void stopListening(const Event& event) { stopListening(event.name); }
+    /// Sends a request whose reply only says yes or no: a refusal is shown, otherwise `onDone` runs.
+    void act(int op, const Value& params = {}, Action onDone = {});
     /// Keeps a change to this screen pending until that reply has come. `Model::get` does it unasked.
     void waitFor(int replyNumber) { listenerObject_[replyNumber] = false; }
     /// Whether the screen has drawn nothing but its background and handled no reply.

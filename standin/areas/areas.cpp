@@ -4,9 +4,13 @@
 #include "standin/areas/CityArea.h"
 #include "standin/areas/HeroesArea.h"
 #include "standin/areas/SocialArea.h"
-#include "standin/areas/TasksArea.h"
 #include "standin/areas/UserArea.h"
 #include "standin/areas/WorldArea.h"
+#include "standin/areas/tasks/ActivitiesArea.h"
+#include "standin/areas/tasks/BoxesArea.h"
+#include "standin/areas/tasks/EventsArea.h"
+#include "standin/areas/tasks/TasksArea.h"
+#include "standin/areas/tasks/WheelArea.h"
 
 namespace kingdoms::standin {
 
@@ -19,6 +23,10 @@ std::vector<std::unique_ptr<Area>> makeAreas(World& world) {
     areas.push_back(std::make_unique<WorldArea>(world));
     areas.push_back(std::make_unique<SocialArea>(world));
     areas.push_back(std::make_unique<TasksArea>(world));
+    areas.push_back(std::make_unique<EventsArea>(world));
+    areas.push_back(std::make_unique<ActivitiesArea>(world));
+    areas.push_back(std::make_unique<WheelArea>(world));
+    areas.push_back(std::make_unique<BoxesArea>(world));
     return areas;
 }
 

@@ -6,7 +6,6 @@
 #include "scenes/city/FiveStarTaskWindow.h"
 #include "scenes/city/SceneMain.h"
 #include "scenes/city/SceneMigrateList.h"
-#include "scenes/city/cityGuides.h"
 
 namespace kingdoms {
 namespace {
@@ -129,7 +128,7 @@ Button* SceneBuilding::addTypeButton(const std::string& captionKey, Action open)
 void SceneBuilding::showGuides() {
     if (model.tutorialStep() == kFirstUpgradeStep) {
         showGuide(7);
-        model.newbie = cityGuides::markerOf(8, tables);
+        model.newbie = tables.guideMarker(8);
     }
     if (model.tutorialStep() == kLevyStep) showGuide(37);
     if (model.newbie == data::marker::kMove20) showGuide(58);

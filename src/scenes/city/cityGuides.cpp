@@ -28,7 +28,7 @@ constexpr Milestone kMilestones[] = {
 
 std::optional<int> takeForTutorial(std::optional<int> step, std::string& marker, const data::Tables& tables) {
     for (const int sequence : kFollowUps) {
-        if (step == 0 && !marker.empty() && marker == markerOf(sequence, tables)) {
+        if (step == 0 && !marker.empty() && marker == tables.guideMarker(sequence)) {
             marker.clear();
             return sequence;
         }
@@ -50,11 +50,6 @@ std::optional<int> takeForMarker(std::string& marker) {
 
 int gearTabAt(std::optional<int> step) {
     return step == kBuyGearStep ? data::GEAR_CATEGORY_ARMORY : data::GEAR_CATEGORY_GEAR;
-}
-
-std::string markerOf(int sequence, const data::Tables& tables) {
-    const data::GuideSequence* steps = tables.guideINfo.find(sequence);
-    return steps && !steps->empty() ? steps->front().newbie.value_or("") : "";
 }
 
 }  // namespace kingdoms::cityGuides

@@ -17,7 +17,4 @@ std::optional<int> takeForMarker(std::string& marker);
 /// The tab on which the gear hall opens, which is the armory while the tutorial wants a purchase.
 int gearTabAt(std::optional<int> step);
 
-/// The marker with which one screen of the tutorial asks the city for that sequence.
-std::string markerOf(int sequence, const data::Tables& tables);
-
 }  // namespace kingdoms::cityGuides

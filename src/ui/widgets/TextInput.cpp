@@ -18,6 +18,7 @@ TextInput::TextInput(Stage& stage, Client& client, const TextInputOptions& optio
       client_(client),
       area_(options.x, options.y, options.width > 0 ? options.width : TextInputOptions().width,
             options.height > 0 ? options.height : TextInputOptions().height),
+      lift_(options.lift),
       inputField_(stage.addTextField(*this, area_)),
       submitHandler_(options.submitHandler),
       beganHandler_(options.beganHandler),

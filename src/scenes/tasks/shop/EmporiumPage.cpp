@@ -1,0 +1,61 @@
+#include "scenes/tasks/shop/EmporiumPage.h"
+
+namespace kingdoms {
+
+void EmporiumPage::open() {
+    if (!hasGrid() && model[protocol::S_EQUIP_EMPORIUM].isPresent()) updateEmporium();
+    model.get(protocol::C_EQUIP_EMPORIUM, &shop, [this](const ReplyEvent& event) { Listener1028(event); });
+}
+
+void EmporiumPage::Listener1028(const ReplyEvent& event) {
+    shop.stopListening(event);
+    if (exception.throw_(event)) return;
+
+    // The stock lives in the table's rows, where the purchase screen counts it down.
+    const int armoryLevel = model.getBuildingByType(data::BUILDING_ARMORY)["level"].asInt();
+    const Value::Array stock = event.value["emporiumInfos"].items();
+    const Value offered = Value::array();
+    for (data::EmporiumItem& item : tables.emporiums) {
+        if (item.shopLevel > armoryLevel) continue;
+        const auto listed =
+            std::ranges::find(stock, item.id, [](const Value& row) { return row["id"].asInt(); });
+        item.remainNum = listed == stock.end() ? item.maxNum : (*listed)["remainNum"].asInt();
+        offered.push({{"id", item.id}});
+    }
+    event.value.set("emporiumInfos", offered);
+    model.set(event);
+    model.getUserExtend().set("countWarehouse", event.value["countWarehouse"]);
+    updateEmporium();
+}
+
+void EmporiumPage::updateEmporium() {
+    if (!hasGrid()) addNotices();
+    showGrid(
+        model[protocol::S_EQUIP_EMPORIUM]["emporiumInfos"].items(),
+        [this](ListItem* cell, const Value& ware) { armoryRenderer(cell, ware); },
+        [this](const Value& ware) { toArmoryDetailScene(ware); });
+}
+
+void EmporiumPage::addNotices() {
+    constexpr int kArmoryLevel = 2;
+    const TextStyle highlighted{.size = 12, .color = LibUI::goldColor};
+    const Text* first =
+        addText(_("gear_stockNotice1"), {38, 56}, {.size = 12, .color = LibUI::brightYellowColor});
+    addText(_("gear_stockNotice4"), {first->boundsInParent().right() + 4, 56}, highlighted);
+    if (model.getUser()["level"].asInt() < kArmoryLevel)
+        addText(_("gear_stockNotice5"), {38, 72}, highlighted);
+}
+
+void EmporiumPage::armoryRenderer(ListItem* cell, const Value& ware) {
+    const data::GearType* gear = tables.gearTypes.find(ware["id"]);
+    if (!gear) return;
+    libComponent.gearIcon(*gear, {.parent = cell});
+    cell->addOverObject(cell->addImage("image/gear/over.png", {.point = Anchor::TopLeft}));
+    cell->tip = gear->name;
+}
+
+void EmporiumPage::toArmoryDetailScene(const Value& ware) {
+    libScene.changeInterface(&shop, navigator.sceneArmoryDetail(ware["id"].asInt()), {.hidden = true});
+}
+
+}  // namespace kingdoms

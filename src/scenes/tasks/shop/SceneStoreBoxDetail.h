@@ -1,0 +1,26 @@
+#pragma once
+
+#include "scenes/tasks/shop/BoxDetail.h"
+
+namespace kingdoms {
+
+/// Buys a chosen number of one treasure box.
+class SceneStoreBoxDetail : public BoxDetail {
+public:
+    enum LimitType { kUnlimited = 1, kPerPlayer, kPerServer };
+
+    using BoxDetail::BoxDetail;
+
+    void init(const Value& box);
+
+private:
+    std::string stockLine() const;
+    void addSlider();
+    void buy();
+
+    Value box_;
+    int buyNum_ = 0;
+    std::int64_t totalCost_ = 0;
+};
+
+}  // namespace kingdoms

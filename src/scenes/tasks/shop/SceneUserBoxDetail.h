@@ -1,0 +1,25 @@
+#pragma once
+
+#include "scenes/tasks/shop/BoxDetail.h"
+
+namespace kingdoms {
+
+/// Opens the player's boxes of one cell, one at a time.
+class SceneUserBoxDetail : public BoxDetail {
+public:
+    using BoxDetail::BoxDetail;
+
+    void init(const Value& cell);
+
+private:
+    void showCount();
+    void open();
+    void Listener2406(const ReplyEvent& event);
+    void credit(const Value& yield);
+
+    Value boxData_;
+    int num_ = 0;
+    Text* count_ = nullptr;
+};
+
+}  // namespace kingdoms

@@ -1,0 +1,57 @@
+#include "scenes/tasks/tasks/taskParts.h"
+
+#include <fmt/core.h>
+
+#include "ui/windows/ToolEquipTip.h"
+
+namespace kingdoms::taskParts {
+
+Group* addStarRow(Group* parent, Point at, int count) {
+    constexpr int kMostStars = 70;
+    constexpr double kPitch = 17;
+    constexpr double kLongestRow = 150;
+
+    count = std::clamp(count, 0, kMostStars);
+    const int pictures = (count + 1) / 2;
+    const double pitch = std::min(kPitch, kLongestRow / std::max(1, pictures));
+    Group* row = parent->addGroup(at.x, at.y);
+    for (int i = 0; i < pictures; ++i) {
+        row->addImage(i < count / 2 ? "image/task/star_light.png" : "image/task/star_dark.png",
+                      {.x = i * pitch, .point = Anchor::CenterLeft});
+    }
+    return row;
+}
+
+Node* addRowBackground(LibUI& libUI, Group* row, double height, bool selected) {
+    return libUI.newImage(
+        {.parent = row,
+         .point = Anchor::TopLeft,
+         .width = kListArea.width,
+         .height = height,
+         .imgPath = selected ? "image/task/selectedRow.png" : "image/battlefield/lightRendererBg.png",
+         .cuts = {16, 245, 12, 27}});
+}
+
+Value::Array padded(const Value& rows) {
+    constexpr std::size_t kFewestRows = 6;
+    Value::Array items = rows.items();
+    items.resize(std::max(items.size(), kFewestRows));
+    return items;
+}
+
+void addGearButton(Toolkit& toolkit, Group* parent, Point at, const data::GearType& gear) {
+    Group* picture = toolkit.libComponent.gearIcon(
+        gear,
+        {.parent = parent, .x = at.x, .y = at.y, .point = Anchor::Center, .size = 40, .name = "gearReward"});
+    picture->onTap([&libUI = toolkit.libUI, &gear](const TouchEvent& /*tap*/) {
+        libUI.playClick();
+        libUI.openWindow<ToolEquipTip>(gear);
+        return true;
+    });
+}
+
+std::string progressOf(const Services& services, const Value& entry, const data::DailyTask& task) {
+    return fmt::format("{}/{}{}", entry["value"].asInt(), task.star, services._("task_time"));
+}
+
+}  // namespace kingdoms::taskParts

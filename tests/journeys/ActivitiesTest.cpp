@@ -1,0 +1,159 @@
+#include "data/protocol.h"
+#include "scenes/tasks/activities/SceneActivity.h"
+#include "scenes/tasks/activities/SceneTurntable.h"
+#include "support/Journey.h"
+
+namespace kingdoms {
+namespace {
+
+using namespace protocol;
+
+class ActivitiesJourney : public Journey {
+protected:
+    /// Has the hub's reply name both wars, with rooms that open in ten seconds.
+    void announceWars() {
+        rewriteNext(S_GET_ACTIVITY, [now = world().now()](const Value& reply) {
+            reply.set("silverWarStartTime", now + 754);
+            reply["areaTeam"].push({{"teamTime", now + 10},
+                                    {"battleTime", now + 200},
+                                    {"attackCityName", "ดงไผ่ทอง"},
+                                    {"defendCityName", "ป้อมคลื่นขาว"}});
+            reply.set("farmTeam",
+                      {{"teamTime", now + 10}, {"battleTime", now + 30}, {"farmName", "ไร่ข้าวหอม"}});
+        });
+    }
+
+    void spinAndWait() {
+        tap("turntable_start");
+        const std::size_t credited = allSent(C_TURNTABLE_REWARDS).size();
+        waitUntil([&] { return allSent(C_TURNTABLE_REWARDS).size() > credited; });
+        wait(1000);
+    }
+};
+
+TEST_F(ActivitiesJourney, TheHubGatesItsEntriesByLevelAndTime) {
+    startInCity(9);
+    announceWars();
+    tap("activityButton");
+    EXPECT_FALSE(shows("turntable_name"));
+    tap("mineWar");
+    acceptDialog("mineWar_need_lv21");
+    expectNoRequest(C_MWARS_START);
+    tap("areaWar");
+    acceptDialog("areaWar_not_start");
+    tap("farmWar");
+    acceptDialog("alliance_mineWar_not_start");
+
+    tap("news_and_notice");
+    EXPECT_TRUE(stage().webView());
+    picture("SceneActivity-news");
+    tap("image/dialog/webpop_cancel.png");
+    skip(31'000);
+    EXPECT_FALSE(shows("ไร่ข้าวหอม"));
+
+    refuseNext(S_GET_ACTIVITY, 1);
+    open<SceneActivity>();
+    acceptDialog("exception_0");
+    tap("areaWar");
+    tap("returnButton");
+    EXPECT_EQ(screenName(), "SceneMain");
+}
+
+TEST_F(ActivitiesJourney, TheRankingPagesAndSearches) {
+    const standin::Player& player = startInCity(30);
+    announceWars();
+    tap("activityButton");
+    picture("SceneActivity");
+    tap("player_Prestige");
+    expectRequest(C_BILLBOARD_LIST_PLAYER, {{"type", 0}, {"page", 1}});
+    picture("ScenePlayerPrestige");
+    for (int i = 0; i < 3; ++i) drag({240, 245}, {240, 100});
+    expectRequest(C_BILLBOARD_LIST_PLAYER, {{"type", 0}, {"page", 2}});
+    EXPECT_TRUE(findAnywhere("24"));
+
+    tap("country1", 0);
+    expectRequest(C_BILLBOARD_LIST_PLAYER, {{"type", 1}, {"page", 1}});
+    tap("ScenePlayerPrestige_view_self");
+    expectRequest(C_BILLBOARD_SEARCH_PLAYER, {{"type", 1}, {"name", player.user.name}});
+    EXPECT_EQ(dynamic_cast<Text&>(*find(player.user.name)).style().color, (Color{0, 255, 0}));
+
+    tap("ScenePlayerPrestige_search_player");
+    picture("ScenePlayerPrestige-search");
+    tap("ScenePlayerPrestige_confirm");
+    acceptDialog("ScenePlayerPrestige_please_enter");
+    fill(0, "nobody");
+    EXPECT_EQ(fields().at(0)->y(), 101);
+    tap("ScenePlayerPrestige_confirm");
+    acceptDialog("exception_1906002");
+    tap("common_return");
+    EXPECT_TRUE(fields().empty());
+}
+
+TEST_F(ActivitiesJourney, TheWheelStopsOnThePrizeOfEverySlot) {
+    const std::array<Point, 14> corners{{{154, 21},
+                                         {214, 21},
+                                         {274, 21},
+                                         {333, 21},
+                                         {393, 21},
+                                         {393, 81},
+                                         {393, 141},
+                                         {393, 201},
+                                         {333, 201},
+                                         {274, 201},
+                                         {214, 201},
+                                         {154, 201},
+                                         {154, 141},
+                                         {154, 81}}};
+    startInCity(10).extend.turntableRemainingTimes = 12;
+    wait(200);
+    tap("wheelButton");
+    for (const int slot : {3, 14, 1, 7, 8, 2, 13, 12, 4, 11, 5, 10, 9, 6}) {
+        rewriteNext(S_TURNTABLE_START, [slot](const Value& reply) { reply["item"].set("id", slot); });
+        spinAndWait();
+        EXPECT_EQ(centerOf("image/turntable/select.png"), corners[slot - 1] + Point(30, 30)) << slot;
+        EXPECT_TRUE(shows("image/components/popup/c.png"));
+        tapAt({5, 5});
+    }
+    picture("SceneTurntable");
+
+    drag({80, 240}, {80, 100});
+    expectRequest(C_TURNTABLE_PAGEINFO, {{"page", 2}});
+
+    rewriteNext(S_TURNTABLE_START, [](const Value& reply) { reply["item"].set("id", 99); });
+    spinAndWait();
+}
+
+TEST_F(ActivitiesJourney, AutomaticSpinsRunOutAndMoreAreBought) {
+    const standin::Player& player = startInCity(10);
+    open<SceneTurntable>();
+    tap("turntable_auto");
+    tap("returnButton");
+    picture("SceneTurntable-auto");
+    wait(5000);
+    EXPECT_EQ(allSent(C_TURNTABLE_REWARDS).size(), 3U);
+    EXPECT_TRUE(shows(_("turntable_label3") + "0"));
+    EXPECT_FALSE(shows("turntable_stop"));
+
+    const int gold = player.user.goldCoin;
+    tap("addButton");
+    tap("10" + _("task_time"));
+    picture("SceneTurntableBuy");
+    tapOk();
+    expectRequest(C_TURNTABLE_BUY, {{"times", 10}});
+    EXPECT_EQ(player.user.goldCoin, gold - 100);
+
+    tap("turntable_auto");
+    wait(1500);
+    tap("turntable_stop");
+    wait(3000);
+    EXPECT_TRUE(shows(_("turntable_label3") + "9"));
+
+    refuseNext(S_TURNTABLE_START, 1);
+    tap("turntable_start");
+    acceptDialog("exception_0");
+    tap("returnButton");
+    EXPECT_EQ(screenName(), "SceneMain");
+}
+
+}  // namespace
+}  // namespace kingdoms

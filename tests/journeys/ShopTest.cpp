@@ -1,0 +1,97 @@
+#include "data/protocol.h"
+#include "scenes/tasks/shop/BoxPage.h"
+#include "scenes/tasks/shop/ScenePrepaid.h"
+#include "support/Journey.h"
+
+namespace kingdoms {
+namespace {
+
+using namespace protocol;
+using ShopJourney = Journey;
+
+TEST_F(ShopJourney, TheEmporiumListsWhatTheArmoryAllows) {
+    startInCity(40);
+    replaceNext(S_EQUIP_EMPORIUM, {{"emporiumInfos", Value::array({{{"id", "1209"}, {"remainNum", "1"}}})},
+                                   {"countWarehouse", 7}});
+    tap("city_menu_shop");
+    picture("SceneBox-emporium");
+    std::vector<int> listed;
+    for (const Value& row : model[S_EQUIP_EMPORIUM]["emporiumInfos"].items())
+        listed.push_back(row["id"].asInt());
+    EXPECT_THAT(listed, testing::ElementsAre(1208, 1209, 1210, 1211, 1216));
+    EXPECT_EQ(tables.emporiums.find(1208)->remainNum, tables.emporiums.find(1208)->maxNum);
+    EXPECT_EQ(tables.emporiums.find(1209)->remainNum, 1);
+    EXPECT_EQ(model.getUserExtend()["countWarehouse"].asInt(), 7);
+}
+
+TEST_F(ShopJourney, TwoLimitedBoxesAreBoughtAndOpened) {
+    const standin::Player& player = startInCity(12);
+    open<SceneBox>(SceneBox::Tab::Boxes);
+    picture("SceneBox-store");
+    tap("image/treasure/2.jpg");
+    tap("button_buy");
+    acceptDialog("box_buy_num_err");
+
+    const Point thumb = centerOf("image/treasure/pointer.png");
+    drag(thumb, thumb + Point{48, 0});
+    picture("SceneStoreBoxDetail");
+    tap("button_buy");
+    expectRequest(C_BOX_BUY, {{"treasureboxid", 2}, {"num", 2}});
+    EXPECT_TRUE(waitFor("box_buy_ok"));
+    tapAt({5, 5});
+    EXPECT_TRUE(shows("8"));
+
+    tap("shelf2");
+    picture("SceneBox-owned");
+    tap("image/treasure/2.jpg");
+    picture("SceneUserBoxDetail");
+    tap("user_box_open");
+    expectRequest(C_BOX_OPEN, {{"id", 2}});
+    wait(500);
+    picture("SceneUserBoxDetail-opened");
+    EXPECT_TRUE(shows(std::to_string(player.user.currSilver)));
+    EXPECT_EQ(model.getUser()["currSilver"].asInt(), player.user.currSilver) << "counted once";
+    tapAt({5, 5});
+    tap("user_box_open");
+    EXPECT_EQ(screenName(), "SceneBox");
+    EXPECT_FALSE(shows("image/treasure/2.jpg"));
+}
+
+TEST_F(ShopJourney, APictureNameCannotLeaveItsFolder) {
+    startInCity(12);
+    rewriteNext(S_BOX_GET_ALL,
+                [](const Value& reply) { reply["treasureboxInfos"].at(0).set("picId", "../city/bg"); });
+    open<SceneBox>(SceneBox::Tab::Boxes);
+    EXPECT_THAT(describe(), testing::Not(testing::HasSubstr("city/bg")));
+}
+
+TEST(BoxStacks, AreSplitIntoCellsOf999) {
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {0, {"0"}}, {999, {"999"}}, {1000, {"999", "1"}}, {2500, {"999", "999", "502"}}};
+    for (const auto& [owned, expected] : cases) {
+        std::vector<std::string> cells;
+        for (const Value& cell : BoxPage::splitStacks(Value::array({{{"num", owned}}})))
+            cells.push_back(cell["num"].asText());
+        EXPECT_EQ(cells, expected);
+    }
+}
+
+TEST_F(ShopJourney, APurchaseOfGoldIsCreditedAndConfirmed) {
+    const int gold = startInCity(12).user.goldCoin;
+    open<ScenePrepaid>();
+    picture("ScenePrepaid");
+    tap("$19.99");
+    tap("$0.99");
+    EXPECT_THAT(device.appStore().requested, testing::ElementsAre("1200005"));
+
+    device.appStore().report({platform::Transaction::State::Purchased, "t1", "1200005", "receipt"});
+    waitFor("prepaid_result_success");
+    EXPECT_TRUE(shows(std::to_string(gold + 1250)));
+    tapAt({5, 5});
+    picture("WindowPrepaidSuccess");
+    acceptDialog("prepaid_result_success");
+    EXPECT_FALSE(shows("prepaid_result_success"));
+}
+
+}  // namespace
+}  // namespace kingdoms

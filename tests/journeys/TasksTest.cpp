@@ -1,0 +1,149 @@
+#include "data/protocol.h"
+#include "scenes/tasks/tasks/SceneTaskList.h"
+#include "standin/areas/tasks/EventsArea.h"
+#include "support/Journey.h"
+
+namespace kingdoms {
+namespace {
+
+using namespace protocol;
+using taskParts::Tab;
+
+class TasksJourney : public Journey {
+protected:
+    /// Opens a row of the daily list, from 0, and returns what the server said of it.
+    Value openDaily(int row) {
+        Value entry;
+        rewriteNext(S_TASK_DAILYTASKLIST, [&](const Value& reply) { entry = reply["userTasks"].at(row); });
+        open<SceneTaskList>(Tab::Daily);
+        tap(tables.dailyTaskTable.find(entry["taskId"])->name);
+        return entry;
+    }
+
+    void closeTip() { tapAt({5, 5}); }
+};
+
+TEST_F(TasksJourney, TheFirstTaskIsCompletedFromItsRow) {
+    standin::Player& player = startInCity(1);
+    open<SceneTaskList>();
+    EXPECT_FALSE(shows("task_daily"));
+    EXPECT_FALSE(shows("task_event"));
+    EXPECT_EQ(model.newbie, tables.guideMarker(6));
+    picture("SceneTaskList-guide");
+    tapAt({240, 70});
+    tap("returnButton");
+    tapAt({230, 90});
+    tap("upgradeButton");
+    tap("city_menu_tasks");
+
+    const int silver = player.user.currSilver;
+    tap("completeButton", 0);
+    expectRequest(C_TASK_COMPLETE, {{"taskId", 100001}, {"guideSteps", 18}});
+    EXPECT_TRUE(waitFor(_("task_complete", {{"num", 100}})));
+    EXPECT_EQ(player.user.currSilver, silver + 100);
+    EXPECT_EQ(model.tutorialStep(), 18);
+}
+
+TEST_F(TasksJourney, AMainTaskIsCompletedFromItsDetailAndItsRowStaysSelected) {
+    standin::Player& player = startInCity(12);
+    world().record(player, data::Deed::TrainHero);
+    world().record(player, data::Deed::WearGear);
+    tap("city_menu_tasks");
+    tap(tables.mainTaskTable.find(100002)->name);
+    tapOk();
+    expectRequest(C_TASK_COMPLETE, {{"taskId", 100002}});
+    closeTip();
+    EXPECT_EQ(centerOf("image/task/selectedRow.png", 4).y, 113);
+    tap("completeButton", 0);
+    closeTip();
+    picture("SceneTaskList-main");
+
+    tap(tables.mainTaskTable.find(100006)->name);
+    picture("SceneTask-main");
+    tap("gearReward");
+    EXPECT_TRUE(shows(tables.gearTypes.find(1014)->name));
+}
+
+TEST_F(TasksJourney, DailyTasksAreRefreshedCancelledBoughtAndEarned) {
+    standin::Player& player = startInCity(10);
+    const int gold = player.user.goldCoin;
+    open<SceneTaskList>(Tab::Daily);
+    tap("image/button/refreshBtn.png");
+    expectRequest(C_TASK_DAILYREFRESH);
+    EXPECT_TRUE(shows(std::to_string(gold - 10)));
+
+    const Value first = openDaily(0);
+    tap("button_accept");
+    expectRequest(C_TASK_DAILYACCEPT, {{"taskId", first["id"]}});
+    openDaily(0);
+    tap("button_cancel");
+    expectRequest(C_TASK_DAILYCANCEL, {{"taskId", first["id"]}});
+    openDaily(0);
+    tap("button_accept");
+    openDaily(0);
+    tap("task_forceFinish");
+    expectRequest(C_TASK_DAILYFORCEFINISH, {{"taskId", first["id"]}});
+
+    const Value second = openDaily(1);
+    tap("button_accept");
+    picture("SceneTaskList-daily");
+    openDaily(1);
+    picture("SceneTask-daily");
+    const data::DailyTask& task = *tables.dailyTaskTable.find(second["taskId"]);
+    const int reward = 10 * 2 * (2 + task.star);
+    EXPECT_TRUE(shows(std::to_string(reward)));
+
+    const int exploit = player.user.exploit;
+    world().record(player, task.deed, task.star);
+    openDaily(1);
+    tapOk();
+    expectRequest(C_TASK_DAILYCOMPLETE, {{"taskId", second["id"]}});
+    EXPECT_TRUE(shows("2/6"));
+    EXPECT_EQ(model.getUser()["exploit"].asInt(), exploit + reward);
+}
+
+TEST_F(TasksJourney, EventPointsEarnARankAndAReward) {
+    standin::Player& player = startInCity(12);
+    const data::Event& event = world().area<standin::EventsArea>().currentEvent();
+    open<SceneTaskList>(Tab::Event);
+    EXPECT_TRUE(shows("-"));
+    EXPECT_TRUE(shows(_("task_requirePoints", {{"num", event.pointsLimit}})));
+    tap("task_collect");
+    expectNoRequest(C_TASK_ACTIVITYCOLLECT);
+
+    world().record(player, event.deed, event.pointsLimit / event.pointsPerDeed);
+    tap("task_viewOthers");
+    picture("SceneTaskRank");
+    tap("returnButton");
+    picture("SceneTaskList-event");
+    tap("task_collect");
+    tap("task_collect");
+    EXPECT_EQ(allSent(C_TASK_ACTIVITYCOLLECT).size(), 1U);
+}
+
+TEST_F(TasksJourney, AHotTaskIsClaimedOnce) {
+    const standin::Player& player = startInCity(12);
+    open<SceneTaskList>(Tab::Hot);
+    picture("SceneTaskList-hot");
+    tapAt({150, 113});
+    picture("SceneHotTask-unfinished");
+    tapOk();
+    expectNoRequest(C_TASK_HOTCOMPLETE);
+    tap("returnButton");
+
+    tapAt({150, 73});
+    picture("SceneHotTask");
+    tap("gearReward");
+    tap("image/gear/pic.png");
+    const std::size_t gear = player.gear.size();
+    tapOk();
+    expectRequest(C_TASK_HOTCOMPLETE, {{"eventId", 1}});
+    EXPECT_TRUE(waitFor("hottask_gained"));
+    EXPECT_EQ(player.gear.size(), gear + 1);
+    closeTip();
+    tapOk();
+    acceptDialog("exception_1332003");
+}
+
+}  // namespace
+}  // namespace kingdoms
