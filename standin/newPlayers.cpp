@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kStartingSilver = 5000;
 constexpr int kStartingGold = 500;
+/// What the tutorial battle shows as its reward.
+constexpr int kStartingExploit = 20;
 constexpr int kAvatorBase = 2000;
 constexpr int kBestStartingQuality = 3;
 
@@ -127,7 +129,8 @@ void setUpPlayer(World& world, Player& player, int userId, const Character& char
                    .name = character.name,
                    .shape = character.shape,
                    .currSilver = kStartingSilver,
-                   .goldCoin = kStartingGold};
+                   .goldCoin = kStartingGold,
+                   .exploit = kStartingExploit};
     player.extend.userId = userId;
     moveToCity(world, player, homeCity(tables, character));
 

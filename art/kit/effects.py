@@ -65,6 +65,13 @@ def outline(drawing, width=1, colour=INK):
     )
 
 
+def solid_outline(drawing, width=1, colour=INK):
+    """With a line around its opaque parts only, so that its glows and streaks stay bright."""
+    soften = element("feGaussianBlur", stdDeviation=width * 0.7)
+    steps = _alpha_gain(12, -11), soften, _alpha_gain(9, -0.3), _coloured(colour, 1), _BEHIND_SOURCE
+    return _filtered(drawing, *steps)
+
+
 def inner_shadow(drawing, radius=3, opacity=0.8, colour=BLACK, x=0, y=1):
     """Sunk into the surface; with a bright colour, glowing inwards from its edge."""
     return _filtered(drawing, _soft_alpha(radius, x, y), _coloured(colour, opacity, "out"), _ONTO_SOURCE)

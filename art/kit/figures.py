@@ -74,7 +74,8 @@ def _limb(x, y, angle, length, colour, width, end=""):
 
 
 def person(colour=RED, pose=Pose(), tool="spear", hat="helmet", robe=False, shield=False):
-    """A soldier or, with `robe`, a sage or townsman. `tool` and `hat` are keys of TOOLS and HEADWEAR."""
+    """A soldier or, with `robe`, a sage or townsman. `tool` and `hat` are keys of TOOLS and HEADWEAR, or
+    drawings like theirs; `shield` is True for a buckler, or a drawing for the other hand to hold upright."""
     boot = path("M-1.7 -3H1.7V-1L3.4 0V1H-1.7Z", darker(WOOD, 0.55))
     legs = _limb(1, -10, -pose.stride, 9, darker(colour, 0.6), 3.2, boot) + _limb(
         -1, -10, pose.stride, 9, darker(colour, 0.4), 3.2, boot
@@ -83,8 +84,10 @@ def person(colour=RED, pose=Pose(), tool="spear", hat="helmet", robe=False, shie
     buckler = place(
         ellipse(0, 0, 3.4, 5, ball(colour), stroke=GOLD, stroke_width=0.9) + circle(0.4, 0, 1.1, GOLD), 1.5
     )
-    held = place(TOOLS[tool], rotate=pose.arm + pose.tool) + hand
-    head = circle(0, 0, 4, ball(SKIN), **_EDGE) + ellipse(2.2, 0.2, 0.5, 0.8, INK) + HEADWEAR[hat]
+    if isinstance(shield, str):
+        buckler = place(shield, rotate=pose.back_arm + 25)
+    held = place(TOOLS.get(tool, tool), rotate=pose.arm + pose.tool) + hand
+    head = circle(0, 0, 4, ball(SKIN), **_EDGE) + ellipse(2.2, 0.2, 0.5, 0.8, INK) + HEADWEAR.get(hat, hat)
     upper = join(
         _limb(2, -10, pose.back_arm + 25, 6, darker(colour, 0.3), 2.8, buckler if shield else hand),
         _robe(colour) if robe else _armour(colour),

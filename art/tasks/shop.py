@@ -81,7 +81,9 @@ def _wheel():
     lamp = circle(32, 26, 10, stroke=metal(), stroke_width=1.6)
     yield picture("image/turntable/stand.png", 466, 266, _stand())
     yield picture("image/turntable/bg.png", SLOT, SLOT, cell, place(rim(56, 56, 6, 1.5), 2, 2))
-    yield picture("image/turntable/select.png", 72, 72, rect(8, 8, 56, 56, YELLOW, 7, opacity=0.22), glow(light))
+    yield picture(
+        "image/turntable/select.png", 72, 72, rect(8, 8, 56, 56, YELLOW, 7, opacity=0.22), glow(light)
+    )
     yield sheet("image/turntable/reward.png", SLOT, SLOT, [icon(prize, SLOT) for prize in prizes], columns=3)
     yield picture("image/turntable/line.png", 125, 2, rect(2, 0.5, 121, 1, BRONZE, opacity=0.55))
     yield picture("image/turntable/glodBg.png", 92, 26, well(92, 26, 13))

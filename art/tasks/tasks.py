@@ -87,7 +87,9 @@ def _hub():
     entries = ((SAPPHIRE, symbols.scroll()), (PURPLE, symbols.wheel()), (EMERALD, symbols.crown()))
     wars = ((SAPPHIRE, symbols.ingot(SILVER)), (CRIMSON, symbols.gate()), (AMBER, symbols.sheaf()))
     badges = [
-        centred(arms.crossed(arms.spear()), 60, 30, 30) + place(medallion(44, tone), 8, 8) + centred(sign, 32, 30, 30)
+        centred(arms.crossed(arms.spear()), 60, 30, 30)
+        + place(medallion(44, tone), 8, 8)
+        + centred(sign, 32, 30, 30)
         for tone, sign in wars
     ]
     icons = [medallion(36, tone) + centred(sign, 27, 18, 18) for tone, sign in entries]
@@ -111,5 +113,9 @@ def pictures():
     yield button_sheet("image/button/refreshBtn.png", 64, 38, refresh)
 
     yield picture("image/PlayerPrestige/3.png", 424, 30, _row(424, 30, darker(CRIMSON, 0.25), metal(GOLD)))
-    yield picture("image/PlayerPrestige/4.png", 424, 34, _row(424, 34, darker(TEAL, 0.25), darker(BRONZE, 0.2)))
-    yield sheet("image/PlayerPrestige/ry.png", 84, 30, [tab(84, 30, on) for on in (False, True, False)], columns=3)
+    yield picture(
+        "image/PlayerPrestige/4.png", 424, 34, _row(424, 34, darker(TEAL, 0.25), darker(BRONZE, 0.2))
+    )
+    yield sheet(
+        "image/PlayerPrestige/ry.png", 84, 30, [tab(84, 30, on) for on in (False, True, False)], columns=3
+    )

@@ -12,7 +12,9 @@ WIDTH, HEIGHT = 480, 50
 
 def column(colour, front):
     """A rider at x = front, with four soldiers behind."""
-    soldiers = [place(person(colour, walking(rank * 0.3)), front - 14 - rank * 20, 45, 0.85) for rank in range(1, 5)]
+    soldiers = [
+        place(person(colour, walking(rank * 0.3)), front - 14 - rank * 20, 45, 0.85) for rank in range(1, 5)
+    ]
     return [soldiers, place(rider(colour), front, 45, 0.85)]
 
 

@@ -34,7 +34,7 @@ public:
     SceneBase* sceneSinglePVE(const std::string& hash, Action fun) override;
     SceneBase* sceneTutorialBattle(const Value& reply, Action fun) override;
     SceneBase* sceneBattlePVP(const std::string& hash, Action fun, bool showWindow) override;
-    SceneBase* sceneBattlefield(bool showName) override;
+    SceneBase* sceneBattlefield(bool showName, bool showConquest) override;
     SceneBase* sceneTeamJoin() override;
     SceneBase* sceneBattlePVPArea() override;
     SceneBase* sceneBattlePVPMine() override;

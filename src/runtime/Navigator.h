@@ -50,8 +50,8 @@ public:
     /// A single playback of a report reply that is already at hand.
     virtual SceneBase* sceneTutorialBattle(const Value& reply, Action fun) = 0;
     virtual SceneBase* sceneBattlePVP(const std::string& hash, Action fun = {}, bool showWindow = true) = 0;
-    /// The map of the player's latest campaign.
-    virtual SceneBase* sceneBattlefield(bool showName = false) = 0;
+    /// The map of the player's latest campaign. `showConquest` celebrates an army just beaten.
+    virtual SceneBase* sceneBattlefield(bool showName = false, bool showConquest = false) = 0;
     virtual SceneBase* sceneTeamJoin() = 0;
     virtual SceneBase* sceneBattlePVPArea() = 0;
     virtual SceneBase* sceneBattlePVPMine() = 0;

@@ -2,19 +2,7 @@
 
 namespace kingdoms {
 
-SceneBase* AppNavigator::sceneSinglePVE(const std::string& /*hash*/, Action /*fun*/) {
-    return notBuilt("SceneSinglePVE");
-}
-
-SceneBase* AppNavigator::sceneTutorialBattle(const Value& /*reply*/, Action /*fun*/) {
-    return notBuilt("SceneTutorialBattle");
-}
-
-SceneBase* AppNavigator::sceneBattlePVP(const std::string& /*hash*/, Action /*fun*/, bool /*showWindow*/) {
-    return notBuilt("SceneBattlePVP");
-}
-
-SceneBase* AppNavigator::sceneBattlefield(bool /*showName*/) {
+SceneBase* AppNavigator::sceneBattlefield(bool /*showName*/, bool /*showConquest*/) {
     return notBuilt("SceneBattlefield");
 }
 

@@ -21,6 +21,7 @@ Label::Label(Stage& stage, const LabelOptions& options)
       align_(options.align),
       bounds_(options.bounds),
       underLine_(options.underLine),
+      shrinkToFit_(options.shrinkToFit),
       tip_(options.tip),
       linkHandler_(options.linkHandler) {
     bounds_.y += options.offset;
@@ -43,7 +44,11 @@ void Label::setText(const Value& value) {
     removeNode(display_);
     Text* display = addText(text_, bounds_.topLeft(), style_);
     display_ = display;
-    if (display->width() > bounds_.width) {
+    if (display->width() > bounds_.width && shrinkToFit_) {
+        const double scale = bounds_.width / display->width();
+        display->setScale(scale);
+        display->translate(bounds_.x, display->height() * (1 - scale) / 2);
+    } else if (display->width() > bounds_.width) {
         TextStyle box = style_;
         box.width = bounds_.width;
         display->setStyle(box);

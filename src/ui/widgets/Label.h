@@ -30,6 +30,8 @@ struct LabelOptions {
     /// Moves the text down.
     Units offset;
     bool underLine = false;
+    /// A text wider than the bounds is set smaller instead of wrapping.
+    bool shrinkToFit = false;
     /// Shown on a long press of a link.
     std::string tip;
     /// With both, the screen's setValue() reaches the label.
@@ -65,6 +67,7 @@ private:
     Align align_;
     Rect bounds_;
     bool underLine_;
+    bool shrinkToFit_;
     std::string tip_;
     Callback<TouchEvent> linkHandler_;
     Color oldTextColor_;
