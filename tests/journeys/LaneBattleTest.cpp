@@ -65,7 +65,9 @@ TEST_F(LaneBattleJourney, PlaysEveryKindOfRecordToItsEnd) {
     runToEnd();
     EXPECT_EQ(troop(kAttacker, 3).pos, 15 - 8.5 - 5);
     expectAt(troop(kAttacker, 3), {0, 520});
+    EXPECT_EQ(device.audio().playing, "soundFight.mp3");
     tapOk();
+    EXPECT_EQ(device.audio().playing, "soundBg.mp3");
     EXPECT_EQ(returns, 1);
 }
 

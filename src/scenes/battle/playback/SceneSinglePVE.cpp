@@ -153,7 +153,7 @@ bool SceneSinglePVE::executeTarget(const Hits& hits) {
 }
 
 void SceneSinglePVE::takeHit(UISinglePVE* target, const Hits::Target& hit, bool leads) {
-    target->changeHp(hit.hpChange);
+    target->changeHp(hit.hpChange, hit.result != 0);
     if (target->isDead()) {
         target->removeAllEffect();
     } else {

@@ -9,8 +9,8 @@ constexpr Millis kFlightTime = 150;
 constexpr Millis kSkillCaptionTime = 2000;
 constexpr Millis kFlinchTime = 300;
 constexpr int kTacticsCost = 100;
-/// Stands a number on top of the front, clear of a caption.
-constexpr double kNumberLift = 8;
+/// A number hangs from the top of its front, so as not to be taken for that of the row behind.
+constexpr double kNumberHalfHeight = 8;
 
 constexpr int kTacticsSkills = 2000;
 constexpr int kMagicSkills = 3000;
@@ -51,13 +51,13 @@ void UISinglePVE::frontAttribInit(const SingleBattleUnit& unit) {
     frontSprite_->setAmount(unit.hp, unit.maxHp);
 }
 
-void UISinglePVE::changeHp(int change) {
+void UISinglePVE::changeHp(int change, bool captioned) {
     if (change == 0) return;
     nowHp_ += change;
     frontSprite_->setAmount(frontSprite_->nowAmountRate() + change);
     LibSprite::popNumberTips({.parent = ground_.layer(BattleLayer::Air),
                               .x = box().center().x,
-                              .y = box().y - kNumberLift,
+                              .y = box().y + (captioned ? -kNumberHalfHeight : kNumberHalfHeight),
                               .number = change,
                               .time = 500});
 }

@@ -37,7 +37,8 @@ public:
     bool isDead() const { return nowHp_ <= 0; }
     LibSprite* frontSprite() const { return frontSprite_; }
 
-    void changeHp(int change);
+    /// With `captioned` the number leaves room for the caption of the hit.
+    void changeHp(int change, bool captioned = false);
     void changeMorale(int change);
 
     /// `onEnd` runs when an effect that plays once is over, and at once for an id without an effect.
