@@ -9,6 +9,8 @@ namespace kingdoms {
 Application::Application(platform::Platform& platform, Settings settings, std::uint64_t seed)
     : stage_(platform, seed), navigator_(client_), client_(stage_, navigator_, std::move(settings)) {
     client_.state<LibUI>().initTips();
+    // What shows beneath a screen that a text field has lifted.
+    stage_.root()->addImage("image/dialog/dialogBg.jpg", {.x = kContentCenter.x, .y = kContentCenter.y});
     openDatabase();
     client_.prepareSounds();
     stage_.bus().listen(events::kMemoryWarning, client_, [this](const Event&) { stage_.releaseMemory(); });

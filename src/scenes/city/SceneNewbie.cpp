@@ -52,8 +52,9 @@ Group* SceneNewbie::addHint(std::string_view key) {
 void SceneNewbie::askName() {
     beginStep(kDimThroneRoom);
     step_->addImage("image/newbie/selectHeroBg.png", kCentered);
+    step_->addImage("image/city/title.png", {.x = kContentCenter.x, .y = 180, .width = 70, .height = 70});
     libUI.newLabel({.parent = step_,
-                    .y = 86,
+                    .y = 72,
                     .text = _("newbie_Label1"),
                     .size = 18,
                     .font = Font::Bold,
@@ -62,16 +63,16 @@ void SceneNewbie::askName() {
                     .bounds = kContentArea});
     userNameInput_ = libUI.newTextInput({.parent = step_,
                                          .x = 81,
-                                         .y = 128,
+                                         .y = 99,
                                          .width = 317,
                                          .height = stage.device().platformName == "Android" ? 40 : 26,
                                          .text = userName_,
                                          .root = this});
     libUI.newLabel(
-        {.parent = step_, .y = 170, .text = _("newbie_Label2"), .size = 12, .bounds = kContentArea});
+        {.parent = step_, .y = 130, .text = _("newbie_Label2"), .size = 12, .bounds = kContentArea});
     libUI.newImageButton({.parent = step_,
                           .x = kContentCenter.x,
-                          .y = 220,
+                          .y = 232,
                           .imgPath = "image/button/button_1.png",
                           .text = _("button_ok"),
                           .onRelease = [this] { checkName(); }});
