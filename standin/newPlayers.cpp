@@ -98,7 +98,7 @@ void grantHeroes(World& world, Player& player, int firstType) {
         if (!type) throw std::invalid_argument("no such hero type");
         Hero& hero = addHero(world, player, *type);
         hero.level = std::max(1, player.level() - 2);
-        if (const int* threshold = tables.heroExp.find(hero.level)) hero.exp = *threshold;
+        if (const int* threshold = tables.heroExp.find(hero.level)) hero.exp = *threshold / 3;
         player.formations[key][places[i] - 1] = hero.id;
     }
 }

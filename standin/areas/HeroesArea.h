@@ -4,10 +4,24 @@
 
 namespace kingdoms::standin {
 
-/// Heroes, formations, research and gear.
+/// Recruiting, dismissing, fostering and rebirth.
 class HeroesArea final : public Area {
 public:
-    using Area::Area;
+    explicit HeroesArea(World& home);
+
+    /// The "needGold" of a reply.
+    static Value fosterPrices();
+
+private:
+    Value tokenList(Player& player);
+    Value recruit(Player& player, const Value& params);
+    Value dismiss(Player& player, const Value& params);
+    Value foster(Player& player, const Value& params);
+    Value acceptFoster(Player& player, const Value& params);
+    Value discardFoster(Player& player, const Value& params);
+    Value rebirth(Player& player, const Value& params);
+
+    Value endFoster(Player& player, const Value& params, bool accept);
 };
 
 }  // namespace kingdoms::standin

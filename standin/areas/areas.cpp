@@ -1,9 +1,13 @@
 #include "standin/areas/areas.h"
 
+#include "standin/areas/AcademyArea.h"
+#include "standin/areas/ArmoryArea.h"
 #include "standin/areas/BattleArea.h"
 #include "standin/areas/CityArea.h"
+#include "standin/areas/GearArea.h"
 #include "standin/areas/HeroesArea.h"
 #include "standin/areas/SocialArea.h"
+#include "standin/areas/TrainingArea.h"
 #include "standin/areas/UserArea.h"
 #include "standin/areas/WorldArea.h"
 #include "standin/areas/tasks/ActivitiesArea.h"
@@ -19,6 +23,10 @@ std::vector<std::unique_ptr<Area>> makeAreas(World& world) {
     areas.push_back(std::make_unique<UserArea>(world));
     areas.push_back(std::make_unique<CityArea>(world));
     areas.push_back(std::make_unique<HeroesArea>(world));
+    areas.push_back(std::make_unique<TrainingArea>(world));
+    areas.push_back(std::make_unique<AcademyArea>(world));
+    areas.push_back(std::make_unique<GearArea>(world));
+    areas.push_back(std::make_unique<ArmoryArea>(world));
     areas.push_back(std::make_unique<BattleArea>(world));
     areas.push_back(std::make_unique<WorldArea>(world));
     areas.push_back(std::make_unique<SocialArea>(world));
