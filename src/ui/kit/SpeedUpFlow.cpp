@@ -13,6 +13,7 @@ void SpeedUpFlow::start(const Owner* caller, SpeedUpOptions options) {
 void SpeedUpFlow::Listener306(const ReplyEvent& event) {
     stage.bus().unlisten(event.name, *this);
     if (exception.throw_(event)) return;
+    if (caller_) options_.onOffer(event);
     const Value price = event.value["needCoin"];
     client.state<LibUI>().newConfirm(this, _(options_.textKey, {{options_.placeholder, price}}),
                                      [this, price] { finish(price.asLong()); });

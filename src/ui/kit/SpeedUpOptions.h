@@ -17,6 +17,8 @@ struct SpeedUpOptions {
     bool checkGold = false;
     /// Sends the id as a number in the second request.
     bool finishByNumber = false;
+    /// Called as the price is put to the player.
+    Callback<Event> onOffer;
     /// Gets the reply once the server has ended the cooldown.
     Callback<Event> onDone;
 };
