@@ -77,12 +77,21 @@ Hero& addHero(World& world, Player& player, const data::HeroType& type) {
     return player.heroes.back();
 }
 
+int storedGear(const Player& player) {
+    return static_cast<int>(std::ranges::count(player.gear, 0, &Gear::expireTime));
+}
+
+bool isWarehouseFull(const Player& player) {
+    return storedGear(player) >= player.extend.warehouseSize;
+}
+
 Gear& addGear(World& world, Player& player, const data::GearType& type) {
     player.gear.push_back({.id = world.newId(),
                            .typeId = type.id,
                            .currPiece = type.maxPiece,
                            .maxPiece = type.maxPiece,
                            .effectValue = type.effectValue,
+                           .expireTime = isWarehouseFull(player) ? world.now() + kDay : 0,
                            .position = type.type});
     return player.gear.back();
 }

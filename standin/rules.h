@@ -28,7 +28,11 @@ int& thriveOf(World& world, const data::WorldCity& city);
 /// The reference lasts until the player's next hero comes or goes.
 Hero& addHero(World& world, Player& player, const data::HeroType& type);
 
-/// A whole gear. The reference lasts until the player's next gear comes or goes.
+/// The gear in the warehouse, worn or not. What waits to be collected does not count.
+int storedGear(const Player& player);
+bool isWarehouseFull(const Player& player);
+/// A whole gear, which waits a day to be collected if the warehouse is full. The reference lasts until the
+/// player's next gear comes or goes.
 Gear& addGear(World& world, Player& player, const data::GearType& type);
 /// Adds a piece to an unfinished gear of that type, or begins one.
 Gear& addGearPiece(World& world, Player& player, const data::GearType& type);

@@ -138,7 +138,7 @@ Value ArmoryArea::sendScout(Player& player, const Value& params) {
     world.startCooldown(cooldown, kScoutCooldown);
 
     const data::GearType& type = rollFind(*scout);
-    const Value find = toValue(findGearPiece(world, player, type));
+    const Value find = toValue(addGearPiece(world, player, type));
     find.set("type", {{"color", type.color}});
     world.record(player, data::Deed::SendScout);
     return {{"resArr", {{"userEquip", find}}}};

@@ -1,9 +1,9 @@
 #include "scenes/heroes/SceneHeroRecruit.h"
 
 #include "scenes/heroes/common/HeroCard.h"
-#include "scenes/heroes/common/ResourceBar.h"
 #include "scenes/heroes/common/layout.h"
 #include "scenes/heroes/hall/SceneHero.h"
+#include "ui/kit/Purse.h"
 
 namespace kingdoms {
 namespace {
@@ -32,7 +32,7 @@ std::string SceneHeroRecruit::countText(const Services& services, int recruitNum
 
 void SceneHeroRecruit::init(const data::HeroType& type, const Value& entry, int recruitNum) {
     layout::addFrame(*this, _("hero_Recruit"));
-    ui->add<ResourceBar>(client, ResourceBar::Kind::Silver, Point{ResourceBar::kHeaderX, layout::kHeaderY});
+    ui->add<Purse>(client, Purse::Kind::Silver, layout::kPurse);
     ui->addText(countText(*this, recruitNum), {24, layout::kFooterY - 9}, layout::kHeading);
     ui->add<HeroCard>(client, entry, Point{kActionArea.x, 52}, kActionArea.width);
     ui->addText(type.desc, {kActionArea.x, 164}, layout::boxed(layout::kBody, 400, Align::Center));

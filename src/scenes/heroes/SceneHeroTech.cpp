@@ -1,9 +1,9 @@
 #include "scenes/heroes/SceneHeroTech.h"
 
 #include "scenes/heroes/common/CooldownTimer.h"
-#include "scenes/heroes/common/ResourceBar.h"
 #include "scenes/heroes/common/layout.h"
 #include "scenes/heroes/hall/SceneHero.h"
+#include "ui/kit/Purse.h"
 
 namespace kingdoms {
 namespace {
@@ -30,8 +30,7 @@ void SceneHeroTech::init(const data::Tech& tech, const Value& entry) {
     tech_ = &tech;
     entry_ = entry;
     layout::addFrame(*this, _("hero_Research"));
-    resources_ = ui->add<ResourceBar>(client, ResourceBar::Kind::Exploit,
-                                      Point{ResourceBar::kHeaderX, layout::kHeaderY});
+    resources_ = ui->add<Purse>(client, Purse::Kind::Exploit, layout::kPurse);
     addDescription();
     layout::addWell(libComponent, ui, kNextLevel);
     upGroup_ = ui->addGroup(kNextLevel.x, kNextLevel.y);

@@ -5,7 +5,7 @@
 namespace kingdoms {
 
 class CooldownTimer;
-class ResourceBar;
+class Purse;
 
 /// One technology: what its next level takes, and the button that researches it.
 class SceneHeroTech : public Screen {
@@ -26,7 +26,7 @@ private:
 
     const data::Tech* tech_ = nullptr;
     Value entry_;
-    ResourceBar* resources_ = nullptr;
+    Purse* resources_ = nullptr;
     Text* levelLabel_ = nullptr;
     Group* upGroup_ = nullptr;
     CooldownTimer* couttingTime_ = nullptr;

@@ -7,14 +7,21 @@ namespace kingdoms {
 /// The player's silver and gold, in a screen's top right corner unless it is moved.
 class Purse : public Panel {
 public:
-    Purse(Stage& onStage, Client& of);
+    /// What stands beside the gold.
+    enum class Kind { Silver, Exploit };
+
+    Purse(Stage& onStage, Client& of, Kind kind = Kind::Silver, Point at = {277, 12});
 
     /// Shows the amounts of the user object as it stands.
     void refresh();
+    void refreshGold();
 
 private:
-    SilverBar* silver_;
-    IconLabel* gold_;
+    IconLabel* addAmount(double x, int frame);
+
+    SilverBar* silver_ = nullptr;
+    IconLabel* exploit_ = nullptr;
+    IconLabel* gold_ = nullptr;
 };
 
 }  // namespace kingdoms

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/numbers.h"
+#include "runtime/Client.h"
 #include "scenes/heroes/common/CooldownTimer.h"
 
 namespace kingdoms {

@@ -11,6 +11,7 @@ namespace layout {
 inline constexpr Point kTabs{18, 3};
 /// The top of the row of resources above the frame.
 inline constexpr double kHeaderY = 6;
+inline constexpr Point kPurse{277, kHeaderY};
 /// The middle of the row of buttons below it.
 inline constexpr double kFooterY = 290;
 
@@ -31,7 +32,8 @@ constexpr TextStyle boxed(TextStyle style, double width, Align align = Align::Le
     return style;
 }
 
-/// The side bars and the frame, and a title where a tab bar would otherwise be.
+/// The side bars and the frame, and a title where a tab bar would otherwise be. The frame is taller
+/// than the usual one, to hold the board of a formation and the six slots of gear.
 void addFrame(Screen& screen, const std::string& title = {});
 /// A dark hollow that holds a group of controls.
 Node* addWell(LibComponent& kit, Group* parent, const Rect& area);

@@ -1,10 +1,10 @@
 #include "scenes/heroes/gear/SceneArmoryDetail.h"
 
 #include "base/numbers.h"
-#include "scenes/heroes/common/ResourceBar.h"
 #include "scenes/heroes/common/layout.h"
 #include "scenes/heroes/common/tutorial.h"
 #include "scenes/heroes/gear/GearCard.h"
+#include "ui/kit/Purse.h"
 
 namespace kingdoms {
 namespace {
@@ -28,8 +28,7 @@ void SceneArmoryDetail::init(data::EmporiumItem& item, const GearLook& look) {
 void SceneArmoryDetail::layOut(const GearLook& look, const Value& price) {
     gearType_ = look.gearType;
     layout::addFrame(*this, _(emporiumItem_ ? "button_emporium" : "button_armory"));
-    resources_ = ui->add<ResourceBar>(client, ResourceBar::Kind::Silver,
-                                      Point{ResourceBar::kHeaderX, layout::kHeaderY});
+    resources_ = ui->add<Purse>(client, Purse::Kind::Silver, layout::kPurse);
     inventoryLabel_ = warehouse_.addBar(ui, [this] { offerExpansion(Warehouse::Offer::Asked); });
     ui->add<GearCard>(client, look, Point{kPriceArea.x, 52})->show({});
     ui->addText(gearType_->desc, {kPriceArea.x, 166},

@@ -5,7 +5,7 @@
 
 namespace kingdoms {
 
-class ResourceBar;
+class Purse;
 
 /// Sells one gear type: the armory's for silver, the emporium's for gold from a limited stock. Its opener
 /// waits hidden behind it.
@@ -38,7 +38,7 @@ private:
     data::EmporiumItem* emporiumItem_ = nullptr;
     const Warehouse warehouse_{client};
 
-    ResourceBar* resources_ = nullptr;
+    Purse* resources_ = nullptr;
     Text* inventoryLabel_ = nullptr;
     Text* stock_ = nullptr;
 };

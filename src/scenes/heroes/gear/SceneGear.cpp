@@ -1,11 +1,11 @@
 #include "scenes/heroes/gear/SceneGear.h"
 
-#include "scenes/heroes/common/ResourceBar.h"
 #include "scenes/heroes/common/layout.h"
 #include "scenes/heroes/common/tutorial.h"
 #include "scenes/heroes/gear/ArmoryPage.h"
 #include "scenes/heroes/gear/OwnGearPage.h"
 #include "scenes/heroes/gear/ScoutsPage.h"
+#include "ui/kit/Purse.h"
 
 namespace kingdoms {
 namespace {
@@ -20,8 +20,7 @@ constexpr double kArmoryShare = 0.84;
 void SceneGear::init(Tab first) {
     layout::addFrame(*this);
     background_ = ui->addGroup();
-    resources_ = ui->add<ResourceBar>(client, ResourceBar::Kind::Silver,
-                                      Point{ResourceBar::kHeaderX, layout::kHeaderY});
+    resources_ = ui->add<Purse>(client, Purse::Kind::Silver, layout::kPurse);
     inventory_ = ui->addGroup();
     inventoryLabel_ = warehouse.addBar(inventory_, [this] { plusButtonHandler(); });
     libComponent.returnButton({.parent = ui, .onRelease = [this] { returnToCity(); }});

@@ -6,7 +6,7 @@ namespace kingdoms {
 
 class ArmoryPage;
 class OwnGearPage;
-class ResourceBar;
+class Purse;
 class ScoutsPage;
 
 /// The gear hall: the player's own gear, the armory and, from level 30, the scouts.
@@ -34,7 +34,7 @@ private:
     ArmoryPage* armory_ = nullptr;
     ScoutsPage* scouts_ = nullptr;
     Group* background_ = nullptr;
-    ResourceBar* resources_ = nullptr;
+    Purse* resources_ = nullptr;
     /// The label with the plus button.
     Group* inventory_ = nullptr;
     Text* inventoryLabel_ = nullptr;

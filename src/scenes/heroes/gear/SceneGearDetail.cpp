@@ -4,12 +4,12 @@
 
 #include "base/numbers.h"
 #include "scenes/heroes/common/CooldownTimer.h"
-#include "scenes/heroes/common/ResourceBar.h"
 #include "scenes/heroes/common/layout.h"
 #include "scenes/heroes/common/tutorial.h"
 #include "scenes/heroes/gear/GearCard.h"
 #include "scenes/heroes/gear/SceneGear.h"
 #include "ui/ChatLink.h"
+#include "ui/kit/Purse.h"
 
 namespace kingdoms {
 namespace {
@@ -57,7 +57,7 @@ void SceneGearDetail::init(const Value& entry, const GearLook& look) {
 }
 
 void SceneGearDetail::addTopBar() {
-    resources_ = ui->add<ResourceBar>(client, ResourceBar::Kind::Silver, Point{168, layout::kHeaderY});
+    resources_ = ui->add<Purse>(client, Purse::Kind::Silver, Point{168, layout::kHeaderY});
     couttingTime_ =
         ui->add<CooldownTimer>(client, CooldownTimerOptions{.at = {372, layout::kHeaderY},
                                                             .kind = data::COOLDOWN_ENCHANT,

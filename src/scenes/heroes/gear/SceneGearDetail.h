@@ -7,7 +7,7 @@ namespace kingdoms {
 
 class CooldownTimer;
 class GearCard;
-class ResourceBar;
+class Purse;
 
 /// One of the player's gear: strengthening it, downgrading, selling or collecting it, and showing it in chat.
 class SceneGearDetail : public Screen {
@@ -52,7 +52,7 @@ private:
     /// False while the magic is to be filled for gold first.
     bool isFreeMode_ = true;
 
-    ResourceBar* resources_ = nullptr;
+    Purse* resources_ = nullptr;
     CooldownTimer* couttingTime_ = nullptr;
     GearCard* card_ = nullptr;
     MagicBar* magicBar_ = nullptr;

@@ -11,11 +11,11 @@ constexpr double kNameOverhang = 7;
 
 }  // namespace
 
-void HallPage::initTop(ResourceBar::Kind kind, double left, double noteRight) {
+void HallPage::initTop(Purse::Kind kind, double left, double noteRight) {
     constexpr double kNoteWidth = 150;
     addImage("image/hero/topStrip.png",
              {.x = left, .y = 46, .point = Anchor::TopLeft, .width = 452 - left, .height = 26});
-    resources_ = add<ResourceBar>(client, kind, Point{left + 4, 49});
+    resources_ = add<Purse>(client, kind, Point{left + 4, 49});
     note_ = addText({}, {noteRight - kNoteWidth, 50}, layout::boxed(layout::kBody, kNoteWidth, Align::Right));
 }
 

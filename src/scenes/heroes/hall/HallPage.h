@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scenes/heroes/common/ResourceBar.h"
 #include "scenes/heroes/common/TabPage.h"
+#include "ui/kit/Purse.h"
 
 namespace kingdoms {
 
@@ -10,11 +10,11 @@ class HallPage : public TabPage {
 public:
     using TabPage::TabPage;
 
-    ResourceBar& resources() const { return *resources_; }
+    Purse& resources() const { return *resources_; }
 
 protected:
     /// The bar reaches from `left` to the frame; the note ends at `noteRight`.
-    void initTop(ResourceBar::Kind kind, double left = 34, double noteRight = 440);
+    void initTop(Purse::Kind kind, double left = 34, double noteRight = 440);
     void setNote(const std::string& text);
     /// The options of a grid of named pictures below the bar, five across and two rows high.
     ListOptions<Value> gridOptions(std::vector<Value> entries);
@@ -24,7 +24,7 @@ protected:
     static constexpr Rect kCellPicture{3, 3, 64, 64};
 
 private:
-    ResourceBar* resources_ = nullptr;
+    Purse* resources_ = nullptr;
     Text* note_ = nullptr;
 };
 

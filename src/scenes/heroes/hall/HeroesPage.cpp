@@ -32,7 +32,7 @@ HeroesPage::HeroesPage(Stage& onStage, SceneHero& hall, int heroPosition)
       selectHeroSite_(heroPosition),
       trainingHeroNum_(model.getUserObject()["trainingHeroNum"].asInt()),
       userMaxTraining_(model.getUser()["maxTraining"].asInt()) {
-    initTop(ResourceBar::Kind::Silver, kTrainingArea.x, 414);
+    initTop(Purse::Kind::Silver, kTrainingArea.x, 414);
     setTrainingText(trainingHeroNum_, userMaxTraining_);
     layout::addWell(libComponent, this, kTrainingArea);
     addImage("image/hero/listArrow.png", {.x = kList.x + kCell / 2, .y = kList.y - 8});

@@ -13,7 +13,7 @@ constexpr Color kVeil{30, 30, 30, 178};
 }  // namespace
 
 RecruitPage::RecruitPage(Stage& onStage, Screen& hall) : HallPage(onStage, hall) {
-    initTop(ResourceBar::Kind::Silver);
+    initTop(Purse::Kind::Silver);
     collected_ = addText({}, {24, layout::kFooterY - 9}, layout::kHeading);
 }
 

@@ -8,7 +8,7 @@
 namespace kingdoms {
 
 ResearchPage::ResearchPage(Stage& onStage, Screen& hall) : HallPage(onStage, hall) {
-    initTop(ResourceBar::Kind::Exploit);
+    initTop(Purse::Kind::Exploit);
 }
 
 void ResearchPage::load() {

@@ -1,0 +1,336 @@
+#include "scenes/heroes/common/TrainingBars.h"
+#include "support/HeroesJourney.h"
+
+namespace kingdoms {
+namespace {
+
+using namespace protocol;
+using standin::Hero;
+using standin::Player;
+
+class HeroHallJourney : public HeroesJourney {
+protected:
+    /// Counted from 1; the first three are in view.
+    void selectHero(int position) { tapAt({60, 89 + 61 * (position - 1)}); }
+    void tapGridCell(int position) { tapAt({70 + 85 * ((position - 1) % 5), 115 + 85 * ((position - 1) / 5)}); }
+
+    void train() {
+        tap("button_train");
+        tapOk();
+    }
+
+    std::string slots(int busy, int owned) const { return _("hero_training_open", {{"trainingHeroNum", busy}, {"maxTraining", owned}}); }
+    std::string line(const Hero& hero, int level, const char* gap = "        ") const {
+        return tables.herosAvator.find(hero.typeId)->name + gap + "Lv." + std::to_string(level);
+    }
+    double experienceFill() const { return dynamic_cast<ProgressBar&>(*find("expBar")).fillWidth(); }
+};
+
+TEST(HeroExperience, GrowsWithTheClockButNotAtThePlayersLevel) {
+    const Value hero{{"level", "9"}, {"exp", 100.5}, {"expSpeed", 3600}, {"expMulti", "0.5"}, {"lastModify", 1000}};
+    EXPECT_EQ(getCurrExp(hero, 10, 1010), 115);
+    EXPECT_EQ(getCurrExp(hero, 10, 900), 100);
+    EXPECT_EQ(getCurrExp(hero, 9, 5000), 100);
+}
+
+TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
+    Player& player = startInCity(30);
+    const int heroId = player.heroes[1].id;
+    openHeroes();
+    picture("SceneHero");
+    selectHero(2);
+    tap("button_train");
+    EXPECT_TRUE(shows("600"));
+    tap(_("time_h", {{"h", 24}}));
+    EXPECT_TRUE(shows("5"));
+    picture("TrainDialog");
+    tapOk();
+    expectRequest(C_TRAIN_TRAINING, {{"heroId", heroId}, {"mode", 4}});
+    ASSERT_EQ(screenName(), "SceneHeroTrainMode");
+
+    tap("legacyButton2");
+    expectRequest(C_TRAIN_LEAGCY, {{"heroId", heroId}, {"type", 0}});
+    EXPECT_TRUE(shows(std::to_string(player.user.exploit)));
+    tap("150%");
+    picture("SceneHeroTrainMode");
+    tapCancel();
+    EXPECT_FALSE(shows("okButton"));
+    tap("legacyButton1");
+    acceptDialog(_("user_quick_finish5", {{"needCoin", 3}}));
+    expectRequest(C_MAINCITY_ENDCD, {{"id", player.cooldown(data::COOLDOWN_LEGACY).id}});
+    EXPECT_FALSE(shows("cooldown"));
+    EXPECT_EQ(allSent(C_TRAIN_LEAGCY).size(), 2U) << "the refused legacy is not sent again";
+
+    tap("150%");
+    tapOk();
+    acceptDialog(_("hero_change_trainMode", {{"needCoin", 5}}));
+    expectRequest(C_TRAIN_TRAINMODEL, {{"heroId", heroId}, {"mode", 8}});
+    settle();
+    EXPECT_TRUE(shows("'150%'"));
+    EXPECT_TRUE(shows(slots(1, 1)));
+    EXPECT_FALSE(shows("button_train"));
+    const double before = experienceFill();
+    skip(120'000);
+    EXPECT_GT(experienceFill(), before);
+    picture("SceneHero-training");
+
+    tap("button_stop");
+    acceptDialog(_("hero_stop_training_confirm", {{"needCoin", 1}}));
+    expectRequest(C_TRAIN_ENDTRAINING, {{"heroId", heroId}});
+    EXPECT_TRUE(shows("button_train"));
+    EXPECT_TRUE(shows(slots(0, 1)));
+}
+
+TEST_F(HeroHallJourney, BuysASlotGainsALevelAndIsReborn) {
+    Player& player = startInCity(30);
+    Hero& second = player.heroes[1];
+    second.exp = *tables.heroExp.find(29) - 100;
+    openHeroes();
+    train();
+    tap("returnButton");
+    selectHero(2);
+    train();
+    acceptDialog(_("hero_add_training_confirm2", {{"needCoin", 50}}));
+    expectRequest(C_HERO_ADDTEAM);
+    passTip("hero_add_training_site");
+    tapOk();
+    tap("returnButton");
+    EXPECT_TRUE(shows(slots(2, 2)));
+
+    selectHero(2);
+    EXPECT_TRUE(shows(line(second, 28)));
+    forgetRequests();
+    skip(30'000);
+    EXPECT_TRUE(shows(line(second, 29)));
+    EXPECT_EQ(allSent(C_TRAIN_GETHERO).size(), 1U);
+
+    tap("button_rebirth");
+    acceptDialog("hero_rebirth");
+    expectRequest(C_HERO_REBIRTH, {{"heroId", second.id}});
+    settle();
+    EXPECT_TRUE(shows(line(second, 14)));
+    tap("button_rebirth");
+    EXPECT_FALSE(shows("hero_rebirth"));
+
+    second.trainingEndTime = world().now() + 5;
+    selectHero(1);
+    selectHero(2);
+    skip(7000);
+    EXPECT_TRUE(shows("button_train"));
+    EXPECT_TRUE(shows(slots(1, 2)));
+}
+
+TEST_F(HeroHallJourney, TheTrainingScreenRaisesTheShownLevelByItself) {
+    Player& player = startInCity(30);
+    player.heroes[0].exp = *tables.heroExp.find(29) - 20;
+    openHeroes();
+    train();
+    forgetRequests();
+    skip(8000);
+    EXPECT_TRUE(shows(line(player.heroes[0], 29, "  ")));
+    expectNoRequest(C_TRAIN_GETHERO);
+
+    dropCooldownRow(data::COOLDOWN_LEGACY);
+    refuseNext(S_TRAIN_LEAGCY, 6);
+    tap("legacyButton3");
+    acceptDialog("exception_1106006");
+    tap("button_stop");
+    tapOk();
+    settle();
+    EXPECT_EQ(screenName(), "SceneHero");
+    EXPECT_TRUE(shows(slots(0, 1)));
+}
+
+TEST_F(HeroHallJourney, FostersKeepsAndAccepts) {
+    Player& player = startInCity(12);
+    Hero& hero = player.heroes[0];
+    hero.leadership = 51 + 30;
+    openHeroes();
+    tap("button_elighten");
+    EXPECT_TRUE(shows("48"));
+    EXPECT_TRUE(shows("51 +30"));
+    EXPECT_EQ(count("image/hero/lock.png"), 1);
+    picture("FosterDialog");
+    rewriteNext(C_FOSTER_FOSTER + 1, [](const Value& reply) { reply["needGold"].set("needGoldType3", 11); });
+    tap("button_elighten");
+    expectRequest(C_FOSTER_FOSTER, {{"heroId", hero.id}, {"type", 1}});
+    picture("FosterDialog-deciding");
+    tapCancel();
+    expectRequest(C_FOSTER_NOTCHANGE, {{"heroId", hero.id}});
+    EXPECT_EQ(hero.leadership, 81);
+
+    tap("hero_royal");
+    EXPECT_TRUE(shows("11"));
+    tap("button_elighten");
+    expectRequest(C_FOSTER_FOSTER, {{"heroId", hero.id}, {"type", 3}});
+    const int rolled = hero.tempMagic;
+    tap("button_cancel");
+    tap("button_elighten");
+    tapOk();  // the result still waits
+    expectRequest(C_FOSTER_CHANGE, {{"heroId", hero.id}});
+    tap("button_cancel");
+    EXPECT_TRUE(shows(std::to_string(rolled)));
+    EXPECT_TRUE(shows(std::to_string(player.user.goldCoin)));
+}
+
+TEST_F(HeroHallJourney, ActsOnlyOnTheSelectedHero) {
+    Player& player = startInCity(30);
+    openHeroes();
+    refuseNext(S_TRAIN_GETHERO, 1);
+    selectHero(2);
+    acceptDialog("exception_1112001");
+    tap("button_elighten");
+    tap("button_elighten");
+    expectRequest(C_FOSTER_FOSTER, {{"heroId", player.heroes[1].id}, {"type", 1}});
+    tap("button_cancel");
+
+    dropNext(S_TRAIN_GETHERO);
+    selectHero(3);
+    push(S_TRAIN_GETHERO, {{"hero", toValue(player.heroes[0])}});
+    wait(300);
+    EXPECT_FALSE(shows("heroCard"));
+    push(S_TRAIN_GETHERO, {{"hero", toValue(player.heroes[2])}});
+    wait(300);
+    EXPECT_TRUE(shows(line(player.heroes[2], 28)));
+
+    replaceNext(S_TRAIN_GETHEROlIST, {});
+    openHeroes();
+    for (const char* button : {"button_train", "button_equip", "button_elighten"}) tap(button);
+    EXPECT_EQ(screenName(), "SceneHero");
+    EXPECT_FALSE(shows("TrainDialog") || shows("FosterDialog"));
+}
+
+TEST_F(HeroHallJourney, ARefusedDetailEndsTheExperienceTimer) {
+    startInCity(30).heroes[0].exp = *tables.heroExp.find(29) - 50;
+    openHeroes();
+    train();
+    tap("returnButton");
+    forgetRequests();
+    refuseNext(S_TRAIN_GETHERO, 1);
+    skip(30'000);
+    EXPECT_EQ(allSent(C_TRAIN_GETHERO).size(), 1U);
+}
+
+TEST_F(HeroHallJourney, TheTutorialsDialogGivesWayToTheSlotOffer) {
+    Player& player = startInCity(30);
+    openHeroes();
+    train();
+    player.extend.isNewGuide = 0;
+    tap("returnButton");
+    selectHero(2);
+    tap("button_train");
+    EXPECT_FALSE(shows("cancelButton") || shows(_("time_h", {{"h", 8}})));
+    tapOk();
+    tapCancel();
+    EXPECT_FALSE(shows("TrainDialog"));
+}
+
+TEST_F(HeroHallJourney, RecruitsAndDismisses) {
+    Player& player = startInCity(12);
+    player.heroes.resize(1);
+    player.heroTokens[20] = 3;
+    refuseNext(S_HERO_TOKENLIST, 1);
+    openHeroes(2);
+    acceptDialog("exception_0");
+    openHeroes(2);
+    EXPECT_TRUE(showsPart(" / 50"));
+    picture("SceneHero-recruit");
+
+    rewriteNext(S_HERO_TOKENLIST, [](const Value& reply) {
+        const Value entries = reply["list"]["heros"];
+        entries.setAt(0, entries.find("typeId", 20));
+        entries.setAt(2, entries.find("typeId", 50));
+    });
+    openHeroes(2);
+    picture("SceneHero-locked");
+    tap("3/5");
+    EXPECT_EQ(count("token"), 3);
+    EXPECT_EQ(count("missingToken"), 2);
+    EXPECT_FALSE(shows("button_dismiss"));
+    picture("SceneHeroRecruit-locked");
+    tap("returnButton");
+
+    wait(500);
+    tapGridCell(2);
+    picture("SceneHeroRecruit");
+    tap("button_recruit");
+    expectRequest(C_RECRUIT_RECRUIT, {{"heroId", 2}});
+    settle();
+    const std::string portrait = tables.herosAvator.find(2)->portrait();
+    EXPECT_TRUE(shows(portrait) && shows("button_train"));
+
+    const int heroId = player.heroes.back().id;
+    tap("hero_Recruit");
+    tapGridCell(2);
+    tap("button_dismiss");
+    expectRequest(C_HERO_DISMISS, {{"heroId", heroId}});
+    settle();
+    EXPECT_TRUE(shows("button_train"));
+    EXPECT_FALSE(shows(portrait));
+}
+
+TEST_F(HeroHallJourney, ResearchesAFormationAndFillsIt) {
+    Player& player = startInCity(12);
+    openHeroes(4);
+    tapGridCell(1);
+    EXPECT_TRUE(shows(_("tech_Academy_Requires", {{"level", 10}})));
+    tap("tech_Update");
+    expectRequest(C_RESEARCH_UPGRADE, {{"typeId", 101}});
+    EXPECT_TRUE(shows(_("tech_Level") + "2"));
+    picture("SceneHeroTech");
+    rewriteNext(C_MAINCITY_ENDCD_COSTS + 1, [](const Value& reply) { reply.set("needCoin", 7); });
+    tap("tech_Update");
+    EXPECT_TRUE(shows(_("user_quick_finish4", {{"needCoin", 7}})));
+    tapCancel();
+    rewriteNext(C_MAINCITY_ENDCD_COSTS + 1, [](const Value& reply) { reply.set("needCoin", 7); });
+    tap("quickButton");
+    acceptDialog(_("gear_quicker_cooldown", {{"needCoin", 7}}));
+    expectRequest(C_MAINCITY_ENDCD, {{"id", player.cooldown(data::COOLDOWN_RESEARCH).id}});
+    EXPECT_FALSE(shows("cooldown"));
+    dropCooldownRow(data::COOLDOWN_RESEARCH);
+    refuseNext(S_RESEARCH_UPGRADE, 2);
+    tap("tech_Update");
+    acceptDialog("exception_1134002");
+    tap("returnButton");
+
+    tap("hero_Formation");
+    wait(200);
+    EXPECT_EQ(count("image/hero/open.png"), 3);
+    tap("place4");
+    expectNoRequest(C_HERO_SET_TEAM);
+    tapAt({287, 145});
+    expectRequest(C_HERO_SET_TEAM, {{"position", 2}, {"isSwap", false}, {"heroId", 0}, {"formationId", 101}});
+    EXPECT_EQ(count("placedHero"), 1);
+    tap("heroCell", 0);
+    tapAt({215, 73});
+    const int heroId = player.heroes[0].id;
+    expectRequest(C_HERO_SET_TEAM, {{"position", 4}, {"isSwap", false}, {"heroId", heroId}, {"formationId", 101}});
+    EXPECT_EQ(count("placedHero"), 2);
+    picture("SceneHero-formation");
+
+    tap("formationCell", 1);
+    tap("place5");
+    EXPECT_EQ(count("image/gear/equiped.png"), 1);
+    tap("hero_set_default");
+    expectRequest(C_HERO_SET_DEF, {{"isPvp", false}, {"formationId", 102}});
+    ASSERT_EQ(count("defaultMark"), 1);
+    EXPECT_TRUE(find("formationCell", 1)->contentBounds().contains(centerOf("defaultMark")));
+}
+
+TEST_F(HeroHallJourney, ListsKnownResearchAndStopsAtTheHighestLevel) {
+    startInCity(100);
+    rewriteNext(S_RESEARCH_LIST, [](const Value& reply) { reply["userTechs"].push({{"typeId", 999}, {"level", 1}}); });
+    openHeroes(4);
+    EXPECT_TRUE(shows(_("hero_research", {{"userTechs", 20}, {"techInfo", 20}})));
+    picture("SceneHero-research");
+    drag({240, 240}, {240, 60});
+    picture("SceneHero-research-more");
+    openHeroes(4);
+    tapGridCell(1);
+    tap("tech_Update");
+    EXPECT_TRUE(shows("tech_maxLevel"));
+    EXPECT_FALSE(shows("tech_Update") || shows("cooldown"));
+}
+
+}  // namespace
+}  // namespace kingdoms

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "standin/rules.h"
+#include "support/Journey.h"
+
+namespace kingdoms {
+
+/// A journey through the screens of heroes and gear.
+class HeroesJourney : public Journey {
+protected:
+    void openHeroes(int tab = 1) { go(navigator.sceneHero(tab)); }
+    void openGear(int tab = 1) { go(navigator.sceneGear(tab)); }
+
+    /// Fails the test unless a pop-up tip shows this text or text key; then waits for it to roll up.
+    void passTip(std::string_view query) {
+        EXPECT_TRUE(waitFor(query, 2000));
+        waitUntil([&] { return !shows(query); });
+        wait(1000);
+    }
+
+    int count(std::string_view query) const { return static_cast<int>(findAll(query).size()); }
+
+    /// Leaves a kind of cooldown out of the client's user object.
+    void dropCooldownRow(int kind) {
+        const Value rows = model.getUserObject()["userTimes"];
+        for (int i = rows.size() - 1; i >= 0; --i) {
+            if (rows.at(i)["type"].asInt() == kind) rows.eraseAt(i);
+        }
+    }
+
+    /// Gives the player a whole gear, and returns its id.
+    int give(standin::Player& player, int gearType) {
+        return standin::addGear(world(), player, *tables.gearTypes.find(gearType)).id;
+    }
+
+private:
+    void go(SceneBase* next) {
+        libScene.changeInterface(libScene.newInterface(), next);
+        settle();
+    }
+};
+
+}  // namespace kingdoms
