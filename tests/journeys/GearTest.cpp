@@ -9,7 +9,9 @@ using standin::Player;
 
 class GearJourney : public HeroesJourney {
 protected:
-    std::string filling(int held, int size) const { return _("gear_inventory", {{"countWarehouse", held}, {"warehouseSize", size}}); }
+    std::string filling(int held, int size) const {
+        return _("gear_inventory", {{"countWarehouse", held}, {"warehouseSize", size}});
+    }
 
     /// Touches the middle of each frame that the guide shows, until it frames something in the city again.
     void followGuideBackToTheCity(int step) {
@@ -28,7 +30,8 @@ protected:
     std::vector<std::string> spareIcons() const {
         std::vector<std::string> icons;
         for (Node* cell : findAll("spareCell")) {
-            if (const auto* icon = dynamic_cast<Image*>(cell->asGroup()->child(1))) icons.push_back(icon->path());
+            if (const auto* icon = dynamic_cast<Image*>(cell->asGroup()->child(1)))
+                icons.push_back(icon->path());
         }
         return icons;
     }
@@ -57,8 +60,10 @@ TEST_F(GearJourney, TheTutorialLeadsThroughTrainingBuyingWearingAndStrengthening
     ASSERT_EQ(player.gear.size(), 1U);
     followGuideBackToTheCity(44);
     expectRequest(C_HERO_LOADEQUIP, {{"heroId", heroId}, {"id", player.gear[0].id}, {"guideSteps", 50}});
+    setMagic(1);
     followGuideBackToTheCity(50);
-    expectRequest(C_EQUIP_STRENGTHEN, {{"id", player.gear[0].id}, {"magic", model[S_EQUIP_LIST]["magic"]["value"]}, {"buyMagic", 0}, {"guideSteps", 55}});
+    expectRequest(C_EQUIP_STRENGTHEN,
+                  {{"id", player.gear[0].id}, {"magic", 1}, {"buyMagic", 0}, {"guideSteps", 55}});
     EXPECT_EQ(player.extend.guideSteps, 55);
     EXPECT_EQ(player.gear[0].level, 1);
 }
@@ -175,7 +180,8 @@ TEST_F(GearJourney, SendsScouts) {
     Player& player = startInCity(40);
     const std::size_t owned = player.gear.size();
     rewriteNext(S_EQUIP_DELEGATE_APPOINT, [](const Value& reply) {
-        for (int level = 2; level <= 5; ++level) reply["userAppoints"].push({{"type", 4}, {"appointLevel", level}});
+        for (int level = 2; level <= 5; ++level)
+            reply["userAppoints"].push({{"type", 4}, {"appointLevel", level}});
     });
     openGear(3);
     EXPECT_EQ(count("image/icon/scoutBg.jpg"), 3);

@@ -12,14 +12,18 @@ class HeroHallJourney : public HeroesJourney {
 protected:
     /// Counted from 1; the first three are in view.
     void selectHero(int position) { tapAt({60, 89 + 61 * (position - 1)}); }
-    void tapGridCell(int position) { tapAt({70 + 85 * ((position - 1) % 5), 115 + 85 * ((position - 1) / 5)}); }
+    void tapGridCell(int position) {
+        tapAt({70 + 85 * ((position - 1) % 5), 115 + 85 * ((position - 1) / 5)});
+    }
 
     void train() {
         tap("button_train");
         tapOk();
     }
 
-    std::string slots(int busy, int owned) const { return _("hero_training_open", {{"trainingHeroNum", busy}, {"maxTraining", owned}}); }
+    std::string slots(int busy, int owned) const {
+        return _("hero_training_open", {{"trainingHeroNum", busy}, {"maxTraining", owned}});
+    }
     std::string line(const Hero& hero, int level, const char* gap = "        ") const {
         return tables.herosAvator.find(hero.typeId)->name + gap + "Lv." + std::to_string(level);
     }
@@ -27,7 +31,8 @@ protected:
 };
 
 TEST(HeroExperience, GrowsWithTheClockButNotAtThePlayersLevel) {
-    const Value hero{{"level", "9"}, {"exp", 100.5}, {"expSpeed", 3600}, {"expMulti", "0.5"}, {"lastModify", 1000}};
+    const Value hero{
+        {"level", "9"}, {"exp", 100.5}, {"expSpeed", 3600}, {"expMulti", "0.5"}, {"lastModify", 1000}};
     EXPECT_EQ(getCurrExp(hero, 10, 1010), 115);
     EXPECT_EQ(getCurrExp(hero, 10, 900), 100);
     EXPECT_EQ(getCurrExp(hero, 9, 5000), 100);
@@ -304,7 +309,8 @@ TEST_F(HeroHallJourney, ResearchesAFormationAndFillsIt) {
     tap("heroCell", 0);
     tapAt({215, 73});
     const int heroId = player.heroes[0].id;
-    expectRequest(C_HERO_SET_TEAM, {{"position", 4}, {"isSwap", false}, {"heroId", heroId}, {"formationId", 101}});
+    expectRequest(C_HERO_SET_TEAM,
+                  {{"position", 4}, {"isSwap", false}, {"heroId", heroId}, {"formationId", 101}});
     EXPECT_EQ(count("placedHero"), 2);
     picture("SceneHero-formation");
 
@@ -319,7 +325,9 @@ TEST_F(HeroHallJourney, ResearchesAFormationAndFillsIt) {
 
 TEST_F(HeroHallJourney, ListsKnownResearchAndStopsAtTheHighestLevel) {
     startInCity(100);
-    rewriteNext(S_RESEARCH_LIST, [](const Value& reply) { reply["userTechs"].push({{"typeId", 999}, {"level", 1}}); });
+    rewriteNext(S_RESEARCH_LIST, [](const Value& reply) {
+        reply["userTechs"].push({{"typeId", 999}, {"level", 1}});
+    });
     openHeroes(4);
     EXPECT_TRUE(shows(_("hero_research", {{"userTechs", 20}, {"techInfo", 20}})));
     picture("SceneHero-research");
