@@ -150,7 +150,8 @@ const data::GearType& ArmoryArea::rollFind(const data::Scout& scout) {
     for (const data::GearType& type : tables.gearTypes) {
         const bool suits =
             type.type == scout.type && type.color > scout.level && type.color <= scout.level + 2;
-        if (suits && !tables.emporiums.find(type.id)) finds.push_back(&type);
+        const bool sellsAtAProfit = type.salePrice / type.maxPiece > scout.cost;
+        if (suits && !sellsAtAProfit && !tables.emporiums.find(type.id)) finds.push_back(&type);
     }
     return *world.random().pick(finds);
 }

@@ -133,7 +133,7 @@ TEST_F(GearJourney, StrengthensDowngradesAndSells) {
 
     dropCooldownRow(data::COOLDOWN_ENCHANT);
     refuseNext(C_EQUIP_STRENGTHEN + 1, 7);
-    standin::setGearLevel(world().tables(), player.gear[0], 1);
+    standin::setGearLevel(world().tables(), player.gear[0], 1);  // the tampered request still counts
     tap("upButton");
     acceptDialog("exception_1002007");
 

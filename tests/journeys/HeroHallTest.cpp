@@ -146,6 +146,25 @@ TEST_F(HeroHallJourney, TheTrainingScreenRaisesTheShownLevelByItself) {
     EXPECT_TRUE(shows(slots(0, 1)));
 }
 
+TEST_F(HeroHallJourney, AHigherSpeedLeadsBackToTheSameHeroInView) {
+    Player& player = startInCity(60);
+    openHeroes();
+    drag({60, 230}, {60, 70});
+    const std::string portrait = tables.herosAvator.find(player.heroes[4].typeId)->portrait();
+    tap(portrait);
+    train();
+    tap("300%");
+    tapOk();
+    tapOk();
+    settle();
+    expectRequest(C_TRAIN_GETHERO, {{"heroId", player.heroes[4].id}});
+    EXPECT_EQ(count(portrait), 2) << "on the card and in the list";
+
+    tap("trainModeButton");
+    tap("250%");
+    EXPECT_FALSE(shows("okButton")) << "a speed cannot be lowered";
+}
+
 TEST_F(HeroHallJourney, FostersKeepsAndAccepts) {
     Player& player = startInCity(12);
     Hero& hero = player.heroes[0];

@@ -43,11 +43,17 @@ void SceneHeroRecruit::init(const data::HeroType& type, const Value& entry, int 
         case Status::Recruitable:
             ui->addText(_("hero_price"), {56, kActionRow - 9}, layout::kHeading);
             layout::addPrice(libComponent, ui, {100, kActionRow - 10}, icon::kSilver, type.price);
-            addAction("button_recruit", ButtonColor::Green, protocol::C_RECRUIT_RECRUIT, entry["typeId"]);
+            addAction("button_recruit", ButtonColor::Green, [this, entry] {
+                model.get(protocol::C_RECRUIT_RECRUIT, this, &SceneHeroRecruit::Listener1116,
+                          {{"heroId", entry["typeId"]}});
+            });
             break;
         case Status::Recruited:
             ui->addText(_("hero_in_service"), {56, kActionRow - 8}, layout::kHint);
-            addAction("button_dismiss", ButtonColor::Red, protocol::C_HERO_DISMISS, entry["id"]);
+            addAction("button_dismiss", ButtonColor::Red, [this, entry] {
+                model.get(protocol::C_HERO_DISMISS, this, &SceneHeroRecruit::Listener1136,
+                          {{"heroId", entry["id"]}});
+            });
             break;
     }
     libComponent.returnButton(
@@ -76,16 +82,14 @@ void SceneHeroRecruit::addUnlockProgress(const data::HeroType& type, const Value
     }
 }
 
-void SceneHeroRecruit::addAction(const char* captionKey, ButtonColor color, int op, const Value& heroId) {
+void SceneHeroRecruit::addAction(const char* captionKey, ButtonColor color, Action action) {
     libUI.newButton({.parent = ui,
                      .x = 376,
                      .y = kActionRow,
                      .width = 104,
                      .buttonColor = color,
                      .text = _(captionKey),
-                     .onRelease = [this, op, heroId] {
-                         model.get(op, this, &SceneHeroRecruit::finish, {{"heroId", heroId}});
-                     }});
+                     .onRelease = std::move(action)});
 }
 
 void SceneHeroRecruit::finish(const ReplyEvent& event) {

@@ -20,8 +20,9 @@ public:
 
 private:
     void addUnlockProgress(const data::HeroType& type, const Value& entry);
-    void addAction(const char* captionKey, ButtonColor color, int op, const Value& heroId);
-    /// The reply to recruiting, and that to dismissing.
+    void addAction(const char* captionKey, ButtonColor color, Action action);
+    void Listener1116(const ReplyEvent& event) { finish(event); }
+    void Listener1136(const ReplyEvent& event) { finish(event); }
     void finish(const ReplyEvent& event);
 };
 

@@ -94,7 +94,7 @@ void SceneHeroTrainMode::addLegacy() {
         goldLabel_->setValue(model.getUser()["goldCoin"]);
     };
     leagcyTime_ =
-        ui->add<CooldownTimer>(client, CooldownTimerOptions{.at = {120, kLegacyArea.y + 4},
+        ui->add<CooldownTimer>(client, CooldownTimerOptions{.at = {24, layout::kFooterY - 10},
                                                             .kind = data::COOLDOWN_LEGACY,
                                                             .speedUp = {.id = trainData["time"]["id"],
                                                                         .textKey = "hero_clear_cd",

@@ -6,13 +6,13 @@
 
 namespace kingdoms {
 
-GearCard::GearCard(Stage& onStage, Client& of, const GearLook& look, Point at)
-    : Panel(onStage, of), look_(look) {
+GearCard::GearCard(Stage& onStage, Client& of, const GearLook& look, Point at, double width)
+    : Panel(onStage, of), look_(look), width_(width) {
     setPosition(at);
     addImage("image/dialog/headBg.png", {.point = Anchor::TopLeft});
     libComponent.gearIcon(look.gearType->equipIcon, look.colorType->id,
                           {.parent = this, .x = 4, .y = 4, .size = 96});
-    addImage("image/gear/detailBg.png", {.x = 108, .point = Anchor::TopLeft});
+    addImage("image/gear/detailBg.png", {.x = 108, .point = Anchor::TopLeft, .width = width - 108});
     lines_ = addGroup(120, 0);
 }
 
@@ -27,7 +27,7 @@ void GearCard::show(const Details& details) {
     lines_->removeChildren();
     lines_->addText(details.suffix.empty() ? type.name : type.name + " " + details.suffix, {0, 5},
                     layout::coloured(layout::kTitle, color));
-    lines_->addText(details.pieces, {200, 8}, layout::boxed(layout::kHeading, 60, Align::Right));
+    lines_->addText(details.pieces, {width_ - 192, 8}, layout::boxed(layout::kHeading, 60, Align::Right));
     lines_->addText(_("gear_commod_quality", {{"quality", look_.colorType->quality}}), {0, 35},
                     layout::coloured(layout::kBody, color));
     const Text* effectLine = lines_->addText(effect, {0, 56}, layout::kBody);

@@ -5,7 +5,7 @@
 
 namespace kingdoms {
 
-/// A gear's picture beside its name, quality, effect and required level, 392 by 104.
+/// A gear's picture beside its name, quality, effect and required level, 104 high.
 class GearCard : public Panel {
 public:
     /// What differs between a gear type and a gear that somebody owns.
@@ -20,12 +20,13 @@ public:
         const data::Strengthening* strengthenType = nullptr;
     };
 
-    GearCard(Stage& onStage, Client& of, const GearLook& look, Point at);
+    GearCard(Stage& onStage, Client& of, const GearLook& look, Point at, double width = 392);
 
     void show(const Details& details);
 
 private:
     GearLook look_;
+    double width_;
     Group* lines_ = nullptr;
 };
 

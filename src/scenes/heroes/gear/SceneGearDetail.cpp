@@ -14,7 +14,7 @@
 namespace kingdoms {
 namespace {
 
-constexpr Point kCard{44, 50};
+constexpr Rect kCard{30, 52, 420, 104};
 constexpr Rect kMagicArea{30, 160, 134, 92};
 constexpr Rect kGoldRow{168, 160, 176, 45};
 constexpr Rect kSilverRow{168, 207, 176, 45};
@@ -37,7 +37,7 @@ void SceneGearDetail::init(const Value& entry, const GearLook& look) {
     look_ = look;
     layout::addFrame(*this, _("button_gear"));
     addTopBar();
-    card_ = ui->add<GearCard>(client, look, kCard);
+    card_ = ui->add<GearCard>(client, look, kCard.topLeft(), kCard.width);
     if (userEquip()["heroId"].asInt() != 0)
         ui->addImage("image/gear/equiped.png",
                      {.x = kCard.x + 6, .y = kCard.y + 6, .point = Anchor::TopLeft});

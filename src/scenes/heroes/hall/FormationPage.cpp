@@ -37,9 +37,9 @@ FormationPage::FormationPage(Stage& onStage, Screen& hall) : TabPage(onStage, ha
     lists_ = addGroup();
     formationLabel_ = addText({}, {24, layout::kFooterY - 11}, layout::kTitle);
     libComponent.defaultButton({.parent = this,
-                                .x = 318,
+                                .x = 310,
                                 .y = layout::kFooterY,
-                                .width = 150,
+                                .width = 170,
                                 .text = _("hero_set_default"),
                                 .onRelease = [this] { setDefault(); }});
 }

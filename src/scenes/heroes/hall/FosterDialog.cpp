@@ -40,6 +40,7 @@ FosterDialog::FosterDialog(Stage& onStage, SceneHero& hall, Value hero, Action o
     addKinds();
 
     leftFosterInfo(hero_);
+    clearResult();
     if (hero_["tempLeadership"].asNumber() > 0) beginDeciding(hero_);
 }
 
@@ -130,6 +131,12 @@ void FosterDialog::showDecisionButtons(bool deciding) {
     notChangeButton_->setVisible(deciding);
 }
 
+void FosterDialog::clearResult() {
+    rightFosterGroup_->removeChildren();
+    rightFosterGroup_->addText(_("hero_foster_hint"), {0, 56},
+                               layout::boxed(layout::kHint, kValuePanel.width, Align::Center));
+}
+
 void FosterDialog::leftFosterInfo(const Value& hero) {
     leftFosterGroup_->removeChildren();
     for (int row = 0; const HeroAttribute& attribute : kHeroAttributes) {
@@ -188,7 +195,7 @@ void FosterDialog::Listener1118(const ReplyEvent& event) {
 void FosterDialog::accept() {
     elightenButtonUpdate();
     leftFosterGroup_->removeChildren();
-    rightFosterGroup_->removeChildren();
+    clearResult();
     model.get(protocol::C_FOSTER_CHANGE, this, &FosterDialog::Listener1120, {{"heroId", hero_["id"]}});
 }
 
@@ -201,7 +208,7 @@ void FosterDialog::Listener1120(const ReplyEvent& event) {
 
 void FosterDialog::keep() {
     elightenButtonUpdate();
-    rightFosterGroup_->removeChildren();
+    clearResult();
     model.get(protocol::C_FOSTER_NOTCHANGE, this, &FosterDialog::Listener1122, {{"heroId", hero_["id"]}});
 }
 

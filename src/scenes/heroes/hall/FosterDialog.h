@@ -22,6 +22,8 @@ private:
     void elightenButtonUpdate();
     void beginDeciding(const Value& hero);
     void showDecisionButtons(bool deciding);
+    /// Replaces the new values by a word on what will stand there.
+    void clearResult();
     void leftFosterInfo(const Value& hero);
     void rightFosterInfo(const Value& hero);
     /// The value less that of the hero's type.

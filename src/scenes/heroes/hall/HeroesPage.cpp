@@ -70,8 +70,9 @@ void HeroesPage::addFooterButton(Group* parent, int column, const char* captionK
                                  bool enabled) {
     libComponent
         .defaultButton({.parent = parent,
-                        .x = 62 + 96 * column,
+                        .x = 70 + 110 * column,
                         .y = layout::kFooterY,
+                        .width = 104,
                         .text = _(captionKey),
                         .onRelease = std::move(action)})
         ->setEnabled(enabled);
@@ -229,14 +230,14 @@ void HeroesPage::Listener1104(const ReplyEvent& event) {
 void HeroesPage::trainInfo(const Value& hero) {
     trainButton_->setVisible(false);
     trainGroup_->removeChildren();
-    bars_ = trainGroup_->add<TrainingBars>(client, hero, Point{kTrainingArea.x + 10, kTrainingRow - 22},
+    bars_ = trainGroup_->add<TrainingBars>(client, hero, Point{kTrainingArea.x + 8, kTrainingRow - 22},
                                            [this] { countingCompleteHandler(); });
 
     const data::TrainMode* speed = tables.trainModel.find(hero["trainingMode"]);
     Group* speedButton = libUI.newButton({.parent = trainGroup_,
                                           .x = 338,
                                           .y = kTrainingRow,
-                                          .width = 66,
+                                          .width = 72,
                                           .buttonColor = ButtonColor::Blue,
                                           .text = speed ? speed->type : "0",
                                           .name = "trainModeButton",
@@ -251,7 +252,7 @@ void HeroesPage::trainInfo(const Value& hero) {
         request(protocol::C_TRAIN_ENDTRAINING, &HeroesPage::Listener1110, {{"heroId", hero["id"]}});
     };
     libUI.newButton({.parent = trainGroup_,
-                     .x = 410,
+                     .x = 411,
                      .y = kTrainingRow,
                      .width = 70,
                      .text = _("button_stop"),

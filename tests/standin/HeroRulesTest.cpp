@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "standin/Server.h"
+#include "standin/rules.h"
+#include "support/WireClient.h"
+
+namespace kingdoms::standin {
+namespace {
+
+using namespace protocol;
+
+class HeroRulesTest : public testing::Test {
+protected:
+    HeroRulesTest() { client.login(player.id(), {"player@example.com", "secret123"}); }
+
+    void pass(Seconds time) {
+        clock.advance(time * 1000);
+        server.poll();
+    }
+
+    VirtualClock clock;
+    Server server{{.cheapHashing = true}, clock};
+    Player& player = server.createPlayer({.character = {.level = 30}});
+    WireClient client{server};
+};
+
+TEST_F(HeroRulesTest, ARefusalCostsAndChangesNothing) {
+    player.user.currSilver = player.user.goldCoin = player.user.exploit = 0;
+    const int hero = player.heroes[0].id;
+    const int worn = player.gear[0].id;
+    const struct {
+        int op;
+        Value params;
+        int ret;
+    } cases[] = {
+        {C_TRAIN_TRAINING, {{"heroId", hero}, {"mode", 2}}, 4},
+        {C_TRAIN_TRAINING, {{"heroId", hero}, {"mode", 8}}, 6},
+        {C_TRAIN_LEAGCY, {{"heroId", hero}, {"type", 2}}, 2},
+        {C_HERO_ADDTEAM, Value::object(), 2},
+        {C_FOSTER_FOSTER, {{"heroId", hero}, {"type", 9}}, 2},
+        {C_FOSTER_CHANGE, {{"heroId", hero}}, 2},
+        {C_RECRUIT_RECRUIT, {{"heroId", 52}}, 3},
+        {C_HERO_SET_TEAM, {{"formationId", 101}, {"position", 10}, {"heroId", hero}}, 2},
+        {C_HERO_SET_DEF, {{"formationId", 102}}, 2},
+        {C_RESEARCH_UPGRADE, {{"typeId", 214}}, 4},
+        {C_EQUIP_STRENGTHEN, {{"id", worn}, {"useGold", true}}, 6},
+        {C_EQUIP_SELL, {{"id", worn}}, 2},
+        {C_EQUIP_ARMORY_BUY, {{"id", 1208}}, 1},
+        {C_EQUIP_EMPORIUM_BUY, {{"id", 1208}}, 3},
+        {C_EQUIP_DELEGATE, {{"type", 3}, {"level", 4}}, 1},
+    };
+    const auto possessions = [&] {
+        return Value::array(
+            {toValue(player.user), toValue(player.heroes), toValue(player.gear), toValue(player.formations)});
+    };
+    const Value before = possessions();
+    for (const auto& refused : cases) {
+        EXPECT_EQ(client.ask(refused.op, refused.params)["ret"].asInt(), refused.ret) << refused.op;
+        EXPECT_EQ(possessions(), before) << refused.op;
+    }
+}
+
+TEST_F(HeroRulesTest, TheClockEndsTrainingAtThePlayersLevelAndTakesUncollectedGear) {
+    client.ask(C_TRAIN_TRAINING, {{"heroId", player.heroes[0].id}, {"mode", 4}});
+    player.extend.warehouseSize = storedGear(player);
+    const int waiting = addGear(server.world(), player, *server.world().tables().gearTypes.find(1001)).id;
+    pass(kDay - 1);
+    EXPECT_EQ(player.heroesInTraining(), 1);
+    EXPECT_TRUE(player.findGear(waiting));
+    pass(2);
+    EXPECT_EQ(player.heroesInTraining(), 0);
+    EXPECT_EQ(player.heroes[0].level, 30);
+    EXPECT_FALSE(player.findGear(waiting));
+}
+
+}  // namespace
+}  // namespace kingdoms::standin
