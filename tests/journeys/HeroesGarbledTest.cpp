@@ -1,0 +1,72 @@
+#include "support/HeroesJourney.h"
+
+namespace kingdoms {
+namespace {
+
+using namespace protocol;
+
+/// Replaces every plain field but those that lead from one screen to the next.
+void garble(const Value& record, const Value& junk) {
+    for (const Value& child : record.items()) garble(child, junk);
+    for (const Value::Field& field : record.fields()) {
+        const bool isKept = field.key == "op" || field.key == "ret" || field.key == "id" ||
+                            field.key == "typeId" || field.key == "serverTime";
+        if (!isKept && field.value.empty()) record.set(field.key, junk.clone());
+    }
+}
+
+class HeroesGarbledJourney : public HeroesJourney, public testing::WithParamInterface<const char*> {
+protected:
+    void garbleNext(std::initializer_list<int> requests) {
+        const Value junk = Value::parse(GetParam()).value();
+        for (const int op : requests)
+            rewriteNext(op + 1, [junk](const Value& reply) { garble(reply, junk); });
+    }
+
+    /// Taps those of the controls that are there, then backs out until the city shows.
+    void tapThroughAndLeave(std::initializer_list<const char*> controls) {
+        for (const char* control : controls) {
+            if (shows(control)) tap(control, 0);
+            if (shows("WindowError")) tapOk();
+            wait(700);
+        }
+        for (int tries = 0; tries < 12 && screenName() != "SceneMain"; ++tries) {
+            constexpr std::array kWaysOut{"cancelButton", "okButton", "button_cancel", "returnButton"};
+            const auto* way =
+                std::ranges::find_if(kWaysOut, [this](const char* name) { return shows(name); });
+            ASSERT_NE(way, kWaysOut.end()) << describe();
+            tap(*way);
+            settle();
+        }
+        EXPECT_EQ(screenName(), "SceneMain") << describe();
+    }
+};
+
+TEST_P(HeroesGarbledJourney, EveryScreenLeavesAWayOut) {
+    startInCity(40);
+    garbleNext({C_TRAIN_GETHEROlIST, C_TRAIN_GETHERO, C_FOSTER_FOSTER, C_FOSTER_CHANGE, C_TRAIN_TRAINING,
+                C_TRAIN_LEAGCY, C_HERO_TOKENLIST, C_HERO_TEAM_INFO, C_RESEARCH_LIST, C_RESEARCH_UPGRADE,
+                C_HERO_EQUIPlIST, C_EQUIP_LIST, C_EQUIP_STRENGTHEN, C_EQUIP_DELEGATE, C_EQUIP_ARMORY});
+    openHeroes();
+    tap("button_elighten");
+    if (!shows("okButton")) tap("button_elighten");
+    tapThroughAndLeave({"okButton", "button_cancel", "button_train", "okButton", "legacyButton2"});
+    openHeroes();
+    tapThroughAndLeave({"button_equip", "spareCell", "hero_unload_all"});
+    openHeroes(2);
+    tapThroughAndLeave({"image/icon/iconBg.png"});
+    openHeroes(3);
+    tapThroughAndLeave({"heroCell", "formationCell", "hero_set_default"});
+    openHeroes(4);
+    tapThroughAndLeave({"image/hero/tech.png", "tech_Update"});
+    openGear();
+    tapThroughAndLeave({"gearCell", "button_max", "upButton"});
+    openGear(3);
+    tapThroughAndLeave({"8000", "button_accept", "button_armory", "gearCell"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Junk, HeroesGarbledJourney, testing::Values("null", "1e300", "-1e300", R"(["x"])"),
+                         [](const auto& junk) { return std::to_string(junk.index); });
+
+}  // namespace
+}  // namespace kingdoms
