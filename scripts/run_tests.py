@@ -8,7 +8,7 @@ import sys
 import time
 from concurrent.futures import ThreadPoolExecutor
 
-TIME_LIMIT_SECONDS = 900
+TIME_LIMIT_SECONDS = int(os.environ.get("KINGDOMS_TIME_LIMIT", 900))
 SLOW_SECONDS = 20
 
 

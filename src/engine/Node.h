@@ -139,6 +139,7 @@ public:
     void onTap(TouchHandler handler);
     /// Consumes every touch and tap that lands on this node.
     void swallowTouches();
+    bool hasTouchHandlers() const { return touchHandler_ || tapHandler_; }
     /// False takes the node and its children out of hit testing.
     void setHitTestable(bool testable) { hitTestable_ = testable; }
     /// From the next event on, this touch comes here first, wherever the finger is.

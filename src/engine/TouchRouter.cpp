@@ -82,7 +82,7 @@ bool TouchRouter::collect(Node& node, Point inParent, Receivers& hits) {
         const Rect bounds = node.localBounds();
         hit = !bounds.isEmpty() && bounds.contains(point);
     }
-    if (hit && (node.touchHandler_ || node.tapHandler_)) hits.emplace_back(&node);
+    if (hit && node.hasTouchHandlers()) hits.emplace_back(&node);
     return hit;
 }
 

@@ -231,6 +231,15 @@ std::vector<TextField*> Driver::fields() const {
     return visible;
 }
 
+std::vector<std::pair<Node*, Rect>> Driver::controls(Node& root) const {
+    std::vector<std::pair<Node*, Rect>> found;
+    visit(root, [&](Node& node) {
+        if (!node.hasTouchHandlers()) return;
+        if (const Rect part = visiblePart(node); !part.isEmpty()) found.emplace_back(&node, part);
+    });
+    return found;
+}
+
 std::string Driver::describe() const {
     std::set<std::string> names;
     std::set<std::string> pictures;

@@ -69,6 +69,8 @@ public:
     Point centerOf(std::string_view query, int nth = kFrontMost) const;
     std::vector<std::string> texts() const;
     std::vector<TextField*> fields() const;
+    /// The on-screen parts of everything below `root` that listens for touches, each with its node.
+    std::vector<std::pair<Node*, Rect>> controls(Node& root) const;
     /// The texts, names and pictures on screen, for failure messages.
     std::string describe() const;
 

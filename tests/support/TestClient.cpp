@@ -1,10 +1,8 @@
 #include "support/TestClient.h"
 
-#include <cxxabi.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "base/typeName.h"
 #include "runtime/DBHelper.h"
 #include "runtime/I18n.h"
 #include "runtime/LibLogin.h"
@@ -47,17 +45,23 @@ standin::Player& TestClient::createPlayer(const standin::NewPlayer& wanted) {
     client.dbHelper.add(
         DBHelper::TABLE_USER,
         {{"passport", account_.passport}, {"passwd", account_.passwd}, {"loginType", account_.loginType}});
-    model.loginUserId = std::to_string(player.id());
+    userId_ = player.id();
+    model.loginUserId = std::to_string(userId_);
     return player;
 }
 
 void TestClient::logIn() {
+    beginLogIn();
+    settle();
+}
+
+void TestClient::beginLogIn() {
     // A login that no screen asked for goes from a blank screen to the city, and shows no news.
+    model.loginUserId = std::to_string(userId_);
     client.initMusic();
     libScene.replaceInterface(libScene.make<SceneBase>());
     ASSERT_TRUE(client.libSocket.init({.serverHost = "127.0.0.1", .serverPort = server_.server().port()}));
     client.libLogin.login(account_);
-    settle();
 }
 
 void TestClient::kill() {
@@ -72,11 +76,7 @@ void TestClient::settle() {
 
 std::string TestClient::screenName() const {
     const SceneBase* front = libScene.frontInterface();
-    if (!front) return {};
-    const std::unique_ptr<char, void (*)(void*)> qualified(
-        abi::__cxa_demangle(typeid(*front).name(), nullptr, nullptr, nullptr), std::free);
-    const std::string_view name = qualified.get();
-    return std::string(name.substr(name.rfind(':') + 1));
+    return front ? typeName(typeid(*front)) : "";
 }
 
 std::string TestClient::_(std::string_view key, const Value& params) const {

@@ -38,6 +38,8 @@ public:
     /// The same in two steps, for a test that prepares the player first.
     standin::Player& createPlayer(const standin::NewPlayer& wanted);
     void logIn();
+    /// Sends the login and does not wait for its outcome.
+    void beginLogIn();
     /// Closes the connection and runs no more frames, as if the program had been killed.
     void kill();
 
@@ -68,6 +70,7 @@ public:
 private:
     TestServer& server_;
     AccountRow account_;
+    int userId_ = 0;
 };
 
 }  // namespace kingdoms

@@ -23,7 +23,6 @@ void ToolEquipTip::open(const Owner* owner, Action onClose) {
     onClose_ = {owner, std::move(onClose)};
     if (!layOut()) return close();
 
-    container->setName("ToolEquipTip");
     container->setPosition(20, 100);
     container->onTouch([this](const TouchEvent&) {
         close();

@@ -3,7 +3,6 @@
 namespace kingdoms {
 
 void WindowAlert::init() {
-    container->setName("WindowAlert");
     libUI.newLabel({.parent = ui,
                     .x = 20,
                     .y = 30,

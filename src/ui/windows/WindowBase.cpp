@@ -1,5 +1,7 @@
 #include "ui/windows/WindowBase.h"
 
+#include "base/typeName.h"
+
 namespace kingdoms {
 namespace {
 
@@ -30,6 +32,8 @@ WindowBase::WindowBase(Client& of)
 
 void WindowBase::handOver(std::unique_ptr<WindowBase> window) {
     auto* owner = static_cast<Container*>(window->container);
+    const WindowBase& shown = *window;
+    owner->setName(typeName(typeid(shown)));
     owner->window = std::move(window);
 }
 

@@ -8,7 +8,6 @@ void WindowComfirm::setActions(const Owner* owner, Action okFunction, Action can
 }
 
 void WindowComfirm::init() {
-    container->setName("WindowComfirm");
     ui->addText(message, {20, 30}, {.font = Font::Bold, .color = LibUI::brownColor2, .width = 320});
     addButtons();
 }

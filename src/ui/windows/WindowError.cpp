@@ -3,7 +3,6 @@
 namespace kingdoms {
 
 void WindowError::init() {
-    container->setName("WindowError");
     ui->addImage("image/components/error.png", {.x = 170, .y = 10});
     Label* label = libUI.newLabel(
         {.parent = ui, .x = 20, .text = message, .size = 16, .textColor = kWhite, .bounds = {0, 0, 300, 20}});

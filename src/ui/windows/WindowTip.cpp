@@ -18,7 +18,6 @@ WindowTip::WindowTip(Client& of, std::string message)
       message_(std::move(message)) {}
 
 void WindowTip::init() {
-    container->setName("WindowTip");
     const Point middle = kContentCenter;
     bg()->place(Anchor::Center, middle.x, middle.y);
     topCap_ = ui->addImage("image/components/popup/t.png", {.x = middle.x, .y = middle.y - kRolledUpCapGap});
