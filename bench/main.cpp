@@ -27,6 +27,11 @@ std::vector<Ratio>& ratios() {
     return all;
 }
 
+std::vector<std::string>& worsts() {
+    static std::vector<std::string> all;
+    return all;
+}
+
 /// Of a benchmark's repetitions it keeps the fastest, which other work on the machine disturbed least.
 class Collector : public benchmark::ConsoleReporter {
 public:
@@ -47,6 +52,12 @@ public:
         for (const Ratio& ratio : ratios()) {
             if (!seconds_.contains(ratio.numerator) || !seconds_.contains(ratio.denominator)) continue;
             all.set(ratio.name, seconds_.at(ratio.numerator) / seconds_.at(ratio.denominator));
+        }
+        for (const std::string& name : worsts()) {
+            for (const Value::Field& figure : figures_.fields()) {
+                if (figure.key.starts_with(name + "_"))
+                    all.set(name, std::max(all[name].asNumber(), figure.value.asNumber()));
+            }
         }
         return all;
     }
@@ -70,6 +81,11 @@ private:
 
 bool addRatio(std::string name, std::string numerator, std::string denominator) {
     ratios().push_back({std::move(name), std::move(numerator), std::move(denominator)});
+    return true;
+}
+
+bool addWorst(std::string name) {
+    worsts().push_back(std::move(name));
     return true;
 }
 

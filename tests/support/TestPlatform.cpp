@@ -75,7 +75,7 @@ TestPlatform::TestPlatform(const TestPlatformOptions& options) {
 
     platform_ = {options.clock,
                  std::make_unique<TestDevice>(),
-                 std::make_unique<TestWindow>(options.windowSize),
+                 std::make_unique<TestWindow>(options.makeCanvas(options.windowSize)),
                  platform::makeTextShaper(),
                  std::make_unique<TestAudio>(),
                  std::make_unique<TestNetwork>(),

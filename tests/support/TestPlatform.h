@@ -11,7 +11,7 @@ namespace kingdoms {
 /// A window without a display, whose input comes from the test.
 class TestWindow final : public platform::Window {
 public:
-    explicit TestWindow(platform::PixelSize size) : canvas_(platform::makeMemoryCanvas(size)) {}
+    explicit TestWindow(std::unique_ptr<platform::Canvas> canvas) : canvas_(std::move(canvas)) {}
 
     platform::Canvas& canvas() override { return *canvas_; }
     std::optional<platform::Input> nextInput(Millis timeout) override;
@@ -98,6 +98,8 @@ struct TestPlatformOptions {
     std::filesystem::path documents;
     platform::PixelSize windowSize{960, 640};
     std::string deviceModel = "Test";
+    std::function<std::unique_ptr<platform::Canvas>(platform::PixelSize)> makeCanvas =
+        platform::makeMemoryCanvas;
 };
 
 /// A device for tests: real drawing, text, sockets and key store; the rest driven by the test.

@@ -1,0 +1,98 @@
+// Changing screens: how long the slowest takes to appear, and whether memory grows.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "bench/TimedGame.h"
+
+namespace kingdoms::bench {
+namespace {
+
+using Opener = std::function<SceneBase*(Navigator&)>;
+
+/// Every screen that one area opens in another, with each of its tabs.
+std::vector<Opener> everyScreen() {
+    std::vector<Opener> all{[](Navigator& to) { return to.sceneMain(); },
+                            [](Navigator& to) { return to.sceneBattlefield(); },
+                            [](Navigator& to) { return to.sceneWorld(); },
+                            [](Navigator& to) { return to.sceneArea({}, {}); },
+                            [](Navigator& to) { return to.sceneChat(); },
+                            [](Navigator& to) { return to.sceneComposeMail("", {}); },
+                            &Navigator::sceneBattlePVPArea,
+                            &Navigator::sceneMineWar,
+                            &Navigator::sceneAllianceList,
+                            &Navigator::sceneTaskList,
+                            &Navigator::sceneActivity,
+                            &Navigator::sceneTurntable};
+    for (int tab = 1; tab <= 4; ++tab) all.emplace_back([tab](Navigator& to) { return to.sceneHero(tab); });
+    for (int tab = 1; tab <= 3; ++tab) {
+        all.emplace_back([tab](Navigator& to) { return to.cityHallUI(tab); });
+        all.emplace_back([tab](Navigator& to) { return to.sceneGear(tab); });
+        all.emplace_back([tab](Navigator& to) { return to.sceneMailList(tab); });
+        all.emplace_back([tab](Navigator& to) { return to.sceneBox(tab); });
+    }
+    return all;
+}
+
+/// Gives the time spent in building the screen and in the frame that first shows it.
+double open(TimedGame& timed, const Opener& opener) {
+    TestClient& game = timed.game;
+    const Stopwatch building;
+    game.libScene.changeInterface(game.libScene.newInterface(), opener(game.navigator));
+    const double built = building.millis();
+    do {
+        game.frame();
+    } while (game.libScene.isChanging());
+    const double shown = timed.finishFrame();
+    game.settle();
+    timed.server.forgetRequests();
+    return built + shown;
+}
+
+double residentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * getpagesize() / (1 << 20);
+}
+
+void screen_open(benchmark::State& state) {
+    TimedGame timed;
+    const std::vector<Opener> screens = everyScreen();
+    // Of each screen's times the shortest counts, which other work on the machine disturbed least.
+    std::vector<std::pair<double, std::string>> best(screens.size(),
+                                                     {std::numeric_limits<double>::max(), ""});
+    for ([[maybe_unused]] auto iteration : state) {
+        for (std::size_t i = 0; i < screens.size(); ++i) {
+            timed.game.libScene.replaceInterface(timed.game.libScene.make<SceneBase>());
+            timed.game.frame();
+            timed.finishFrame();
+            timed.game.stage().releaseMemory();
+            const double time = open(timed, screens[i]);
+            best[i] = std::min(best[i], {time, timed.game.screenName()});
+        }
+    }
+    const auto& [time, name] = *std::ranges::max_element(best);
+    state.counters["screen_open_ms"] = time;
+    state.SetLabel(name);
+}
+
+void screen_changes(benchmark::State& state) {
+    constexpr int kWarmUp = 200;
+    TimedGame timed;
+    const std::vector<Opener> screens = everyScreen();
+    double warm = 0;
+    int changes = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        open(timed, screens[changes % screens.size()]);
+        if (++changes == kWarmUp) warm = residentMegabytes();
+    }
+    state.counters["growth_mb"] = residentMegabytes() - warm;
+}
+
+BENCHMARK(screen_open)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(screen_changes)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kingdoms::bench
