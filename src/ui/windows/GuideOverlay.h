@@ -16,6 +16,10 @@ public:
 
     GuideOverlay(Stage& onStage, Client& of, const data::GuideSequence& sequence, GuideOptions options);
 
+    int sequence() const { return options_.sequence; }
+    int index() const { return options_.index; }
+    const data::GuideStep& step() const { return step_; }
+
 private:
     void addTargets();
     void addBubble();

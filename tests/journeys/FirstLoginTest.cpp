@@ -1,0 +1,164 @@
+#include "scenes/city/SceneNewbie.h"
+#include "support/GuideJourney.h"
+
+namespace kingdoms {
+namespace {
+
+using namespace protocol;
+
+constexpr const char* kName = "ขุนอรุณ";
+constexpr Point kCityShape4{110, 195};
+
+class FirstLoginJourney : public GuideJourney {
+protected:
+    void enterAsGuest() {
+        launch();
+        tap("startButton");
+        tap("login_trial");
+        tap("button_enter");
+        tapOk();
+        settle();
+        ASSERT_EQ(screenName(), "SceneNewbie");
+    }
+
+    void giveName(const std::string& name) {
+        fill(0, name);
+        tap("button_ok");
+    }
+
+    void chooseHero(int hero) { tap("image/newbie/heroBg.png", hero - 1); }
+
+    /// From the name step to the tap on a city shape.
+    void createCharacter(int hero) {
+        giveName(kName);
+        followToTheEnd();
+        chooseHero(hero);
+        tapOk();
+        followToTheEnd();
+        tapAt(kCityShape4);
+    }
+
+    void arriveInTheCity(int hero) {
+        enterAsGuest();
+        createCharacter(hero);
+        watchBattle();
+        ASSERT_EQ(screenName(), "SceneMain");
+    }
+
+    std::vector<int> guideStepsSent() const {
+        std::vector<int> steps;
+        for (const standin::Request& request : requests()) {
+            if (const auto step = request.params["guideSteps"].toInt()) steps.push_back(*step);
+        }
+        return steps;
+    }
+
+    void expectTutorialOver() {
+        expectRequest(C_GUILDSTEPS_RECORD, {{"guidSteps", -1}});
+        expectRequest(C_GUILD_NEW, {{"isNewGuide", 1}});
+        libScene.changeInterface(libScene.newInterface(), navigator.sceneMain());
+        settle();
+        EXPECT_FALSE(model.tutorialStep());
+        EXPECT_FALSE(shows("guide"));
+    }
+};
+
+TEST_F(FirstLoginJourney, NamesALordAndChoosesAHeroAndACity) {
+    server().createPlayer({.passport = "other@example.com", .character = {.name = "มีคนใช้"}});
+    enterAsGuest();
+    tap("button_ok");
+    acceptDialog("newbie_InitName_error");
+    expectNoRequest(203);
+    giveName("มีคนใช้");
+    acceptDialog("exception_204002");
+    EXPECT_EQ(fields().at(0)->text(), "มีคนใช้");
+
+    fill(0, kName);
+    picture("SceneNewbie-name");
+    tap("button_ok");
+    expectRequest(203, {{"name", kName}});
+    EXPECT_TRUE(showsPart(kName));
+    EXPECT_FALSE(shows("newbie_Skip"));
+    followToTheEnd();
+
+    EXPECT_TRUE(shows("newbie_Label4"));
+    picture("SceneNewbie-heroes");
+    chooseHero(2);
+    chooseHero(3);
+    EXPECT_FALSE(shows("newbie_Label4") || shows("image/hero/heros/heros2_11.jpg"));
+    EXPECT_EQ(findAll("image/newbie/heroInfoBg.png").size(), 1U);
+    EXPECT_TRUE(shows("image/hero/heros/heros2_12.jpg"));
+    picture("SceneNewbie-heroCard");
+    tapOk();
+    followToTheEnd();
+
+    picture("SceneNewbie-shapes");
+    forgetRequests();
+    tapAt(kCityShape4);
+    expectRequest(205, {{"name", kName}, {"avator", 2012}, {"heroId", 3}, {"shape", 4}});
+    EXPECT_TRUE(showsPart(tables.herosAvator.find(3)->name));
+    watchBattle();
+    EXPECT_THAT(sentOps(), testing::IsSupersetOf({C_USER_OBJ, C_GET_CONSUME_STATICS}));
+    expectNoRequest(C_BATTLE_GET_REPORT);
+    EXPECT_EQ(screenName(), "SceneMain");
+    EXPECT_TRUE(shows(kName));
+    EXPECT_TRUE(shows(*tables.guideINfo.find(3)->front().content));
+}
+
+TEST_F(FirstLoginJourney, ARefusedCharacterStartsOverAndALostAnswerLeadsToTheCity) {
+    enterAsGuest();
+    giveName(kName);
+    followToTheEnd();
+    chooseHero(1);
+    tapOk();
+    followToTheEnd();
+    server().createPlayer({.passport = "quicker@example.com", .character = {.name = kName}});
+    tapAt(kCityShape4);
+    acceptDialog("exception_206002");
+    EXPECT_EQ(fields().at(0)->text(), kName);
+
+    world().findPlayer(kName)->user.name = "คนอื่น";
+    dropNext(206);
+    createCharacter(1);
+    waitUntil([this] { return screenName() == "SceneMain"; }, 20'000);
+    EXPECT_TRUE(shows(kName));
+}
+
+TEST_F(FirstLoginJourney, SuggestsANameAndDrawsAShapeAsACell) {
+    enterAsGuest();
+    auto* newbie = screen<SceneNewbie>();
+    std::set<std::string> names;
+    for (int draw = 0; draw < 5; ++draw) {
+        newbie->randomName();
+        names.insert(fields().at(0)->text());
+    }
+    EXPECT_EQ(names.size(), 5U);
+
+    client.state<LibUI>().newList<int>(
+        {.parent = newbie->ui,
+         .width = 240,
+         .height = 112,
+         .cellWidth = 112,
+         .cellHeight = 112,
+         .columns = 2,
+         .data = {1, 5},
+         .selectable = true,
+         .renderer = [newbie](ListItem* cell, int shape) { newbie->renderShape(cell, shape); }});
+    EXPECT_TRUE(shows("image/city/shape_5.png"));
+    EXPECT_EQ(findAll("image/gear/selected.png").size(), 1U);
+}
+
+TEST_F(FirstLoginJourney, SkipsTheTutorial) {
+    arriveInTheCity(1);
+    tap("newbie_Skip");
+    tapCancel();
+    expectNoRequest(C_GUILD_NEW);
+    tap("newbie_Skip");
+    acceptDialog("newbie_Skip_Tutorial");
+    followToTheEnd();
+    EXPECT_TRUE(followed.contains(41));
+    expectTutorialOver();
+}
+
+}  // namespace
+}  // namespace kingdoms
