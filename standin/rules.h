@@ -19,6 +19,10 @@ void addRepute(const data::Tables& tables, Player& player, int amount);
 constexpr int countryOfCity(int cityId) {
     return cityId / 100;
 }
+/// The zone of a world city in which a position lies.
+constexpr int zoneOf(int position) {
+    return (position + data::AREA_POSITION_NUM - 1) / data::AREA_POSITION_NUM;
+}
 /// Puts the player on the first free position of a world city, and so into its country.
 void moveToCity(World& world, Player& player, const data::WorldCity& city);
 

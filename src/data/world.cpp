@@ -1,5 +1,8 @@
 #include "data/world.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/load/Row.h"
 #include "data/load/loaders.h"
 
@@ -49,6 +52,35 @@ void addMineMap(Tables& tables) {
 }
 
 }  // namespace
+
+std::int64_t investmentSilver(int thrive, int prestige) {
+    return prestige * static_cast<std::int64_t>(std::floor((thrive - 1000.0) * 0.1 + 1600));
+}
+
+bool canFight(int playerLevel, int ownerLevel) {
+    struct Band {
+        int firstTen = 0;
+        int lastTen = 0;
+        int weakestTarget = 0;
+    };
+    constexpr Band kBands[] = {{3, 3, 3}, {4, 4, 4}, {5, 6, 5}, {7, 8, 5}, {9, 12, 7}};
+    const double own = std::ceil(playerLevel / 10.0);
+    const double target = std::ceil(ownerLevel / 10.0);
+    return std::ranges::any_of(kBands, [&](const Band& band) {
+        return own >= band.firstTen && own <= band.lastTen && target >= band.weakestTarget &&
+               target <= band.lastTen;
+    });
+}
+
+int mineOutput(int userNum, double capacity) {
+    if (capacity == 0) return 0;
+    const double occupancy = userNum / capacity;
+    if (occupancy <= 0.3) return 100;
+    if (occupancy <= 1) return 80;
+    const double excess = occupancy - 1;
+    if (excess < 0.1) return 0;
+    return excess <= 0.3 ? 50 : excess <= 0.5 ? 40 : 20;
+}
 
 void loadWorld(Tables& tables, const std::filesystem::path& folder) {
     for (const Row& row : readRows(folder / "cities.json")) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "base/Color.h"
@@ -22,7 +24,17 @@ struct WorldCity {
     constexpr int firstPlayerZone() const {
         return (userPosition + AREA_POSITION_NUM - 1) / AREA_POSITION_NUM;
     }
+    /// Whether caravans can be sent to those who live here.
+    constexpr bool hasTrade() const { return userLevel >= 40; }
 };
+
+/// The prestige, and the prosperity, that each of the three investments brings.
+inline constexpr std::array kInvestments{1, 5, 10};
+/// What an investment of that prestige costs in a city of that prosperity.
+std::int64_t investmentSilver(int thrive, int prestige);
+
+/// Whether a player may attack the city of another country's player, going by their levels.
+bool canFight(int playerLevel, int ownerLevel);
 
 /// Country 0 stands for no country and has an empty name.
 struct Country {
@@ -64,6 +76,21 @@ struct MineCell {
         const int dy = other.coordY - coordY;
         return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && dx + dy != 0;
     }
+    /// Whether a hero can step from here to `other`: a home is entered only from its own country's cells.
+    constexpr bool leadsTo(const MineCell& other) const {
+        return touches(other) && (other.isHome == 0 || other.countryId == countryId);
+    }
 };
+
+/// Whether a hero of `countryId` must fight for a cell of `owner`. While one country is the strong one, the
+/// other two are allies.
+constexpr bool isHostile(int countryId, int owner, int strongCountry) {
+    if (owner == 0) return false;
+    return strongCountry == 0 || strongCountry == countryId ? owner != countryId : owner == strongCountry;
+}
+
+/// The share of its full output, in percent, that a cell gives with so many players on it; 0 where no share
+/// is laid down.
+int mineOutput(int userNum, double capacity);
 
 }  // namespace kingdoms::data

@@ -258,7 +258,7 @@ Value CityArea::subjectValue(const Player& subject) {
             {"name", subject.user.name},
             {"level", subject.level()},
             {"cityId", subject.user.cityId},
-            {"zoneId", (subject.user.position + data::AREA_POSITION_NUM - 1) / data::AREA_POSITION_NUM},
+            {"zoneId", zoneOf(subject.user.position)},
             {"contribute", bond.contribute},
             {"lastContribute", bond.lastContribute}};
 }

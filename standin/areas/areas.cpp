@@ -5,7 +5,10 @@
 #include "standin/areas/BattleArea.h"
 #include "standin/areas/CityArea.h"
 #include "standin/areas/GearArea.h"
+#include "standin/areas/DistrictArea.h"
 #include "standin/areas/HeroesArea.h"
+#include "standin/areas/MineWarArea.h"
+#include "standin/areas/SilverMineArea.h"
 #include "standin/areas/SocialArea.h"
 #include "standin/areas/TrainingArea.h"
 #include "standin/areas/UserArea.h"
@@ -29,6 +32,9 @@ std::vector<std::unique_ptr<Area>> makeAreas(World& world) {
     areas.push_back(std::make_unique<ArmoryArea>(world));
     areas.push_back(std::make_unique<BattleArea>(world));
     areas.push_back(std::make_unique<WorldArea>(world));
+    areas.push_back(std::make_unique<DistrictArea>(world));
+    areas.push_back(std::make_unique<SilverMineArea>(world));
+    areas.push_back(std::make_unique<MineWarArea>(world));
     areas.push_back(std::make_unique<SocialArea>(world));
     areas.push_back(std::make_unique<TasksArea>(world));
     areas.push_back(std::make_unique<EventsArea>(world));

@@ -1,0 +1,85 @@
+#include "scenes/world/PlaceScreen.h"
+
+namespace kingdoms {
+namespace {
+
+constexpr Point kScenery{28, 48};
+constexpr Point kPlace{87, 166};
+constexpr double kActionRow = 290;
+constexpr double kActionWidth = 90;
+constexpr double kActionGap = 10;
+
+}  // namespace
+
+void PlaceScreen::addFrame(const std::string& title, Action onReturn) {
+    addSideBars();
+    libComponent.framedPanel(
+        {.parent = ui, .x = 10, .y = 20, .point = Anchor::TopLeft, .width = 460, .height = 248});
+    if (!title.empty()) libComponent.titlePlate({.parent = ui, .text = title});
+    libComponent.returnButton({.parent = ui, .onRelease = std::move(onReturn)});
+}
+
+void PlaceScreen::addPortrait(const Portrait& portrait) {
+    ui->addImage(portrait.scenery, {.x = kScenery.x, .y = kScenery.y, .point = Anchor::TopLeft});
+    if (!portrait.sheet.empty()) {
+        libUI
+            .getIconSprite({.parent = ui,
+                            .x = kPlace.x,
+                            .y = kPlace.y,
+                            .imgPath = portrait.sheet,
+                            .columns = 1,
+                            .rows = portrait.rows})
+            ->setScale(portrait.scale);
+    }
+    libComponent.countryFlag(ui, kScenery + Point{20, 24}, portrait.countryId);
+}
+
+Label* PlaceScreen::addHeading(const Value& text, Color color) {
+    ui->addLine({kColumn, 75}, {kColumn + kColumnWidth, 75}, LibUI::darkGoldColor.withAlpha(90));
+    return libUI.newLabel({.parent = ui,
+                           .x = kTextColumn,
+                           .y = 48,
+                           .text = text,
+                           .size = 16,
+                           .font = Font::Bold,
+                           .textColor = color,
+                           .shadowColor = kBlack,
+                           .align = Align::Left});
+}
+
+void PlaceScreen::addWell(const Rect& area) {
+    libComponent.contentBgContainer({.parent = ui,
+                                     .x = area.x,
+                                     .y = area.y,
+                                     .point = Anchor::TopLeft,
+                                     .width = area.width,
+                                     .height = area.height});
+}
+
+Label* PlaceScreen::addFact(const Rect& area, int iconFrame) {
+    addWell(area);
+    libUI.getIconSprite({.parent = ui, .x = area.x + 16, .y = area.center().y, .frame = iconFrame});
+    return libUI.newLabel(
+        {.parent = ui, .x = area.x + 30, .y = area.center().y - 9, .size = 13, .align = Align::Left});
+}
+
+void PlaceScreen::addNote(std::string_view key, double top) {
+    ui->addText(_(key), {kTextColumn, top},
+                {.size = 12, .color = LibUI::darkGoldColor, .width = kColumnWidth - 8});
+}
+
+Button* PlaceScreen::addAction(std::string_view captionKey, Action action, ButtonOptions look) {
+    const double width = look.width.value_or(kActionWidth);
+    look.parent = ui;
+    look.x = nextAction_ + width / 2;
+    look.y = kActionRow;
+    look.text = _(captionKey);
+    look.onRelease = action;
+    nextAction_ += width + kActionGap;
+
+    Button* button = libComponent.defaultButton(std::move(look));
+    button->setEnabled(action != nullptr);
+    return button;
+}
+
+}  // namespace kingdoms

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/Screen.h"
+
+namespace kingdoms {
+
+/// The layout that the panels of a city, a farm and a mine share: the place's picture on the left, facts on
+/// the right and a row of actions below.
+class PlaceScreen : public Screen {
+public:
+    using Screen::Screen;
+
+protected:
+    /// The left edge and the width of the facts, and the left edge of the texts among them.
+    static constexpr double kColumn = 154;
+    static constexpr double kColumnWidth = 298;
+    static constexpr double kTextColumn = kColumn + 4;
+    static constexpr double kFirstRow = 82;
+    static constexpr double kRowHeight = 32;
+    static constexpr double kRowPitch = 36;
+    /// The middle of the plate at the foot of the picture.
+    static constexpr Point kPictureCaption{87, 230};
+
+    struct Portrait {
+        /// The landscape that the place stands in.
+        std::string scenery;
+        /// A column of button frames, of which the first is shown.
+        std::string sheet;
+        int rows = 3;
+        double scale = 1;
+        Value countryId;
+    };
+
+    /// Without a title the plate is left to the screen.
+    void addFrame(const std::string& title, Action onReturn);
+    void addPortrait(const Portrait& portrait);
+    Label* addHeading(const Value& text, Color color = LibUI::goldColor);
+    void addWell(const Rect& area);
+    /// An icon and an empty label in a well.
+    Label* addFact(const Rect& area, int iconFrame);
+    /// A few quiet lines on how the place works.
+    void addNote(std::string_view key, double top);
+    /// The next button of the row; it is disabled when there is no action.
+    Button* addAction(std::string_view captionKey, Action action, ButtonOptions look = {});
+
+private:
+    double nextAction_ = 16;
+};
+
+}  // namespace kingdoms
