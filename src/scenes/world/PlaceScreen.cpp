@@ -11,11 +11,8 @@ constexpr double kActionGap = 10;
 
 }  // namespace
 
-void PlaceScreen::addFrame(const std::string& title, Action onReturn) {
-    addSideBars();
-    libComponent.framedPanel(
-        {.parent = ui, .x = 10, .y = 20, .point = Anchor::TopLeft, .width = 460, .height = 248});
-    if (!title.empty()) libComponent.titlePlate({.parent = ui, .text = title});
+void PlaceScreen::addPanel(const std::string& title, Action onReturn) {
+    addFrame(title);
     libComponent.returnButton({.parent = ui, .onRelease = std::move(onReturn)});
 }
 

@@ -31,8 +31,8 @@ protected:
         Value countryId;
     };
 
-    /// Without a title the plate is left to the screen.
-    void addFrame(const std::string& title, Action onReturn);
+    /// Without a title the frame starts lower, leaving room for one of the screen's own.
+    void addPanel(const std::string& title, Action onReturn);
     void addPortrait(const Portrait& portrait);
     Label* addHeading(const Value& text, Color color = LibUI::goldColor);
     void addWell(const Rect& area);

@@ -27,7 +27,7 @@ void SceneAreaCity::init(int zoneId, const Value& owner, int cityId) {
     cityId_ = cityId;
     ownner_ = owner;
 
-    addFrame(_("city_area_title"), openingArea());
+    addPanel(_("city_area_title"), openingArea());
     addPortrait({.scenery = "image/world/scenery_plain.png",
                  .sheet = shapePicture(owner["shape"]),
                  .scale = 0.8,

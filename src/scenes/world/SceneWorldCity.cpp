@@ -17,7 +17,7 @@ void SceneWorldCity::init(const Value& city, const data::WorldCity& cityType) {
     city_ = city;
     cityType_ = &cityType;
 
-    addFrame(_("world_city_title"), [this] { SceneWorld::reopen(libScene); });
+    addPanel(_("world_city_title"), [this] { SceneWorld::reopen(libScene); });
     addPortrait({.scenery = "image/world/scenery_plain.png",
                  .sheet = fmt::format("image/world/{}.png", cityType.level),
                  .scale = 1.3,

@@ -12,7 +12,7 @@ constexpr int kWarAlreadyDeclared = 5;
 void SceneWorldFarm::init(const Value& farm, const FarmSite& site) {
     farmId_ = farm["id"];
 
-    addFrame(_("world_farm_title"), [this] { SceneWorld::reopen(libScene); });
+    addPanel(_("world_farm_title"), [this] { SceneWorld::reopen(libScene); });
     addPortrait({.scenery = "image/world/scenery_plain.png", .sheet = site.picture(), .scale = 1.7});
     addHeading(farm["name"], kWhite);
     addFact({kColumn, kFirstRow, kColumnWidth, kRowHeight}, icon::kSilver)

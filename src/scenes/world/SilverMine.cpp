@@ -30,7 +30,7 @@ void SilverMine::init(const Value& mine, int cityId, int zoneId) {
     zoneId_ = zoneId;
 
     const data::SilverType* place = tables.silverTypes.find(mine["position"]);
-    addFrame({}, openingZone());
+    addPanel({}, openingZone());
     addTitle();
     addPortrait(
         {.scenery = "image/world/scenery_hills.png", .sheet = picture(place ? place->type : 1), .rows = 2});
@@ -44,7 +44,7 @@ void SilverMine::init(const Value& mine, int cityId, int zoneId) {
 }
 
 void SilverMine::addTitle() {
-    constexpr Point kMiddle{240, 22};
+    constexpr Point kMiddle{240, 24};
     ui->addImage("image/silver/titleBg.png", {.x = kMiddle.x, .y = kMiddle.y});
     ui->addText(_("silver_Mine"), {}, {.size = 20, .font = Font::Bold, .color = LibUI::brownColor})
         ->place(Anchor::Center, kMiddle.x, kMiddle.y);
