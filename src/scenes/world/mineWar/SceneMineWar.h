@@ -84,7 +84,6 @@ private:
     std::deque<BattleEntry> reportQueue_;
     /// The playback that lies over the map.
     Weak<SceneBase> replay_;
-    Job reportTimeout_;
 };
 
 }  // namespace kingdoms

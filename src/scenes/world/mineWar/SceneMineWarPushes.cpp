@@ -42,6 +42,7 @@ void SceneMineWar::checkReportQueue() {
     reportQueue_.pop_front();
     log::info("mine war battle: {}", entry.value.dump());
 
+    // The playback also calls back when its report cannot be had.
     const Action end = guard([this, entry] { endReplay(entry); });
     replay_ = navigator.sceneBattlePVP(entry.value["hash"].asText(), end, /*showWindow=*/false);
     libScene.overlay(replay_);
@@ -49,20 +50,9 @@ void SceneMineWar::checkReportQueue() {
         libUI.openWindow<WindowSingleLineTip>(
             SingleLineTipOptions{.message = _("mineWar_beAttack"), .textColor = LibUI::redColor});
     }
-
-    // A battle whose report is refused or never comes has been fought all the same.
-    reportTimeout_.cancel();
-    reportTimeout_ = after(LibScene::kPatience, end);
-    listen(protocol::S_BATTLE_GET_REPORT, [this, end](const ReplyEvent& report) {
-        stopListening(report);
-        reportTimeout_.cancel();
-        if (Exception::codeOf(report) != 0) end();
-    });
 }
 
 void SceneMineWar::endReplay(const BattleEntry& entry) {
-    reportTimeout_.cancel();
-    stopListening(events::reply(protocol::S_BATTLE_GET_REPORT));
     libScene.removeInterface(replay_);
     if (map_) applyBattle(entry);
     checkReportQueue();
