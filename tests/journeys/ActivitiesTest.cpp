@@ -59,6 +59,28 @@ TEST_F(ActivitiesJourney, TheHubGatesItsEntriesByLevelAndTime) {
     EXPECT_EQ(screenName(), "SceneMain");
 }
 
+TEST_F(ActivitiesJourney, TheHubLeadsIntoTheMineWarFromLevelTwentyOne) {
+    standin::Player& player = startInCity(21);
+    tap("activityButton");
+    replaceNext(C_MWARS_START + 1, {{"isStart", 0}});
+    tap("mineWar");
+    acceptDialog("mineWar_not_start");
+    expectNoRequest(C_MWARS_GET_INFO);
+
+    tap("mineWar");
+    expectRequest(C_MWARS_START);
+    expectRequest(C_MWARS_GET_INFO);
+    EXPECT_TRUE(screenName() == "SceneMineWar" && shows("hero"));
+    tap("battlefieldButton1");
+    EXPECT_EQ(screenName(), "SceneMain");
+
+    player.user.countryId = 0;
+    tap("activityButton");
+    tap("mineWar");
+    acceptDialog("exception_1802003");
+    EXPECT_EQ(screenName(), "SceneMain");
+}
+
 TEST_F(ActivitiesJourney, TheRankingPagesAndSearches) {
     const standin::Player& player = startInCity(30);
     announceWars();

@@ -199,14 +199,19 @@ TEST_F(CityJourney, AsksForARatingAtLevelFifteenAndMovesIntoACountry) {
     EXPECT_TRUE(shows(std::to_string(gold + 30)));
     EXPECT_THAT(device.device().openedUrls, testing::IsEmpty()) << "\"0\" is no web address";
 
+    tap("city_menu_world");
+    tap("battlefieldButton1");
     openHall("button_move");
     tap(tables.worldCitys.find(201)->name);
     picture("SceneMigrateList");
     tapOk();
     expectRequest(C_WORLD_MIGRATE, {{"cityId", 201}});
     EXPECT_EQ(model.getUser()["countryId"].asInt(), 2);
+    ASSERT_EQ(screenName(), "SceneWorld");
+    EXPECT_EQ(allSent(C_WORLD_GETINFO).size(), 2U) << "the map is fetched anew";
+    EXPECT_EQ(centerOf("image/world/magicG.png"), centerOf("city201"));
 
-    open<SceneMain>();
+    tap("battlefieldButton1");
     EXPECT_TRUE(shows(*tables.guideINfo.find(57)->front().content));
     picture("SceneMain-guide");
     tapAt({230, 90});
