@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "base/StartupError.h"
 #include "base/files.h"
 
@@ -50,16 +48,14 @@ std::vector<Value> Store::readAll(const std::string& prefix) {
 }
 
 bool Store::write(const std::map<std::string, Value>& documents) {
-    const auto writeOne = [this](const auto& document) {
-        return database_.execute(
-            "INSERT INTO documents VALUES (?, ?) "
-            "ON CONFLICT (name) DO UPDATE SET json = excluded.json WHERE json <> excluded.json",
-            {Value(document.first), Value(document.second.dump())});
-    };
-    if (!database_.execute("BEGIN")) return false;
-    if (std::ranges::all_of(documents, writeOne) && database_.execute("COMMIT")) return true;
-    database_.execute("ROLLBACK");
-    return false;
+    return database_.transaction([&] {
+        for (const auto& [name, document] : documents) {
+            database_.execute(
+                "INSERT INTO documents VALUES (?, ?) "
+                "ON CONFLICT (name) DO UPDATE SET json = excluded.json WHERE json <> excluded.json",
+                {Value(name), Value(document.dump())});
+        }
+    });
 }
 
 void Store::erase(const std::string& name) {

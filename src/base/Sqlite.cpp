@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "base/log.h"
 
 namespace kingdoms {
@@ -57,6 +59,8 @@ std::optional<Sqlite> Sqlite::open(const std::filesystem::path& path) {
 }
 
 std::optional<std::vector<Value>> Sqlite::query(std::string_view sql, const std::vector<Value>& parameters) {
+    // A full disk may have ended the transaction, and the rest of it must not go through alone.
+    if (transaction_ == Transaction::Failed) return std::nullopt;
     sqlite3_stmt* handle = nullptr;
     int status =
         sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &handle, nullptr);
@@ -75,7 +79,25 @@ std::optional<std::vector<Value>> Sqlite::query(std::string_view sql, const std:
     }
     if (status == SQLITE_DONE) return rows;
     log::warning("database: {} in {}", sqlite3_errmsg(connection_.get()), sql);
+    if (transaction_ == Transaction::Open) transaction_ = Transaction::Failed;
     return std::nullopt;
+}
+
+bool Sqlite::transaction(const std::function<void()>& work) {
+    if (transaction_ != Transaction::None) {
+        work();
+        return transaction_ == Transaction::Open;
+    }
+    transaction_ = execute("BEGIN IMMEDIATE") ? Transaction::Open : Transaction::Failed;
+    work();
+    if (std::exchange(transaction_, Transaction::None) == Transaction::Open && execute("COMMIT")) return true;
+    if (sqlite3_get_autocommit(connection_.get()) == 0) execute("ROLLBACK");
+    return false;
+}
+
+bool Sqlite::isDamaged() const {
+    const int status = sqlite3_errcode(connection_.get());
+    return status == SQLITE_NOTADB || status == SQLITE_CORRUPT;
 }
 
 }  // namespace kingdoms

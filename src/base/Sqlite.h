@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -26,12 +27,22 @@ public:
         return query(sql, parameters).has_value();
     }
 
+    /// Keeps what the statements of `work` change if all of them succeed, and otherwise nothing, also
+    /// when the process dies meanwhile. A transaction within another is part of it.
+    bool transaction(const std::function<void()>& work);
+
+    /// Whether the last statement failed because the file is not a sound database, as opposed to a busy one.
+    bool isDamaged() const;
+
 private:
+    enum class Transaction { None, Open, Failed };
+
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
     explicit Sqlite(Connection connection) : connection_(std::move(connection)) {}
 
     Connection connection_;
+    Transaction transaction_ = Transaction::None;
 };
 
 }  // namespace kingdoms

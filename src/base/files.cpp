@@ -24,6 +24,14 @@ bool writeAll(int file, std::string_view content) {
     return ::fsync(file) == 0;
 }
 
+/// A new name survives a power cut only once its folder has been written out too.
+void syncFolderOf(const fs::path& path) {
+    const int folder = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
 }  // namespace
 
 std::optional<std::string> read(const fs::path& path) {
@@ -41,9 +49,22 @@ bool writeAtomically(const fs::path& path, std::string_view content) {
     const int file = ::mkostemp(draft.data(), O_CLOEXEC);
     if (file < 0) return false;
     const bool written = writeAll(file, content);
-    if (::close(file) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
+    if (::close(file) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) {
+        syncFolderOf(path);
+        return true;
+    }
     ::unlink(draft.c_str());
     return false;
+}
+
+bool setAside(const fs::path& path) {
+    std::error_code error;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+        aside = path.string() + ".damaged" + std::to_string(number);
+    }
+    fs::rename(path, aside, error);
+    return !error;
 }
 
 bool makePrivateFolder(const fs::path& path) {

@@ -14,6 +14,9 @@ std::optional<std::string> read(const std::filesystem::path& path);
 /// The new file is readable by its owner alone.
 bool writeAtomically(const std::filesystem::path& path, std::string_view content);
 
+/// Renames a file that cannot be understood to "<name>.damaged<N>", so that nothing overwrites it.
+bool setAside(const std::filesystem::path& path);
+
 /// Makes the folder if need be, closed to other users. False when it cannot be written to.
 bool makePrivateFolder(const std::filesystem::path& path);
 

@@ -55,7 +55,7 @@ const HeroType* Tables::leaderOf(const Army& army) const {
 
 const std::string& requiredText(const Tables& tables, std::string_view key) {
     const std::string* text = tables.texts.find(key);
-    if (!text) throw StartupError(fmt::format("text/data.json: \"{}\" is missing", key));
+    if (!text) throw StartupError(fmt::format("text/*.json: \"{}\" is missing", key));
     return *text;
 }
 

@@ -114,8 +114,7 @@ void loadBuiltIn(Tables& tables) {
         tables.mineWarOrders.add(id, {id, requiredText(tables, "mineWarOrders", id)});
     }
     for (int hero = 1; hero <= kStartingHeroes; ++hero) {
-        const std::string* report = tables.texts.find(fmt::format("guibieReport{}", hero));
-        if (report) tables.report.add(hero, *report);
+        tables.report.add(hero, requiredText(tables, "guibieReport", hero));
     }
 }
 

@@ -57,6 +57,7 @@ void loadResearch(Tables& tables, const std::filesystem::path& folder) {
                         .desc = row.text("desc")};
         row.addTo(tables.techInfo, tech.key, tech);
         const bool isFormation = tech.type == Tech::kFormation;
+        if (!isFormation && tech.type != Tech::kTechnology) row.fail("\"type\" is no kind of research");
         tables.techRequires.add(tech.key,
                                 isFormation ? formationLevels(tech, row) : technologyLevels(tech, row));
     }

@@ -1,5 +1,6 @@
 #include "runtime/DBHelper.h"
 
+#include "base/files.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "platform/KeyStore.h"
@@ -31,10 +32,15 @@ std::string orderBy(std::string_view order) {
 }  // namespace
 
 void DBHelper::openDB(const std::filesystem::path& path) {
-    db_ = Sqlite::open(path);
-    if (db_ && db_->execute("SELECT count(*) FROM sqlite_master")) return;
+    if (tryToOpen(path)) return;
+    if (db_ && db_->isDamaged() && files::setAside(path) && tryToOpen(path)) return;
     log::warning("cannot use {}; accounts and settings will not be saved", path.string());
     db_ = Sqlite::open({});
+}
+
+bool DBHelper::tryToOpen(const std::filesystem::path& path) {
+    db_ = Sqlite::open(path);
+    return db_ && db_->execute("SELECT count(*) FROM sqlite_master");
 }
 
 void DBHelper::createUserTable() {
@@ -90,6 +96,11 @@ void DBHelper::delete_(std::string_view table, const Value& conditions) {
     std::vector<Value> parameters;
     const std::string sql = "DELETE FROM " + identifier(table) + where(conditions, parameters);
     run(sql, parameters);
+}
+
+void DBHelper::atomically(const std::function<void()>& changes) {
+    if (!db_) return changes();
+    db_->transaction(changes);
 }
 
 std::vector<std::string> DBHelper::bindData(const Value& row, std::vector<Value>& parameters) const {

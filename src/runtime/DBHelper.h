@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,7 @@ public:
 
     explicit DBHelper(platform::KeyStore& keyStore) : keyStore_(keyStore) {}
 
-    /// When the file cannot be used, this run keeps its rows in memory.
+    /// A damaged file is set aside for a new one. When there can be none, this run keeps its rows in memory.
     void openDB(const std::filesystem::path& path);
     void createUserTable();
     void createViewTable();
@@ -44,8 +45,11 @@ public:
     Value fetchTable(std::string_view table, const Value& conditions = {}, std::string_view columns = "*");
     void update(std::string_view table, const Value& conditions, const Value& values);
     void delete_(std::string_view table, const Value& conditions = {});
+    /// Makes several changes as one: a failure or a kill among them leaves the file without any.
+    void atomically(const std::function<void()>& changes);
 
 private:
+    bool tryToOpen(const std::filesystem::path& path);
     /// One `"column" = ?` for each field, whose value is appended to `parameters`.
     std::vector<std::string> bindData(const Value& row, std::vector<Value>& parameters) const;
     std::string where(const Value& conditions, std::vector<Value>& parameters) const;

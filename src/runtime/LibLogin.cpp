@@ -37,11 +37,13 @@ void LibLogin::login(const AccountRow& account) {
 
 void LibLogin::rememberServer(const AccountRow& account) const {
     DBHelper& dbHelper = client_.dbHelper;
-    if (!account.isGuest()) dbHelper.update(DBHelper::TABLE_USER, {}, {{"isDefault", 0}});
-    dbHelper.update(DBHelper::TABLE_USER, {{"passport", account.passport}},
-                    {{"serverHost", client_.libSocket.host()},
-                     {"serverPort", client_.libSocket.port()},
-                     {"isDefault", account.isGuest() ? 0 : 1}});
+    dbHelper.atomically([&] {
+        if (!account.isGuest()) dbHelper.update(DBHelper::TABLE_USER, {}, {{"isDefault", 0}});
+        dbHelper.update(DBHelper::TABLE_USER, {{"passport", account.passport}},
+                        {{"serverHost", client_.libSocket.host()},
+                         {"serverPort", client_.libSocket.port()},
+                         {"isDefault", account.isGuest() ? 0 : 1}});
+    });
 }
 
 void LibLogin::Listener6(const ReplyEvent& event) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "runtime/I18n.h"
 #include "runtime/LibSocket.h"
@@ -166,8 +165,7 @@ std::optional<CooldownEntry> Model::getCooldownTime(int kind) const {
 
 int Model::getZoneId(int cityId) const {
     const data::WorldCity* city = client_.tables.worldCitys.find(cityId);
-    if (!city) return 0;
-    return static_cast<int>(std::ceil((city->userPosition - 1.0) / data::AREA_POSITION_NUM));
+    return city ? city->silverZones() : 0;
 }
 
 std::vector<data::PriceRow> Model::getConsumeData(int actionId) const {

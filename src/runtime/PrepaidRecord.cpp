@@ -25,7 +25,7 @@ bool PrepaidRecord::LoadRecord() {
     const Value content = Value::parse(files::read(file_).value_or("")).value_or(Value());
     if (!content.isObject() && !content.isArray()) {
         log::warning("app crash: {} does not decode", file_.string());
-        fileInTheWay_ = !setAside();
+        fileInTheWay_ = !files::setAside(file_);
         return false;
     }
     records_ = Value::object();
@@ -34,23 +34,13 @@ bool PrepaidRecord::LoadRecord() {
 }
 
 bool PrepaidRecord::SaveRecord() {
-    if (fileInTheWay_) fileInTheWay_ = !setAside();
+    if (fileInTheWay_) fileInTheWay_ = !files::setAside(file_);
     if (fileInTheWay_ || !files::writeAtomically(file_, records_.empty() ? "[]" : records_.dump())) {
         log::warning("app crash: {} cannot be written", file_.string());
         return false;
     }
     log::info("\n->SavePlayerRecord..done.\n");
     return true;
-}
-
-bool PrepaidRecord::setAside() const {
-    std::error_code error;
-    std::filesystem::path aside;
-    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number) {
-        aside = fmt::format("{}.damaged{}", file_.string(), number);
-    }
-    std::filesystem::rename(file_, aside, error);
-    return !error;
 }
 
 bool PrepaidRecord::addRecord(const platform::Transaction& transaction, const Buyer& buyer) {

@@ -41,8 +41,6 @@ public:
     void deleteRecord(const Value& record);
 
 private:
-    bool setAside() const;
-
     std::filesystem::path file_;
     /// By transaction identifier.
     Value records_ = Value::object();

@@ -133,8 +133,11 @@ std::string Utils::getSysValue(std::string_view name) const {
 }
 
 void Utils::setAccountDefault(const Value& conditions) {
-    client_.dbHelper.update(DBHelper::TABLE_USER, {{"isDefault", 1}}, {{"isDefault", 0}});
-    client_.dbHelper.update(DBHelper::TABLE_USER, conditions, {{"isDefault", 1}});
+    DBHelper& dbHelper = client_.dbHelper;
+    dbHelper.atomically([&] {
+        dbHelper.update(DBHelper::TABLE_USER, {{"isDefault", 1}}, {{"isDefault", 0}});
+        dbHelper.update(DBHelper::TABLE_USER, conditions, {{"isDefault", 1}});
+    });
 }
 
 void Utils::removeEventListener(std::string_view name, Owner& listener) const {

@@ -143,14 +143,16 @@ TEST_F(TablesTest, EveryReferenceLeadsToARow) {
     for (const Army& army : t.battleArmyTable) {
         EXPECT_TRUE(isGearOrNone(army.fallEquipId) && t.campaignIndexTable.find(army.campaignId))
             << army.army_id;
+        EXPECT_TRUE(exists(files::assetsFolder() / army.portrait())) << army.army_id;
         if (army.leaderVator()) heroesWithTokenSource.insert(the(t.leaderOf(army)).id);
     }
     for (const HeroType& hero : t.herosAvator) {
         EXPECT_TRUE(t.soldierInfo.find(hero.soliderId) && t.skillInfo.find(hero.skillId)) << hero.id;
+        EXPECT_TRUE(exists(files::assetsFolder() / hero.portrait())) << hero.id;
         EXPECT_EQ(hero.needToken > 0, heroesWithTokenSource.contains(hero.id)) << hero.id;
     }
     for (const GearType& gear : t.gearTypes) {
-        EXPECT_EQ(gear.icon(), gearIcon(gear.id));
+        EXPECT_TRUE(exists(files::assetsFolder() / gear.icon())) << gear.id;
         EXPECT_TRUE(t.strengthening(gear.type, gear.color) && gear.maxPiece > 0) << gear.id;
     }
     for (const EmporiumItem& item : t.emporiums) EXPECT_TRUE(t.gearTypes.find(item.id)) << item.id;
@@ -190,6 +192,9 @@ TEST(BadAssetTest, StopsStartUpNamingTheFileAndTheRow) {
     };
     const Damage damages[] = {
         {"data/skills.json", nullptr, "", "skills.json: cannot be read"},
+        {"text/errors-city.json", nullptr, "", "errors-city.json: cannot be read"},
+        {"data/guide/tasks.json", nullptr, "", "guide/tasks.json: cannot be read"},
+        {"text/tutorial-battles.json", "guibieReport3", "lost", R"("guibieReport3" is missing)"},
         {"data/heroes.json", R"("vator": 12,)", R"("vator": "12",)",
          R"(heroes.json, row 3: "vator" must be)"},
         {"data/gear.json", R"("id": 1002,)", R"("id": 1001,)", "gear.json, row 2: the key 1001 stands twice"},

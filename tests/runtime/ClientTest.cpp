@@ -73,12 +73,26 @@ TEST_F(ClientTest, APasswordThatCannotBeDecryptedCountsAsNotSaved) {
     EXPECT_EQ(std::filesystem::status(dbFile).permissions(), perms::owner_read | perms::owner_write);
 }
 
-TEST_F(ClientTest, ACorruptDatabaseStillLetsThePlayerIn) {
-    files::writeAtomically(dbFile, std::string(5000, 'x'));
+TEST_F(ClientTest, ADamagedDatabaseIsSetAsideForOneThatSaves) {
+    const std::string damage(5000, 'x');
+    files::writeAtomically(dbFile, damage);
     db.openDB(dbFile);
     db.createUserTable();
     db.add(kUsers, {{"passport", "a"}});
+    db.openDB(dbFile);
     EXPECT_EQ(db.fetchAll(kUsers).size(), 1U);
+    EXPECT_EQ(files::read(dbFile.string() + ".damaged1"), damage);
+}
+
+TEST_F(ClientTest, ChangesMadeAsOneFailAsOne) {
+    db.add(kUsers, {{"passport", "guest"}, {"isDefault", 1}});
+    db.atomically([this] {
+        client.utils.setAccountDefault({{"passport", "bound"}});
+        db.add(kUsers, {{"passport", "bound"}, {"noSuchColumn", 1}});
+        db.delete_(kUsers, {{"passport", "guest"}});
+    });
+    EXPECT_THAT(db.fetchAll(kUsers, {{"isDefault", 1}}, "passport"),
+                ElementsAre(Value{{"passport", "guest"}}));
 }
 
 TEST_F(ClientTest, TemporaryFilesStayInTheirFolder) {

@@ -11,6 +11,9 @@
 namespace kingdoms::data {
 namespace {
 
+/// What the folders of texts and guides held when the program was built, as "text/city.json".
+constexpr std::string_view kMergedFiles[] = {KINGDOMS_MERGED_FILES};
+
 bool isInteger(const Value& value) {
     return value.isNumber() && value.toInt();
 }
@@ -139,14 +142,15 @@ Value::Object readEntries(const std::filesystem::path& file) {
     return object.fields();
 }
 
-std::vector<std::filesystem::path> jsonFiles(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> found;
+std::set<std::filesystem::path> jsonFiles(const std::filesystem::path& folder) {
+    std::set<std::filesystem::path> found;
+    for (const std::filesystem::path shipped : kMergedFiles) {
+        if (shipped.parent_path() == folder.filename()) found.insert(folder / shipped.filename());
+    }
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".json") found.push_back(entry.path());
+        if (entry.path().extension() == ".json") found.insert(entry.path());
     }
-    if (found.empty()) throw StartupError(fmt::format("{}: holds no \".json\" file", folder.string()));
-    std::ranges::sort(found);
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,7 +56,7 @@ std::vector<Row> readRows(const std::filesystem::path& file);
 /// The fields of a file that holds one object, those with a repeated key included.
 Value::Object readEntries(const std::filesystem::path& file);
 
-/// The ".json" files of a folder, by name. Throws `StartupError` when there is none.
-std::vector<std::filesystem::path> jsonFiles(const std::filesystem::path& folder);
+/// The ".json" files that a folder holds, and those that it should hold.
+std::set<std::filesystem::path> jsonFiles(const std::filesystem::path& folder);
 
 }  // namespace kingdoms::data

@@ -128,12 +128,14 @@ AccountRow EntryScreen::addAccount(const AccountRow& account) {
 AccountRow EntryScreen::saveDefaultAccount(const std::string& passport, const std::string& password) {
     const Value itsRows{{"passport", passport}};
     std::optional<AccountRow> account = savedAccount(itsRows);
-    if (!account) {
-        account = addAccount({.passport = passport, .passwd = password, .loginType = USER_TYPE::NORMAL});
-    } else if (account->passwd != password) {
-        client.dbHelper.update(DBHelper::TABLE_USER, itsRows, {{"passwd", password}});
-    }
-    utils.setAccountDefault(itsRows);
+    client.dbHelper.atomically([&] {
+        if (!account) {
+            account = addAccount({.passport = passport, .passwd = password, .loginType = USER_TYPE::NORMAL});
+        } else if (account->passwd != password) {
+            client.dbHelper.update(DBHelper::TABLE_USER, itsRows, {{"passwd", password}});
+        }
+        utils.setAccountDefault(itsRows);
+    });
     account->passwd = password;
     account->isDefault = true;
     return *account;

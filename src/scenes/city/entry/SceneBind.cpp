@@ -53,8 +53,11 @@ void SceneBind::goBind(const std::string& passport, const std::string& password)
     if (userId->empty()) return alert("login_invalid_passPort");
 
     takeUserId(*userId);
-    const AccountRow account = saveDefaultAccount(passport, password);
-    client.dbHelper.delete_(DBHelper::TABLE_USER, {{"loginType", USER_TYPE::MAC}});
+    AccountRow account;
+    client.dbHelper.atomically([&] {
+        account = saveDefaultAccount(passport, password);
+        client.dbHelper.delete_(DBHelper::TABLE_USER, {{"loginType", USER_TYPE::MAC}});
+    });
     libScene.open<SceneSelectServer>(account);
 }
 
