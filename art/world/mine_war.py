@@ -3,14 +3,14 @@
 bg: 1000 by 652.  Thumbnail: 480 by 320.  thumb<country><level>: 62 by 46.  topBg: 480 by 31.
 bottomBar: 480 by 54.  circle: 96 by 56.  Clip_soldier: 5 by 6 frames of 60 by 110, standing on their middle.
 Button_move, _attack, _dig, _around: 36.  Button_cheer, _cheer_gold, _view: 42.  action_1 to 4: 44.
-dialog/itemOver: 52 by 52.
+territory_<country>: 104 by 78.  dialog/itemOver: 52 by 52.
 """
 
 import math
 
 from kit import arms, symbols
 from kit.buildings import FORT, fence, flag, tent, tower
-from kit.effects import glow, outline, rough, shadow, textured
+from kit.effects import blur, glow, outline, rough, shadow, textured
 from kit.figures import person, walking
 from kit.iso import at
 from kit.landscape import tufts
@@ -45,7 +45,7 @@ from kit.palette import (
 )
 from kit.panels import icon, lacquer, medallion, panel, rim
 from kit.picture import button_sheet, picture, sheet
-from kit.svg import circle, ellipse, join, line, path, place, polygon, rect, smooth, spread
+from kit.svg import circle, clip, ellipse, join, line, path, place, polygon, rect, smooth, spread
 from kit.trees import grove, rock, scatter
 from world.mines import mine, pickaxe
 from world.terrain import AUTUMN, CONIFERS, clear_of, land, open_water, range_of_peaks, trodden
@@ -97,6 +97,15 @@ def _cell(mark):
         _hexagon(99, 74), soil, stroke=lighter(soil, 0.35), stroke_width=1.6, stroke_linejoin="round"
     )
     return place(polygon(_hexagon(99, 74), darker(soil, 0.5)), 0.6, 3) + plot, works
+
+
+def _territory(colour):
+    """A country's colour on a cell: strong along the border, faint over the works."""
+    plot = _hexagon(97, 72)
+    border = polygon(plot, "none", stroke=colour, stroke_width=14, stroke_linejoin="round", opacity=0.6)
+    wash = polygon(plot, colour, opacity=0.14) + blur(border, 4)
+    edge = polygon(plot, "none", stroke=lighter(colour, 0.15), stroke_width=2.2, stroke_linejoin="round")
+    return place(clip(wash, polygon(plot, WHITE)) + edge, 52, 39)
 
 
 def _map():
@@ -233,6 +242,8 @@ def pictures():
     for country in range(4):
         for level in range(0 if country else 1, 6):
             yield picture(f"{folder}thumb{country}{level}.png", 62, 46, _tile(country, level))
+    for country, colour in COUNTRY_COLOURS.items():
+        yield picture(f"{folder}territory_{country}.png", 104, 78, _territory(colour))
 
     yield picture(folder + "topBg.png", 480, 31, place(bar(40), y=31, scale=(1, -1)))
     yield picture(folder + "bottomBar.png", 480, 54, bar(54))

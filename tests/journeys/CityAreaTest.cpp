@@ -176,19 +176,20 @@ TEST_F(CityAreaJourney, TradesWithAndConquersACountryman) {
     Player& neighbour = residentOf(102);
     visit(neighbour);
     picture("SceneAreaCity");
-    const auto trade = [&](int share) {
-        replaceNext(S_TRADE_SENDTRADE, {{"user", {{"name", "ดาวทอง"}}},
-                                        {"userCaravan", {{"silver", 900}}},
-                                        {"contributeSilver", share}});
-        tap("button_trade");
-    };
-    trade(0);
+    const int silver = player.user.currSilver;
+    tap("button_trade");
     expectRequest(C_TRADE_SENDTRADE, {{"toUserId", neighbour.id()}});
-    EXPECT_TRUE(waitFor(_("city_area_trade_pop", {{"name", "ดาวทอง"}, {"num", 900}})));
+    EXPECT_GT(player.user.currSilver, silver);
+    EXPECT_TRUE(waitFor(
+        _("city_area_trade_pop", {{"name", neighbour.user.name}, {"num", player.user.currSilver - silver}})));
     skip(6000, 100);
-    trade(90);
+    replaceNext(
+        S_TRADE_SENDTRADE,
+        {{"user", {{"name", "ดาวทอง"}}}, {"userCaravan", {{"silver", 900}}}, {"contributeSilver", 90}});
+    tap("button_trade");
     EXPECT_TRUE(
         waitFor(_("city_area_trade_alliance_pop", {{"name", "ดาวทอง"}, {"num1", 900}, {"num2", 90}})));
+    wait(600);
     picture("SceneAreaCity-trade");
     skip(6000, 100);
 
@@ -280,6 +281,22 @@ TEST_F(CityAreaJourney, OccupiesAndAbandonsASilverMine) {
     tap("silver_occupy");
     acceptDialog("exception_610004");
     expectNoRequest(C_MAINCITY_ENDCD_COSTS);
+}
+
+TEST_F(CityAreaJourney, AMineIsHeldUntilItsTimeRunsOut) {
+    Player& player = startInCity(30);
+    open<SceneSilver>(101);
+    tapOnMap("mine15");
+    tap("silver_occupy");
+    watchBattle();
+    const std::string holder = player.user.name + " Lv.30";
+    EXPECT_TRUE(findAnywhere(holder));
+
+    const int silver = player.user.currSilver;
+    skip(4 * 3600 * 1000, 20'000);
+    open<SceneSilver>(101);
+    EXPECT_FALSE(findAnywhere(holder));
+    EXPECT_GT(player.user.currSilver, silver);
 }
 
 TEST_F(CityAreaJourney, ShowsTheGuideOfEachMarker) {

@@ -51,7 +51,7 @@ protected:
     }
     std::string flagOn(int id) {
         for (Node* part : findAnywhere("cell" + std::to_string(id))->asGroup()->children()) {
-            if (const auto* flag = dynamic_cast<Image*>(part)) return flag->path();
+            if (part->name() == "flag") return dynamic_cast<Image&>(*part).path();
         }
         return "";
     }
@@ -113,6 +113,7 @@ TEST_F(MineWarJourney, WalksDigsCheersLooksAroundAndWinsACell) {
     EXPECT_EQ(screenName(), "SceneBattlePVP");
     skipBattle();
     waitFor(_("mineWar_attack_success", {{"moveCoolTime", 10}, {"digcoolTIme", "-10"}}));
+    wait(600);
     picture("SceneMineWar-won");
     rest();
     EXPECT_TRUE(standsOn(304));

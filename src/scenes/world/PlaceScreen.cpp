@@ -3,8 +3,10 @@
 namespace kingdoms {
 namespace {
 
-constexpr Point kScenery{28, 48};
-constexpr Point kPlace{87, 166};
+constexpr double kSceneryLeft = 28;
+// Within the scenery.
+constexpr Point kPlace{59, 118};
+constexpr Point kFlag{20, 24};
 constexpr double kActionRow = 290;
 constexpr double kActionWidth = 90;
 constexpr double kActionGap = 10;
@@ -17,10 +19,12 @@ void PlaceScreen::addPanel(const std::string& title, Action onReturn) {
 }
 
 void PlaceScreen::addPortrait(const Portrait& portrait) {
-    ui->addImage(portrait.scenery, {.x = kScenery.x, .y = kScenery.y, .point = Anchor::TopLeft});
+    Group* scene = ui->addGroup();
+    scene->setPosition({kSceneryLeft, portrait.top});
+    scene->addImage(portrait.scenery, {.point = Anchor::TopLeft});
     if (!portrait.sheet.empty()) {
         libUI
-            .getIconSprite({.parent = ui,
+            .getIconSprite({.parent = scene,
                             .x = kPlace.x,
                             .y = kPlace.y,
                             .imgPath = portrait.sheet,
@@ -28,7 +32,7 @@ void PlaceScreen::addPortrait(const Portrait& portrait) {
                             .rows = portrait.rows})
             ->setScale(portrait.scale);
     }
-    libComponent.countryFlag(ui, kScenery + Point{20, 24}, portrait.countryId);
+    libComponent.countryFlag(scene, kFlag, portrait.countryId);
 }
 
 Label* PlaceScreen::addHeading(const Value& text, Color color) {

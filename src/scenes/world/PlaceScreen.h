@@ -29,6 +29,7 @@ protected:
         int rows = 3;
         double scale = 1;
         Value countryId;
+        double top = 48;
     };
 
     /// Without a title the frame starts lower, leaving room for one of the screen's own.

@@ -8,7 +8,7 @@
 namespace kingdoms {
 namespace {
 
-constexpr Rect kInfo{151, 48, 303, 119};
+constexpr Rect kInfo{151, 53, 303, 119};
 constexpr double kValueColumn = 262;
 constexpr double kInfoPitch = 27;
 
@@ -32,10 +32,12 @@ void SilverMine::init(const Value& mine, int cityId, int zoneId) {
     const data::SilverType* place = tables.silverTypes.find(mine["position"]);
     addPanel({}, openingZone());
     addTitle();
-    addPortrait(
-        {.scenery = "image/world/scenery_hills.png", .sheet = picture(place ? place->type : 1), .rows = 2});
+    addPortrait({.scenery = "image/world/scenery_hills.png",
+                 .sheet = picture(place ? place->type : 1),
+                 .rows = 2,
+                 .top = kInfo.y});
     addInfo();
-    addNote("silver_note", 180);
+    addNote("silver_note", kInfo.bottom() + 10);
     if (mine["userId"].asInt(-1) == model.getUser()["id"].asInt()) {
         addAction("silver_abandon", [this] { confirmAbandon(); });
     } else {

@@ -18,7 +18,7 @@ MineWarCell::MineWarCell(Stage& onStage, Client& of, MineWarMap& map, data::Mine
     };
     moveButton_ = addButton("move", map.actions().onMove);
     attackButton_ = addButton("attack", map.actions().onAttack);
-    showFlag();
+    showOwner();
     checkButtonStatus();
     heroStart({});
 
@@ -51,11 +51,16 @@ void MineWarCell::enableButtons(bool enabled) {
     attackButton_->setEnabled(enabled);
 }
 
-void MineWarCell::showFlag() {
+void MineWarCell::showOwner() {
+    removeNode(territory_);
     removeNode(flag_);
     flag_ = libComponent.countryFlag(this, {-40, -50}, mine_.countryId);
-    if (flag_) flag_->translate(flag_->width() / 2, flag_->height() / 2);
-    buttons_->toFront();
+    if (!flag_) return;
+    flag_->setName("flag");
+    flag_->translate(flag_->width() / 2, flag_->height() / 2);
+    // The flag stands where three cells meet, so the colour of the ground tells which one is meant.
+    territory_ = addImage(fmt::format("image/mineWars/territory_{}.png", mine_.countryId));
+    territory_->toBack();
 }
 
 bool MineWarCell::isNextToHero(const Value& event) const {
@@ -85,7 +90,7 @@ void MineWarCell::countryChange(const Value& event) {
     if (event["coorId"].toInt() != mine_.id) return;
     mine_.countryId = event["countryId"].asInt();
     checkButtonStatus();
-    showFlag();
+    showOwner();
 }
 
 void MineWarCell::allianceFounded(const Value& /*event*/) {
@@ -97,8 +102,9 @@ void MineWarCell::outPutDouble(const Value& event) {
     if (event["coorId"].toInt() != mine_.id) return;
     title_ = libUI.newLabel({.parent = this,
                              .x = -75,
-                             .y = 16,
+                             .y = 21,
                              .text = _("mineWar_output_double"),
+                             .size = 11,
                              .font = Font::Bold,
                              .textColor = LibUI::redColor,
                              .shadowColor = kWhite,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/events.h"
 #include "ui/Panel.h"
 
 namespace kingdoms {
@@ -18,6 +19,8 @@ inline constexpr std::string_view EVENT_ACTION_AMBUSH = "actionAMbush";
 inline constexpr std::string_view EVENT_ACTION_MARCH = "actionMarch";      // {mine}
 inline constexpr std::string_view EVENT_ACTION_DISTURB = "actionDisturb";  // {mine}
 inline constexpr std::string_view EVENT_ACTION_CANCEL = "actionCancel";    // {mine}
+/// Not the map's own: the runtime sends it after every login.
+inline constexpr std::string_view EVENT_RECONECT = events::kGameLogin;
 }  // namespace mineWar
 
 /// One cell of the mine war: its owner's flag, and a button to walk there or to attack it. The buttons are
@@ -29,7 +32,7 @@ public:
 private:
     void checkButtonStatus();
     void enableButtons(bool enabled);
-    void showFlag();
+    void showOwner();
     bool isNextToHero(const Value& event) const;
     bool isEnemyMine() const;
 
@@ -49,6 +52,7 @@ private:
     Group* buttons_;
     Button* moveButton_ = nullptr;
     Button* attackButton_ = nullptr;
+    Weak<Image> territory_;
     Weak<Image> flag_;
     Weak<Label> title_;
 };

@@ -12,7 +12,7 @@ constexpr Millis kOccupancyTime = 20'000;
 constexpr Point kDigGroupOffset{0, -30};
 constexpr Point kTipOffset{0, -20};
 /// Within the dig group.
-constexpr Point kDigButton{-38, 18};
+constexpr Point kDigButton{-35, 18};
 
 /// The rows of the hero's sheet.
 constexpr std::array kFacings{"se", "nw", "sw", "ne", "n", "s"};
@@ -135,8 +135,8 @@ void MineWarMap::walkCD(Seconds seconds) {
     if (walkCDTimer_ && walkCDTimer_->timestamp >= seconds) return;
     removeNode(walkCDTimer_);
     walkCDTimer_ = libComponent.timerLabel({.parent = digGroup_,
-                                            .x = -28,
-                                            .y = kDigButton.y + 26,
+                                            .x = kDigButton.x - 28,
+                                            .y = kDigButton.y + 15,
                                             .timestamp = seconds,
                                             .fontSize = 14,
                                             .textColor = LibUI::redColor,

@@ -86,7 +86,7 @@ bool SceneMineWar::initMap(const Value& mapCountry) {
     bars_->startCheerCountdown(/*overGold=*/false, cheering ? cheering->getDiffTime() : 0);
     // The state already tells the outcome of any battle before it.
     reportQueue_.clear();
-    listen(events::kGameLogin, &SceneMineWar::gameLogin);
+    listen(mineWar::EVENT_RECONECT, &SceneMineWar::gameLogin);
     return true;
 }
 
