@@ -240,7 +240,7 @@ def pictures():
     yield picture(folder + "bg.jpg", WIDTH, HEIGHT, _map())
     yield picture(folder + "Thumbnail.jpg", 480, 320, _thumbnail())
     for country in range(4):
-        for level in range(0 if country else 1, 6):
+        for level in range(6):
             yield picture(f"{folder}thumb{country}{level}.png", 62, 46, _tile(country, level))
     for country, colour in COUNTRY_COLOURS.items():
         yield picture(f"{folder}territory_{country}.png", 104, 78, _territory(colour))

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "runtime/I18n.h"
 #include "scenes/world/SceneArea.h"
 #include "scenes/world/SceneWorld.h"
 #include "scenes/world/SceneWorldCityInvest.h"
@@ -23,12 +24,14 @@ void SceneWorldCity::init(const Value& city, const data::WorldCity& cityType) {
                  .scale = 1.3,
                  .countryId = city["countryId"]});
     addHeading(_("world_city_name", {{"name", cityType.name}, {"level", cityType.userLevel}}));
-    libComponent.namePlate({.parent = ui,
-                            .x = kPictureCaption.x,
-                            .y = kPictureCaption.y,
-                            .text = _("world_city_type_" + city["type"].asText()),
-                            .size = 12,
-                            .textColor = LibUI::goldColor});
+    if (const std::string kind = "world_city_type_" + city["type"].asText(); client.i18n.has(kind)) {
+        libComponent.namePlate({.parent = ui,
+                                .x = kPictureCaption.x,
+                                .y = kPictureCaption.y,
+                                .text = _(kind),
+                                .size = 12,
+                                .textColor = LibUI::goldColor});
+    }
 
     constexpr Size kFact{kColumnWidth / 2 - 2, kRowHeight};
     constexpr double kSecondColumn = kColumn + kColumnWidth - kFact.width;

@@ -66,7 +66,7 @@ bool SceneMineWar::initMap(const Value& mapCountry) {
     for (data::MineCell& mine : tables.mineMap) {
         const Value owner = mapCountry[std::to_string(mine.id)];
         if (owner.isAbsent()) continue;
-        mine.countryId = owner.asInt();
+        mine.countryId = ownerOf(owner);
         cells.push_back(&mine);
         if (mine.isHome != 0 && mine.countryId == countryId) home = &mine;
     }
@@ -88,6 +88,11 @@ bool SceneMineWar::initMap(const Value& mapCountry) {
     reportQueue_.clear();
     listen(mineWar::EVENT_RECONECT, &SceneMineWar::gameLogin);
     return true;
+}
+
+int SceneMineWar::ownerOf(const Value& countryId) const {
+    const data::Country* country = tables.countrys.find(countryId);
+    return country ? country->id : 0;
 }
 
 void SceneMineWar::refuseEntry(std::int64_t code) {

@@ -31,6 +31,8 @@ private:
     void addMapView();
     void Listener1802(const ReplyEvent& event);
     bool initMap(const Value& mapCountry);
+    /// A country that does not exist counts as none, 0.
+    int ownerOf(const Value& countryId) const;
     void refuseEntry(std::int64_t code);
     void countMines();
     void send(int op, Handler handler, const data::MineCell& mine);

@@ -102,9 +102,10 @@ void SceneMineWar::Listener1832(const ReplyEvent& event) {
         data::MineCell* mine = tables.mineMap.find(Value(id));
         if (!mine) continue;
         if (!map_) {
-            mine->countryId = owner.asInt();
+            mine->countryId = ownerOf(owner);
         } else if (mine->isHome == 0) {
-            map_->bus().dispatch(mineWar::EVENT_COUNTRY_CHANGE, {{"coorId", mine->id}, {"countryId", owner}});
+            map_->bus().dispatch(mineWar::EVENT_COUNTRY_CHANGE,
+                                 {{"coorId", mine->id}, {"countryId", ownerOf(owner)}});
         }
     }
     countMines();
