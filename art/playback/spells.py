@@ -6,6 +6,7 @@ import random
 
 from kit import symbols
 from kit.effects import blur, glow, rough
+from kit.landscape import cloud
 from kit.ornaments import sparkle, sunburst
 from kit.paint import ball, fade, halo, linear, lit, radial
 from kit.palette import CYAN, GOLD, INK, ORANGE, PURPLE, RED, SILVER, STONE, WHITE, YELLOW, darker
@@ -182,13 +183,14 @@ def lightning(time):
         return line(points, "#c8b0ff", width * 2.2, opacity=0.7) + line(points, WHITE, width)
 
     bolts = glow(bolt(0, 2.6) + bolt(-30, 1.2) + bolt(30, 1.2), "#8060ff", 3, 2) if 0.1 < time < 0.75 else ""
-    cloud = join(circle(a * 30, -86 + b * 8, 16, halo("#241c48")) for a, b, _ in _seeds(16, 6))
+    glare = "#a898e0" if bolts else "#6c6494"
+    storm = place(cloud(96, "#3c3464", 6), y=-86) + place(cloud(70, glare, 2), 4, -80)
     light = _flash(_swell(time, 0.1, 0.85) * (0.6 + 0.4 * chance.random()), "#a090ff", 44, -28)
     return join(
         _ring(time, "#e0d0ff"),
         light,
         bolts,
-        place(cloud, opacity=min(1, 2 * _swell(time))),
+        place(storm, opacity=min(1, 2 * _swell(time))),
         _sparks(time, YELLOW, y=-8),
     )
 

@@ -113,7 +113,7 @@ bool SceneSinglePVE::executeAttack(const Attack& attack) {
     UISinglePVE* acting = front(attack.key);
     if (!acting) return false;
     if (attack.isCritical) acting->playCrit();
-    acting->announceSkill();
+    acting->announceSkill(attack.isCritical);
     acting->changeMorale(attack.moraleChange);
     acting->generalAttack([this] { attackLoop(); });
     return true;

@@ -11,6 +11,8 @@ constexpr Millis kFlinchTime = 300;
 constexpr int kTacticsCost = 100;
 /// A number hangs from the top of its front, so as not to be taken for that of the row behind.
 constexpr double kNumberHalfHeight = 8;
+/// How much of a front's top a caption takes. A number or a skill's name moves below it.
+constexpr double kCaptionRoom = 23;
 
 constexpr int kTacticsSkills = 2000;
 constexpr int kMagicSkills = 3000;
@@ -57,7 +59,7 @@ void UISinglePVE::changeHp(int change, bool captioned) {
     frontSprite_->setAmount(frontSprite_->nowAmountRate() + change);
     LibSprite::popNumberTips({.parent = ground_.layer(BattleLayer::Air),
                               .x = box().center().x,
-                              .y = box().y + (captioned ? -kNumberHalfHeight : kNumberHalfHeight),
+                              .y = box().y + kNumberHalfHeight + (captioned ? kCaptionRoom : 0),
                               .number = change,
                               .time = 500});
 }
@@ -102,12 +104,13 @@ void UISinglePVE::removeAllEffect() {
     }
 }
 
-void UISinglePVE::announceSkill() {
+void UISinglePVE::announceSkill(bool captioned) {
     const bool needsMorale = skillId_ > kTacticsSkills || skillId_ == kArrowRain || skillId_ == kStoneRain;
     const bool isUsed = skillId_ > kMagicSkills || (needsMorale && nowMorale_ >= maxMorale);
     const std::string* skill = isUsed ? tables.skillInfo.find(skillId_) : nullptr;
     if (!skill) return;
-    Label* caption = newCaption(*skill, {box().center().x - 30, box().y - 10}, LibUI::goldColor);
+    const Point at{box().center().x - 30, box().y + (captioned ? kCaptionRoom : -10)};
+    Label* caption = newCaption(*skill, at, LibUI::goldColor);
     caption->tween(
         {.time = kSkillCaptionTime, .alpha = 0.3, .onComplete = [caption] { caption->removeSelf(); }});
 }

@@ -50,8 +50,9 @@ public:
     void removeBuff(int id) { removeEffect(id); }
     void missBuff() const {}
     void playCrit() { playEffect(ModelSinglePVE::kCritical); }
-    /// Names the unit's skill, if it is one that this attack uses.
-    void announceSkill();
+    /// Names the unit's skill, if it is one that this attack uses. With `captioned` the name leaves room
+    /// for the caption of a critical strike.
+    void announceSkill(bool captioned);
 
     void generalAttack(Action onEnd);
     void hitResult(int result, Action onEnd);
