@@ -278,6 +278,28 @@ TEST_F(GearJourney, ExpandsAFullWarehouseToCollectAndToBuyInTheEmporium) {
     EXPECT_TRUE(shows(std::to_string(player.user.goldCoin)));
 }
 
+TEST_F(GearJourney, FollowsEveryReplyToTapsThatOutrunTheServer) {
+    Player& player = startInCity(31);
+    player.gear.clear();
+    give(player, 1001);
+    give(player, 1014);
+    openHeroes();
+    tap("button_equip");
+    tapBeforeAnyReply({data::gearIcon(1001), data::gearIcon(1014)});
+    EXPECT_TRUE(shows("slot1") && shows("slot2"));
+
+    openGear();
+    tap(data::gearIcon(1001));
+    tapBeforeAnyReply({"goldUpButton", "goldUpButton"});
+    EXPECT_TRUE(shows(tables.gearTypes.find(1001)->name + " +2"));
+
+    wait(3000);  // the tips roll up
+    openGear(2);
+    tap("gearCell", 0);
+    tapBeforeAnyReply({"button_buy", "button_buy"});
+    EXPECT_TRUE(shows(filling(4, player.extend.warehouseSize)));
+}
+
 TEST_F(GearJourney, ARefusedListChangesNothing) {
     startInCity(30);
     const Value before = model.getUserExtend().clone();

@@ -175,7 +175,7 @@ TEST_F(HeroHallJourney, FostersKeepsAndAccepts) {
     EXPECT_TRUE(shows("51 +30"));
     EXPECT_EQ(count("image/hero/lock.png"), 1);
     picture("FosterDialog");
-    rewriteNext(C_FOSTER_FOSTER + 1, [](const Value& reply) { reply["needGold"].set("needGoldType3", 11); });
+    rewriteNext(S_FOSTER_FOSTER, [](const Value& reply) { reply["needGold"].set("needGoldType3", 11); });
     tap("button_elighten");
     expectRequest(C_FOSTER_FOSTER, {{"heroId", hero.id}, {"type", 1}});
     picture("FosterDialog-deciding");
@@ -195,6 +195,24 @@ TEST_F(HeroHallJourney, FostersKeepsAndAccepts) {
     tap("button_cancel");
     EXPECT_TRUE(shows(std::to_string(rolled)));
     EXPECT_TRUE(shows(std::to_string(player.user.goldCoin)));
+}
+
+TEST_F(HeroHallJourney, FollowsEveryReplyToTapsThatOutrunTheServer) {
+    Player& player = startInCity(30);
+    openHeroes();
+    tap("button_elighten");
+    tapBeforeAnyReply({"button_elighten", "button_elighten"});
+    EXPECT_TRUE(shows("51 +" + std::to_string(player.heroes[0].tempLeadership - 51)));
+    tapCancel();
+    tap("hero_royal");
+    tapBeforeAnyReply({"button_elighten", "button_cancel"});
+    EXPECT_TRUE(shows(std::to_string(player.user.goldCoin))) << "paid for, though the dialog has gone";
+
+    tap("hero_Formation");
+    wait(200);
+    const int placed = count("placedHero");
+    tapBeforeAnyReply({"place2", "place5"});
+    EXPECT_EQ(count("placedHero"), placed - 2);
 }
 
 TEST_F(HeroHallJourney, ActsOnlyOnTheSelectedHero) {

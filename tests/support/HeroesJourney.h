@@ -8,6 +8,14 @@ namespace kingdoms {
 /// A journey through the screens of heroes and gear.
 class HeroesJourney : public Journey {
 protected:
+    /// Taps each control in turn while the server hears nothing, then lets it catch up.
+    void tapBeforeAnyReply(const std::vector<std::string>& queries) {
+        const auto pump = std::exchange(beforeFrame, [] {});
+        for (const std::string& query : queries) tap(query);
+        beforeFrame = pump;
+        wait(500);
+    }
+
     void openHeroes(int tab = 1) { go(navigator.sceneHero(tab)); }
     void openGear(int tab = 1) { go(navigator.sceneGear(tab)); }
 

@@ -15,7 +15,7 @@ struct Slot {
     int markFrame;
 };
 
-constexpr std::array<Slot, 6> kSlots{{
+constexpr std::array<Slot, 6> coordinates{{
     {{76, 134}, icon::kLeadership},
     {{160, 150}, icon::kDefence},
     {{216, 220}, icon::kTactics},
@@ -32,7 +32,7 @@ constexpr std::size_t kCellsInView = 6;
 /// Null for a gear that names no slot.
 const Slot* slotOf(const Value& gear) {
     const int position = gear["position"].asInt();
-    return position >= 1 && position <= std::ssize(kSlots) ? &kSlots[position - 1] : nullptr;
+    return position >= 1 && position <= std::ssize(coordinates) ? &coordinates[position - 1] : nullptr;
 }
 
 auto hasIdOf(const Value& gear) {
@@ -59,8 +59,8 @@ void SceneHeroEquip::init(const Value& hero) {
     model.get(protocol::C_HERO_EQUIPlIST, this, &SceneHeroEquip::Listener1124);
 }
 
+// The screen stays registered: taps may outrun the server, and each reply moves a gear of its own.
 bool SceneHeroEquip::take(const ReplyEvent& event) {
-    stopListening(event);
     model.set(event);
     return !exception.throw_(event);
 }

@@ -31,7 +31,7 @@ private:
     void Listener1128(const ReplyEvent& event);
     void unloadAll();
     void Listener1130(const ReplyEvent& event);
-    /// Ends the registration and stores the reply. False, after the error dialog, for a refusal.
+    /// Stores the reply. False, after the error dialog, for a refusal.
     bool take(const ReplyEvent& event);
 
     Value heroInfo_;

@@ -21,7 +21,6 @@ constexpr int kLegacyCooling = 6;
 
 void SceneHeroTrainMode::init(const Value& hero, int selectHeroSite, const TrainingCosts& allTrainingCost) {
     heroInfo_ = hero;
-    trainee_ = hero.clone();
     selectHeroSite_ = selectHeroSite;
     legacyGold_ = allTrainingCost.legacyGold;
 
@@ -50,12 +49,18 @@ void SceneHeroTrainMode::addHero() {
                  {.x = 44, .y = 47, .point = Anchor::TopLeft, .width = 66, .height = 66});
     if (const data::HeroType* type = tables.herosAvator.find(heroInfo_["typeId"]))
         libComponent.heroPortrait(type->vator, {.parent = ui, .x = 47, .y = 50, .size = 60});
-    heroInfoLabel_ = ui->addText(heroLine(tables, trainee_), {122, 45}, layout::kTitle);
-    bars_ = ui->add<TrainingBars>(client, trainee_, Point{120, 68});
-    every(1000, [this] { followExperience(); });
+    heroInfoLabel_ = ui->addText(heroLine(tables, heroInfo_), {122, 45}, layout::kTitle);
+    bars_ = ui->add<TrainingBars>(client, heroInfo_, Point{120, 68});
+    createHeroExpTimer(heroInfo_);
     libUI.newButton({.parent = ui, .x = 384, .y = 90, .text = _("button_stop"), .onRelease = [this] {
                          confirmStopTraining(this, client, [this] { stop(); });
                      }});
+}
+
+void SceneHeroTrainMode::createHeroExpTimer(const Value& hero) {
+    trainee_ = hero.clone();
+    heroExpTimer_.cancel();
+    heroExpTimer_ = every(1000, [this] { followExperience(); });
 }
 
 void SceneHeroTrainMode::followExperience() {
@@ -74,6 +79,7 @@ void SceneHeroTrainMode::stop() {
 void SceneHeroTrainMode::Listener1110(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
+    heroExpTimer_.cancel();
     const Value userObject = model.getUserObject();
     userObject.set("trainingHeroNum", userObject["trainingHeroNum"].asNumber() - 1);
     libScene.open<SceneHero>();
@@ -127,7 +133,7 @@ void SceneHeroTrainMode::Listener1106(const ReplyEvent& event) {
     if (event.value["ret"].asInt() == kLegacyCooling && leagcyTime_->offerAfterRefusal()) return;
     if (exception.throw_(event)) return;
 
-    if (const Value hero = event.value["hero"]; hero.isObject()) trainee_ = hero.clone();
+    if (const Value hero = event.value["hero"]; hero.isObject()) createHeroExpTimer(hero);
     heroInfoLabel_->setText(heroLine(tables, trainee_));
     bars_->show(trainee_, trainee_["exp"].asLong());
     leagcyTime_->update(event.value["time"]["time"]);

@@ -22,6 +22,7 @@ private:
 
     void addTopRow();
     void addHero();
+    void createHeroExpTimer(const Value& hero);
     void followExperience();
     void stop();
     void Listener1110(const ReplyEvent& event);
@@ -43,6 +44,7 @@ private:
     Value trainee_;
     int selectHeroSite_ = 1;
     int legacyGold_ = 0;
+    Job heroExpTimer_;
 
     IconLabel* goldLabel_ = nullptr;
     IconLabel* exploitLabel_ = nullptr;

@@ -1,6 +1,7 @@
 #include "scenes/heroes/common/CooldownTimer.h"
 
 #include "base/numbers.h"
+#include "scenes/heroes/common/layout.h"
 
 namespace kingdoms {
 
@@ -30,7 +31,7 @@ void CooldownTimer::show(const CooldownEntry& row, Seconds left) {
                                                      .x = 4,
                                                      .timestamp = left,
                                                      .fontSize = 14,
-                                                     .textColor = row.getColor(),
+                                                     .textColor = layout::lightened(row.getColor()),
                                                      .hideImg = true,
                                                      .hidden = true,
                                                      .name = "cooldown"});

@@ -17,14 +17,10 @@ struct HeroAttribute {
 };
 
 inline constexpr std::array<HeroAttribute, 3> kHeroAttributes{{
-    {"leadership",
-     "tempLeadership",
-     "hero_leadership",
-     &data::HeroType::leadership,
-     icon::kLeadership,
-     {255, 190, 233}},
-    {"tactics", "tempTactics", "hero_tactics", &data::HeroType::tactics, icon::kTactics, {162, 228, 255}},
-    {"magic", "tempMagic", "hero_magic", &data::HeroType::magic, icon::kMagic, {191, 255, 91}},
+    {"leadership", "tempLeadership", "hero_leadership", &data::HeroType::leadership, icon::kLeadership,
+     LibUI::leadershipColor},
+    {"tactics", "tempTactics", "hero_tactics", &data::HeroType::tactics, icon::kTactics, LibUI::tacticsColor},
+    {"magic", "tempMagic", "hero_magic", &data::HeroType::magic, icon::kMagic, LibUI::magicColor},
 }};
 
 /// The type's name and the hero's level, `gap` blanks apart.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "ui/Screen.h"
 
 namespace kingdoms {
@@ -24,6 +26,12 @@ inline constexpr TextStyle kHint{.size = 12, .color = {150, 178, 176}};
 constexpr TextStyle coloured(TextStyle style, Color color) {
     style.color = color;
     return style;
+}
+
+/// A pure colour with some white in it: thin red figures are lost on a dark plate.
+constexpr Color lightened(Color color) {
+    constexpr std::uint8_t kLeast = 100;
+    return {std::max(color.red, kLeast), std::max(color.green, kLeast), std::max(color.blue, kLeast)};
 }
 
 constexpr TextStyle boxed(TextStyle style, double width, Align align = Align::Left) {

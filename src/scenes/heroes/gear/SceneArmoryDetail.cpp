@@ -83,8 +83,8 @@ void SceneArmoryDetail::buy() {
     model.get(protocol::C_EQUIP_ARMORY_BUY, this, &SceneArmoryDetail::Listener1016, params);
 }
 
+// Both handlers stay registered, so that a purchase made before the last one's reply is counted too.
 void SceneArmoryDetail::Listener1016(const ReplyEvent& event) {
-    stopListening(event);
     if (exception.throw_(event)) return;
     model.setUser(event.value["user"]);
     countPurchase();
@@ -92,7 +92,6 @@ void SceneArmoryDetail::Listener1016(const ReplyEvent& event) {
 }
 
 void SceneArmoryDetail::Listener1030(const ReplyEvent& event) {
-    stopListening(event);
     if (exception.throw_(event)) return;
     emporiumItem_->remainNum = saturate<int>(emporiumItem_->remainNum.value_or(emporiumItem_->maxNum) - 1.0);
     countPurchase();

@@ -179,8 +179,8 @@ void SceneGearDetail::strengthenForGold() {
               {{"id", userEquip()["id"]}, {"magic", magic()["value"]}, {"buyMagic", 0}, {"useGold", true}});
 }
 
+// Stays registered: the button invites quick taps, and each may have raised the gear.
 void SceneGearDetail::Listener1002(const ReplyEvent& event) {
-    stopListening(event);
     const int ret = event.value["ret"].asInt();
     if (ret == kStillCooling && couttingTime_->offerAfterRefusal()) return;
     adopt(event.value, {"needGoldCoin"});
@@ -243,7 +243,7 @@ void SceneGearDetail::showExpiry() {
                              .y = kPrice.y,
                              .timestamp = secondsUntil(utils, expireTime),
                              .fontSize = 14,
-                             .textColor = LibUI::redColor});
+                             .textColor = layout::lightened(LibUI::redColor)});
     libComponent.collectButton(
         {.parent = collectGroup_, .x = kButton.x, .y = kButton.y, .onRelease = [this] { collect(); }});
 }

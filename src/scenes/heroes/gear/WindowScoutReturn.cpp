@@ -36,8 +36,7 @@ void WindowScoutReturn::init() {
 }
 
 void WindowScoutReturn::sell() {
-    if (!isClosing())
-        model.get(protocol::C_EQUIP_SELL, this, &WindowScoutReturn::Listener1024, {{"id", commod_["id"]}});
+    model.get(protocol::C_EQUIP_SELL, this, &WindowScoutReturn::Listener1024, {{"id", commod_["id"]}});
 }
 
 void WindowScoutReturn::Listener1024(const ReplyEvent& event) {

@@ -190,6 +190,10 @@ void FormationPage::showPlacedHeroes(const Value& formation) {
                                    }});
         portrait->setScale((kPlaceSize - 6) / std::max(1.0, portrait->width()));
     }
+    clearSelectedHeros(herosIds);
+}
+
+void FormationPage::clearSelectedHeros(const std::set<int>& herosIds) {
     for (const auto& [typeId, mark] : selectedHeros_) {
         if (mark) mark->setVisible(herosIds.contains(typeId));
     }
@@ -201,9 +205,9 @@ void FormationPage::setTeam(const Value& formation, int position, const Value& h
         {{"position", position}, {"isSwap", false}, {"heroId", heroId}, {"formationId", formation["id"]}});
 }
 
-// The player may have turned to another formation meanwhile, so the reply goes to the one that it names.
+// Meanwhile the player may have tapped another place or turned to another formation, so the page stays
+// registered, and each reply goes to the formation that it names.
 void FormationPage::Listener1154(const ReplyEvent& event) {
-    stopListening(event);
     if (exception.throw_(event)) return;
     const Value changed = event.value["formation"];
     for (const Value& formation : forMationData_["formations"].items()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "scenes/heroes/common/TabPage.h"
 
@@ -27,6 +28,8 @@ private:
     std::vector<int> openPlaces(const Value& formation) const;
     void showFormation(int index);
     void showPlacedHeroes(const Value& formation);
+    /// Marks the list's heroes of those types as placed, and no others.
+    void clearSelectedHeros(const std::set<int>& herosIds);
 
     void setTeam(const Value& formation, int position, const Value& heroId);
     void Listener1154(const ReplyEvent& event);

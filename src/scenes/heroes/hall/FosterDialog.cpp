@@ -99,7 +99,7 @@ void FosterDialog::addButtons(Action onClose) {
 std::int64_t FosterDialog::goldPrice() const {
     const std::string field = fmt::format("needGoldType{}", elightenType_);
     const Value listed = model[protocol::S_TRAIN_GETHEROlIST]["needGold"][field];
-    return model[protocol::C_FOSTER_FOSTER + 1]["needGold"][field].asLong(listed.asLong());
+    return model[protocol::S_FOSTER_FOSTER]["needGold"][field].asLong(listed.asLong());
 }
 
 void FosterDialog::elightenUpdate() {
@@ -180,16 +180,17 @@ void FosterDialog::addRow(Group* panel, int row, const Value& value, const char*
 
 void FosterDialog::foster() {
     if (elightenType_ != kExploitKind && model.checkLackingGold(goldPrice())) return;
-    model.get(protocol::C_FOSTER_FOSTER, this, &FosterDialog::Listener1118,
+    // The hall listens, and goes on listening: a roll is paid for even if the dialog has closed meanwhile,
+    // and after a double tap it is the second roll that the server holds.
+    const auto showRoll = guard([this](const Value& hero) { beginDeciding(hero); });
+    const auto Listener1118 = [&hall = hall_, showRoll](const ReplyEvent& event) {
+        if (hall.exception.throw_(event)) return;
+        hall.model.set(event);
+        showRoll(event.value["hero"]);
+        hall.refreshGold();
+    };
+    model.get(protocol::C_FOSTER_FOSTER, &hall_, Listener1118,
               {{"heroId", hero_["id"]}, {"type", elightenType_}});
-}
-
-void FosterDialog::Listener1118(const ReplyEvent& event) {
-    stopListening(event);
-    if (exception.throw_(event)) return;
-    model.set(event);
-    beginDeciding(event.value["hero"]);
-    hall_.refreshGold();
 }
 
 void FosterDialog::accept() {

@@ -31,7 +31,6 @@ private:
     void addRow(Group* panel, int row, const Value& value, const char* marker);
 
     void foster();
-    void Listener1118(const ReplyEvent& event);
     void accept();
     void Listener1120(const ReplyEvent& event);
     void keep();

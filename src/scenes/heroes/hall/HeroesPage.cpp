@@ -322,7 +322,8 @@ void HeroesPage::Listener1138(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
     allTrainingCost_.maxTrainingCost = event.value["nextCost"].toInt();
-    const std::int64_t slots = event.value["user"]["maxTraining"].asLong(++userMaxTraining_);
+    ++userMaxTraining_;
+    const std::int64_t slots = event.value["user"]["maxTraining"].asLong(userMaxTraining_);
     setTrainingText(model.getUserObject()["trainingHeroNum"].asInt(), slots);
     if (slots >= kMostSlots) removeNode(addButton_);
     hall_.refreshGold();

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kFirstGoldMode = 4;
 constexpr int kLastMode = 5;
+constexpr double kButtonPitch = 86;
 constexpr double kPriceY = TrainDialog::kOkButton.y - 10;
 
 }  // namespace
@@ -25,14 +26,14 @@ TrainDialog::TrainDialog(Stage& onStage, Client& of, const TrainingCosts& costs,
     addModes(!isTutored);
 
     libComponent.okButton({.parent = this,
-                           .x = kOkButton.x,
+                           .x = kOkButton.x - (isTutored ? 0 : kButtonPitch),
                            .y = kOkButton.y,
                            .onRelease = [this, isTutored, start = std::move(start)] {
                                if (start(mode_) || isTutored) removeSelf();
                            }});
     if (isTutored) return;
     libComponent.cancelButton(
-        {.parent = this, .x = kOkButton.x - 86, .y = kOkButton.y, .onRelease = [this] { removeSelf(); }});
+        {.parent = this, .x = kOkButton.x, .y = kOkButton.y, .onRelease = [this] { removeSelf(); }});
 }
 
 void TrainDialog::addModes(bool all) {
