@@ -165,6 +165,19 @@ TEST_F(HeroHallJourney, AHigherSpeedLeadsBackToTheSameHeroInView) {
     EXPECT_FALSE(shows("okButton")) << "a speed cannot be lowered";
 }
 
+TEST_F(HeroHallJourney, TheLongestSoldierNameStaysOnTheCard) {
+    const auto soldiers = [&](const data::HeroType& type) {
+        return *tables.soldierInfo.find(type.soliderId);
+    };
+    const data::HeroType& type = *std::ranges::max_element(
+        tables.herosAvator, {}, [&](const data::HeroType& row) { return soldiers(row).size(); });
+    startInCity(100).heroes[0].typeId = type.id;
+    openHeroes();
+    ASSERT_TRUE(shows(soldiers(type)));
+    EXPECT_LT(find(soldiers(type))->contentBounds().right(), 452);
+    picture("SceneHero-veteran");
+}
+
 TEST_F(HeroHallJourney, FostersKeepsAndAccepts) {
     Player& player = startInCity(12);
     Hero& hero = player.heroes[0];

@@ -10,6 +10,8 @@ namespace {
 constexpr double kPortraitFrame = 104;
 constexpr double kLeftColumn = 116;
 constexpr double kRightColumn = 226;
+constexpr double kIconRoom = 20;
+constexpr double kMargin = 4;
 
 constexpr double rowY(int row) {
     return 25 + 19 * row;
@@ -23,7 +25,7 @@ std::string heroLine(const data::Tables& tables, const Value& hero, int gap) {
 }
 
 HeroCard::HeroCard(Stage& onStage, Client& of, const Value& hero, Point at, double width)
-    : Panel(onStage, of) {
+    : Panel(onStage, of), width_(width) {
     setPosition(at);
     setName("heroCard");
     addImage("image/dialog/headBg.png", {.point = Anchor::TopLeft});
@@ -63,7 +65,15 @@ void HeroCard::addGradeAndUnits(const Value& hero) {
 
 void HeroCard::addLine(Point at, int iconFrame, const std::string& text) {
     libUI.getIconSprite({.parent = this, .x = at.x + 8, .y = at.y + 9, .frame = iconFrame})->setScale(0.85);
-    addText(text, at + Point{20, 0}, layout::kBody);
+    libUI.newLabel({.parent = this,
+                    .x = at.x + kIconRoom,
+                    .y = at.y,
+                    .text = text,
+                    .size = layout::kBody.size,
+                    .textColor = layout::kBody.color,
+                    .align = Align::Left,
+                    .bounds = {0, 0, width_ - kMargin - at.x - kIconRoom, 18},
+                    .shrinkToFit = true});
 }
 
 }  // namespace kingdoms

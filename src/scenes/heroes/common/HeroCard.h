@@ -39,6 +39,8 @@ private:
     void addAttributes(const Value& hero);
     void addSoldierAndSkill(const data::HeroType& type);
     void addLine(Point at, int iconFrame, const std::string& text);
+
+    double width_;
 };
 
 }  // namespace kingdoms
