@@ -20,6 +20,7 @@ struct Options {
     int startLevel = 1;                   ///< above 1, new characters have the tutorial behind them
     std::optional<Address> listServer{};  ///< another game server, offered as the newest
     bool cheapHashing = false;            ///< the weakest password hashing, for tests
+    bool liveCrowd = false;               ///< simulated players chat, write and raid unasked
 };
 
 }  // namespace kingdoms::standin

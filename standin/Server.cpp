@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "standin/areas/social/CrowdArea.h"
 #include "standin/net/framing.h"
 
 namespace kingdoms::standin {
@@ -11,7 +12,9 @@ Server::Server(const Options& options, const Clock& clock)
       world_(options, clock),
       dispatcher_(world_, accounts_),
       gateway_(options.port),
-      web_(options, accounts_, gateway_.port()) {}
+      web_(options, accounts_, gateway_.port()) {
+    if (options.liveCrowd) world_.area<CrowdArea>().wake(httpUrl() + "/news");
+}
 
 bool Server::poll() {
     world_.tick();

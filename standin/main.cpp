@@ -58,7 +58,7 @@ void serveUntilStopped(const Options& options) {
 }  // namespace kingdoms::standin
 
 int main(int argc, char** argv) {
-    kingdoms::standin::Options options;
+    kingdoms::standin::Options options{.liveCrowd = true};
     CLI::App app("A local game server and account service to play Kingdoms against.");
     kingdoms::standin::addFlags(app, options);
     CLI11_PARSE(app, argc, argv);

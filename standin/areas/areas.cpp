@@ -9,10 +9,12 @@
 #include "standin/areas/HeroesArea.h"
 #include "standin/areas/MineWarArea.h"
 #include "standin/areas/SilverMineArea.h"
-#include "standin/areas/SocialArea.h"
 #include "standin/areas/TrainingArea.h"
 #include "standin/areas/UserArea.h"
 #include "standin/areas/WorldArea.h"
+#include "standin/areas/social/ChatArea.h"
+#include "standin/areas/social/CrowdArea.h"
+#include "standin/areas/social/MailArea.h"
 #include "standin/areas/tasks/ActivitiesArea.h"
 #include "standin/areas/tasks/BoxesArea.h"
 #include "standin/areas/tasks/EventsArea.h"
@@ -35,7 +37,9 @@ std::vector<std::unique_ptr<Area>> makeAreas(World& world) {
     areas.push_back(std::make_unique<DistrictArea>(world));
     areas.push_back(std::make_unique<SilverMineArea>(world));
     areas.push_back(std::make_unique<MineWarArea>(world));
-    areas.push_back(std::make_unique<SocialArea>(world));
+    areas.push_back(std::make_unique<ChatArea>(world));
+    areas.push_back(std::make_unique<MailArea>(world));
+    areas.push_back(std::make_unique<CrowdArea>(world));
     areas.push_back(std::make_unique<TasksArea>(world));
     areas.push_back(std::make_unique<EventsArea>(world));
     areas.push_back(std::make_unique<ActivitiesArea>(world));

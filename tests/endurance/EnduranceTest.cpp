@@ -26,7 +26,7 @@ int setting(const char* name, int fallback) {
 /// A fresh world with one character, who has the means to try everything.
 struct Episode {
     explicit Episode(int number)
-        : server({.startLevel = kLevels[number % kLevels.size()]}),
+        : server({.startLevel = kLevels[number % kLevels.size()], .liveCrowd = true}),
           game(server),
           player(server, game, number) {
         fmt::print(stderr, "episode {}\n", number);

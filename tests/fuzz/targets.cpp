@@ -2,11 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 
+#include "base/utf8.h"
 #include "runtime/LibSocket.h"
 #include "scenes/battle/playback/LaneBattleReport.h"
 #include "scenes/battle/playback/SingleBattleReport.h"
+#include "scenes/social/chat/chatMarkup.h"
+#include "scenes/social/mail/mailMarkup.h"
 #include "support/RuntimeRig.h"
 
 namespace kingdoms {
@@ -55,8 +59,35 @@ void feedLaneReport(std::string_view input) {
             "the lanes exist");
 }
 
+/// A line has three tags of its own; a link adds two, and a colour in its caption two more.
+void requireInert(std::string_view line) {
+    std::vector<std::string> eventData;
+    const std::string entry = chatMarkup::pageEntry(line, kWhite, eventData);
+    const auto tags = std::ranges::count(entry, '<');
+    require(eventData.empty() ? tags == 3 : tags == 5 || tags == 7, "a line brings no tag but its link's");
+    require(std::ranges::count(entry, '"') == tags - 3, "a line brings no attribute but its link's");
+    require(entry == utf8::sanitize(entry) && entry.find('\0') == entry.npos, "a line cannot end the page");
+    chatMarkup::targetOf("vantor:1", eventData);
+}
+
+/// The input is a chat line, a notice, and every text of a report's mail.
+void feedChatMarkup(std::string_view input) {
+    requireInert(input);
+    const auto notice = chatMarkup::readJumpLink(input);
+    require(!notice.url || notice.url->starts_with("http://"), "only web addresses are opened");
+
+    const std::string text(input);
+    const MailRecord mail{.type = MailRecord::kReport, .title = text, .content = text, .report = text};
+    const std::string userId = mailMarkup::bodyOf(mail).userId.value_or("");
+    require(userId.find_first_not_of("0123456789") == userId.npos, "a player's id is digits");
+    const std::string link = mailMarkup::battleLink(mail, input);
+    const auto shared = chatMarkup::splitAtLink(link);
+    require(shared && shared->before.empty() && shared->after.empty(), "a shared battle is one whole link");
+    requireInert(link);
+}
+
 constexpr std::array kTargets{FuzzTarget{"frames", feedFrames}, FuzzTarget{"singleReport", feedSingleReport},
-                              FuzzTarget{"laneReport", feedLaneReport}};
+                              FuzzTarget{"laneReport", feedLaneReport}, FuzzTarget{"chatMarkup", feedChatMarkup}};
 
 }  // namespace
 
