@@ -5,6 +5,7 @@
 #include "base/utf8.h"
 #include "standin/alliances.h"
 #include "standin/areas/CityArea.h"
+#include "standin/areas/social/MailArea.h"
 #include "standin/battle/battle.h"
 #include "standin/rules.h"
 
@@ -175,9 +176,10 @@ Value DistrictArea::attack(Player& player, const Value& params) {
     player.protectTime = 0;
     world.startCooldown(player.cooldown(data::COOLDOWN_ORDER), kAttackCooldown);
     world.postReportMail(player, outcome.won, fmt::format("โจมตี{}", target->user.name),
-                         fmt::format("ท่านยกทัพไปโจมตีเมืองของ{}", target->user.name), outcome.reportId);
+                         fmt::format("ท่านยกทัพไปโจมตีเมืองของ {}", MailArea::mention(*target)),
+                         outcome.reportId);
     world.postReportMail(*target, !outcome.won, fmt::format("ถูก{}โจมตี", player.user.name),
-                         fmt::format("{}ยกทัพมาโจมตีเมืองของท่าน", player.user.name), outcome.reportId);
+                         fmt::format("{} ยกทัพมาโจมตีเมืองของท่าน", MailArea::mention(player)), outcome.reportId);
     world.record(player, data::Deed::AttackPlayer);
     return {{"report", outcome.reportId}};
 }
@@ -200,7 +202,8 @@ Value DistrictArea::conquer(Player& player, const Value& params) {
     const Outcome outcome = fightSingle(world, sideOf(tables, player), sideOf(tables, *target));
     if (outcome.won) cities.subjugate(player, *target);
     world.postReportMail(*target, !outcome.won, fmt::format("{}บุกยึดเมือง", player.user.name),
-                         fmt::format("{}ยกทัพมาหมายจะให้ท่านเป็นเมืองขึ้น", player.user.name), outcome.reportId);
+                         fmt::format("{} ยกทัพมาหมายจะให้ท่านเป็นเมืองขึ้น", MailArea::mention(player)),
+                         outcome.reportId);
     return {{"report", outcome.reportId}};
 }
 

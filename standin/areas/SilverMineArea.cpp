@@ -4,6 +4,7 @@
 
 #include "standin/alliances.h"
 #include "standin/areas/DistrictArea.h"
+#include "standin/areas/social/MailArea.h"
 #include "standin/battle/battle.h"
 #include "standin/rules.h"
 
@@ -156,7 +157,8 @@ Value SilverMineArea::occupy(Player& player, const Value& params) {
     world.startCooldown(player.cooldown(data::COOLDOWN_ORDER), kOccupyCooldown);
     if (holder) {
         world.postReportMail(*holder, !outcome.won, fmt::format("{}บุกชิงเหมือง", player.user.name),
-                             fmt::format("{}ยกทัพมาชิงเหมืองเงินของท่าน", player.user.name), outcome.reportId);
+                             fmt::format("{} ยกทัพมาชิงเหมืองเงินของท่าน", MailArea::mention(player)),
+                             outcome.reportId);
     }
     if (outcome.won) {
         if (holder) release(*holder);

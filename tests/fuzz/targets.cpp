@@ -87,7 +87,8 @@ void feedChatMarkup(std::string_view input) {
 }
 
 constexpr std::array kTargets{FuzzTarget{"frames", feedFrames}, FuzzTarget{"singleReport", feedSingleReport},
-                              FuzzTarget{"laneReport", feedLaneReport}, FuzzTarget{"chatMarkup", feedChatMarkup}};
+                              FuzzTarget{"laneReport", feedLaneReport},
+                              FuzzTarget{"chatMarkup", feedChatMarkup}};
 
 }  // namespace
 

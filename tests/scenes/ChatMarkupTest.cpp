@@ -62,7 +62,8 @@ TEST(MailMarkup, OnlyAReportsMarksAreRead) {
         std::string content;
         mailMarkup::Body body;
     } cases[] = {
-        {3, R"(a[<@button.2.attack_12>]<b>b</b><a href="http://x/y">c</a>[<@button.2.attack_3>])",
+        {3,
+         R"(a[<@button.2.attack_12>]<b>b</b><a href="http://x/y">c</a>[<@button.2.attack_3>])",
          {"abc", "12", "http://x/y"}},
         {3, R"(<b>a</b><a href="file:///x">b</a>)", {R"(<b>a</b><a href="file:///x">b</a>)"}},
         {3, "[<@button.2.attack_1x>][<@button.2.attack_>]", {"[<@button.2.attack_1x>]", ""}},

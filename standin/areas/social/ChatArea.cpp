@@ -41,7 +41,8 @@ Value ChatArea::say(const Player& speaker, int channel, const std::string& messa
     return line;
 }
 
-/// The reply is the speaker's own copy of the line. A client reads no `ret` in it, so a refusal is a line too.
+/// The reply is the speaker's own copy of the line. A client reads no `ret` in it, so a refusal is a line
+/// too.
 Value ChatArea::chat(Player& player, const Value& params) {
     const int channel = params["channel"].asInt();
     const std::string message = params["message"].asText();

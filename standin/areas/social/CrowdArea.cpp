@@ -20,14 +20,9 @@ constexpr Seconds kBetweenRaids = 20 * kMinute;
 constexpr double kLinkChance = 0.25;
 
 constexpr std::array kWorldLines{
-    "มีใครจะไปตีทัพใหญ่ด้วยกันไหม ขาดอีกสองคน",
-    "พลังเวทกำลังขึ้น รีบไปตีบวกกันเถอะ",
-    "ตีบวกพลาดสามครั้งติด เงินหมดคลังแล้ว",
-    "พันธมิตรของเรารับสมาชิกเพิ่ม สมัครมาได้เลย",
-    "ขุนพลคนไหนเหมาะกับแถวหน้าที่สุด",
-    "วงล้อนำโชควันนี้ใจดีจริง ๆ",
-    "อย่าลืมเก็บภาษีก่อนเข้านอนนะทุกท่าน",
-    "ใครมาชิงเหมืองของข้า เตรียมตัวไว้ให้ดี",
+    "มีใครจะไปตีทัพใหญ่ด้วยกันไหม ขาดอีกสองคน",  "พลังเวทกำลังขึ้น รีบไปตีบวกกันเถอะ",    "ตีบวกพลาดสามครั้งติด เงินหมดคลังแล้ว",
+    "พันธมิตรของเรารับสมาชิกเพิ่ม สมัครมาได้เลย", "ขุนพลคนไหนเหมาะกับแถวหน้าที่สุด",      "วงล้อนำโชควันนี้ใจดีจริง ๆ",
+    "อย่าลืมเก็บภาษีก่อนเข้านอนนะทุกท่าน",        "ใครมาชิงเหมืองของข้า เตรียมตัวไว้ให้ดี",
 };
 constexpr std::array kKingdomLines{
     "ศึกชิงเหมืองรอบหน้า ขอให้มากันพร้อมหน้า",
@@ -54,16 +49,16 @@ struct Letter {
 
 constexpr std::array<Letter, 12> kLetters{{
     {"ทักทาย", "ได้ยินชื่อเมืองของท่านมานาน วันนี้จึงเขียนมาทำความรู้จัก หวังว่าเราจะเป็นเพื่อนบ้านที่ดีต่อกัน"},
-    {"ชวนตีทัพใหญ่", "ทีมของข้ายังขาดแนวหน้าอีกหนึ่งคน หากท่านว่าง เชิญมาร่วมรบด้วยกัน"},
+    {"ชวนรบ", "ทีมของข้ายังขาดแนวหน้าอีกหนึ่งคน หากท่านว่าง เชิญมาร่วมรบด้วยกัน"},
     {"ขอสงบศึก", "เรารบกันมามากพอแล้ว ต่างฝ่ายต่างพัฒนาเมืองของตนเถิด"},
     {"เคล็ดลับ", "จงตีบวกเมื่อพลังเวทขึ้นสูง จะประหยัดเงินไปได้มาก"},
     {"คำท้า", "เขาว่าขุนพลของท่านเก่งนัก ข้าอยากลองฝีมือดูสักครั้ง"},
     {"ขอบใจ", "ศึกคราวก่อนได้ท่านช่วยไว้ ข้าจะไม่ลืมบุญคุณ"},
-    {"เหมืองว่าง", "เหมืองเงินใกล้เมืองท่านไม่มีใครครอง รีบไปก่อนจะถูกชิง"},
+    {"ข่าวดี", "เหมืองเงินใกล้เมืองท่านไม่มีใครครอง รีบไปก่อนจะถูกชิง"},
     {"เตือนภัย", "สายของข้าเห็นทัพแปลกหน้ามุ่งไปทางเมืองท่าน จัดกระบวนทัพไว้ให้พร้อม"},
     {"ถามข่าว", "ไม่เห็นท่านในห้องสนทนาหลายวัน สบายดีหรือไม่"},
-    {"ชวนค้าขาย", "เมืองของข้าเปิดรับพ่อค้าทุกแคว้น เชิญส่งกองคาราวานมาได้"},
-    {"ยินดีด้วย", "เมืองของท่านเติบโตเร็วนัก ขอให้รุ่งเรืองยิ่งขึ้นไป"},
+    {"ค้าขาย", "เมืองของข้าเปิดรับพ่อค้าทุกแคว้น เชิญส่งกองคาราวานมาได้"},
+    {"ยินดี", "เมืองของท่านเติบโตเร็วนัก ขอให้รุ่งเรืองยิ่งขึ้นไป"},
     {"นัดพบ", "คืนนี้เจอกันที่ห้องสนทนาของแคว้น มีเรื่องสำคัญจะหารือ"},
 }};
 
@@ -76,7 +71,8 @@ struct CrowdState {
 };
 
 std::string link(std::string_view linkType, const Value& data, std::string_view caption) {
-    return fmt::format(R"(<a href="{}">{}</a>)", Value{{"linkType", linkType}, {"data", data}}.dump(), caption);
+    return fmt::format(R"(<a href="{}">{}</a>)", Value{{"linkType", linkType}, {"data", data}}.dump(),
+                       caption);
 }
 
 }  // namespace
@@ -191,7 +187,7 @@ void CrowdArea::announce(const Player& player) {
 void CrowdArea::fillMailbox(Player& player) {
     auto& post = world.area<MailArea>();
     for (const auto& [title, content] : kLetters) post.postLetter(someone(), player, title, content);
-    post.postAllianceMail(someone(), player, "เทียบเชิญ",
+    post.postAllianceMail(someone(), player, "คำเชิญ",
                           "พันธมิตรของเรากำลังมองหาเจ้าเมืองฝีมือดี เปิดหน้าพันธมิตรแล้วสมัครเข้ามาได้เลย");
     teamRaid(player);
 }
@@ -199,10 +195,11 @@ void CrowdArea::fillMailbox(Player& player) {
 void CrowdArea::raid(Player& player) {
     const Player& raider = rivalOf(player);
     const Outcome outcome = fightSingle(world, sideOf(tables, raider), sideOf(tables, player));
-    world.postReportMail(player, !outcome.won, outcome.won ? "เมืองแตก" : "รักษาเมืองได้",
-                         fmt::format("{} ยกทัพมาโจมตีเมืองของท่าน ฝ่ายท่านเสียทหาร {} นาย ฝ่ายข้าศึกเสีย {} นาย",
-                                     MailArea::mention(raider), outcome.defenderLosses, outcome.attackerLosses),
-                         outcome.reportId);
+    world.postReportMail(
+        player, !outcome.won, outcome.won ? "เมืองแตก" : "ชนะศึก",
+        fmt::format("{} ยกทัพมาโจมตีเมืองของท่าน ฝ่ายท่านเสียทหาร {} นาย ฝ่ายข้าศึกเสีย {} นาย",
+                    MailArea::mention(raider), outcome.defenderLosses, outcome.attackerLosses),
+        outcome.reportId);
 }
 
 void CrowdArea::teamRaid(Player& player) {

@@ -15,7 +15,8 @@ constexpr int kAllianceMail = 5;
 constexpr int kAllLettersList = 11;
 constexpr int kLetterList = 12;
 constexpr int kAllianceList = 13;
-constexpr std::array kLists{kAllLettersList, kLetterList, kAllianceList, Mail::kReportList, Mail::kSystemList};
+constexpr std::array kLists{kAllLettersList, kLetterList, kAllianceList, Mail::kReportList,
+                            Mail::kSystemList};
 constexpr int kPageSize = 11;
 
 // The refusals of deleting and marking.
@@ -80,7 +81,7 @@ MailArea::MailArea(World& home) : Area(home) {
 
 void MailArea::onNewPlayer(Player& player) {
     if (player.isSimulated) return;
-    world.postSystemMail(player, "ยินดีต้อนรับ",
+    world.postSystemMail(player, "ต้อนรับ",
                          "ขอต้อนรับเจ้าเมืองคนใหม่สู่ดินแดนสามแคว้น จงพัฒนาเมือง ฝึกขุนพล และทำภารกิจให้สำเร็จ "
                          "แล้วชื่อของท่านจะเลื่องลือไปทั่วแผ่นดิน");
 }

@@ -1,6 +1,7 @@
 #include "scenes/social/chat/SceneChat.h"
 
 #include "base/log.h"
+#include "base/numbers.h"
 #include "runtime/FileTool.h"
 #include "runtime/LibSocket.h"
 #include "scenes/social/chat/NoticeTicker.h"
@@ -60,8 +61,12 @@ void SceneChat::addChannels() {
         [this, channels](const RadioGroup& radios) { channel_ = channels[radios.value().value_or(1) - 1]; });
     for (int i = 0; i < std::ssize(channels); ++i) {
         libUI
-            .newRadioButton(
-                {.parent = ui, .x = 60 + 90 * i, .y = 25, .text = _(captions[i]), .value = i + 1, .group = group})
+            .newRadioButton({.parent = ui,
+                             .x = 60 + 90 * i,
+                             .y = 25,
+                             .text = _(captions[i]),
+                             .value = i + 1,
+                             .group = group})
             ->setEnabled(channels[i] != 0);
     }
     group->buttons().front()->setSelected(true);
@@ -78,9 +83,9 @@ void SceneChat::addInput() {
                                   .beganHandler = [this] { shiftPage(-kLift); },
                                   .endedHandler = [this] { shiftPage(0); }});
     libComponent.blueSmallButton({.parent = ui,
-                                  .x = 384,
+                                  .x = 382,
                                   .y = kFieldArea.center().y,
-                                  .width = 42,
+                                  .width = 36,
                                   .height = kFieldArea.height,
                                   .text = _("button_sent"),
                                   .onRelease = [this] { sendTypedLine(); }});

@@ -73,8 +73,8 @@ std::string inertCaption(std::string_view caption) {
         return inertCaptionText(caption);
 
     return fmt::format("{}{}{}{}{}", inertCaptionText(caption.substr(0, start)), tag,
-                       inertCaptionText(caption.substr(start + kTagLength, end - start - kTagLength)), kFontEnd,
-                       inertCaptionText(caption.substr(end + kFontEnd.size())));
+                       inertCaptionText(caption.substr(start + kTagLength, end - start - kTagLength)),
+                       kFontEnd, inertCaptionText(caption.substr(end + kFontEnd.size())));
 }
 
 }  // namespace

@@ -51,8 +51,9 @@ void MailEditor::send() {
         libUI.newAlert(_(alertKey));
         return;
     }
-    model.get(protocol::C_MAIL_SEND, this, &MailEditor::Listener1710,
-              {{"name", receiver_->getText()}, {"title", subject_->getText()}, {"content", body_->getText()}});
+    model.get(
+        protocol::C_MAIL_SEND, this, &MailEditor::Listener1710,
+        {{"name", receiver_->getText()}, {"title", subject_->getText()}, {"content", body_->getText()}});
 }
 
 void MailEditor::Listener1710(const ReplyEvent& event) {

@@ -12,7 +12,7 @@ public:
     using Screen::Screen;
 
 protected:
-    static constexpr double kButtonRow = 294;
+    static constexpr double kButtonRow = 290;
 
     struct Form {
         std::string receiver;

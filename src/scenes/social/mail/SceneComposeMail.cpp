@@ -2,8 +2,10 @@
 
 namespace kingdoms {
 
-void SceneComposeMail::init(const std::string& receiver, const std::string& subject, const std::string& body) {
-    addForm({.receiver = receiver, .subject = subject, .body = body, .lineHeight = 40, .sendKey = "button_sent"});
+void SceneComposeMail::init(const std::string& receiver, const std::string& subject,
+                            const std::string& body) {
+    addForm(
+        {.receiver = receiver, .subject = subject, .body = body, .lineHeight = 40, .sendKey = "button_sent"});
     libComponent.returnButton({.parent = ui, .onRelease = [this] { leave(); }});
 }
 

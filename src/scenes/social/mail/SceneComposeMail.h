@@ -9,7 +9,8 @@ class SceneComposeMail : public MailEditor {
 public:
     using MailEditor::MailEditor;
 
-    void init(const std::string& receiver = {}, const std::string& subject = {}, const std::string& body = {});
+    void init(const std::string& receiver = {}, const std::string& subject = {},
+              const std::string& body = {});
 };
 
 }  // namespace kingdoms

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t kRowsInView = 5;
 constexpr int kTitleLength = 8;
-constexpr double kButtonRow = 294;
+constexpr double kButtonRow = 290;
 
 int code(MailListType type) {
     return static_cast<int>(type);

@@ -16,7 +16,7 @@ constexpr Rect kBodyArea{32, 103, 415, 153};
 constexpr double kJumpLineHeight = 30;
 constexpr int kTitleLength = 15;
 
-constexpr double kButtonRow = 294;
+constexpr double kButtonRow = 290;
 constexpr double kLeftEdge = 10;
 constexpr double kButtonWidth = 70;
 
@@ -64,8 +64,9 @@ void SendMail::addBox(const Rect& area, const std::string& text, double indent) 
                     .height = area.height,
                     .imgPath = "image/components/contentBg.png",
                     .cuts = TextAreaOptions().cuts});
-    ui->addText(text, {area.x + indent, area.y + 4},
-                {.size = 13, .color = LibUI::brightYellowColor, .width = area.width - indent - 4, .height = 20});
+    ui->addText(
+        text, {area.x + indent, area.y + 4},
+        {.size = 13, .color = LibUI::brightYellowColor, .width = area.width - indent - 4, .height = 20});
 }
 
 std::string SendMail::sender() const {
@@ -105,13 +106,14 @@ void SendMail::addButtons(const mailMarkup::Body& body) {
     }
     addButton(80, "mail_Delete", ButtonColor::Red, [this] { deleteMail(); });
     if (body.userId)
-        addButton(260, "mail_view_him", ButtonColor::Blue, [this, userId = *body.userId] { locate(userId); });
+        addButton(260, "mail_view_him", ButtonColor::BlueSmall,
+                  [this, userId = *body.userId] { locate(userId); });
     if (isReport) {
         libUI.newButton({.parent = ui,
                          .x = kLeftEdge + 205,
                          .y = kButtonRow,
                          .width = 102,
-                         .buttonColor = ButtonColor::Blue,
+                         .buttonColor = ButtonColor::BlueSmall,
                          .text = _("view_gear"),
                          .size = 12,
                          .onRelease = [this] { share(); }});
