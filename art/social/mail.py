@@ -37,9 +37,8 @@ def _rows():
     edge = inset_rect(*ROW, 0.6, radius=5, stroke=BRONZE, stroke_width=0.8, opacity=0.6)
     yield picture("image/mail/mailBg.png", *ROW, plate, edge)
     warmth = inset_rect(*ROW, 1, fade(darker(AMBER, 0.3), 0.85, 0.25, angle=90), 5)
-    yield picture(
-        "image/mail/u19_original.png", *ROW, warmth, rim(*ROW, 5, 1), glow(gem(11, 18.5, 3.6, RED), YELLOW, 1.5)
-    )
+    lamp = glow(gem(11, 18.5, 3.6, RED), YELLOW, 1.5)
+    yield picture("image/mail/u19_original.png", *ROW, warmth, rim(*ROW, 5, 1), lamp)
 
 
 def _signs():
@@ -68,4 +67,5 @@ def pictures():
     yield from _signs()
     yield from _categories()
     shade = rect(0, 0, 400, 19, linear((BLACK, 0), (BLACK, 0.45), (BLACK, 0.45), (BLACK, 0), angle=90))
-    yield picture("image/components/mask_chat.png", 400, 20, shade, place(divider(400, GOLD), 200, 19, opacity=0.6))
+    rule = place(divider(400, GOLD), 200, 19, opacity=0.6)
+    yield picture("image/components/mask_chat.png", 400, 20, shade, rule)
