@@ -1,13 +1,15 @@
 #include "app/AppNavigator.h"
+#include "scenes/social/alliance/SceneAlliance.h"
+#include "scenes/social/alliance/SceneAllianceList.h"
 
 namespace kingdoms {
 
 SceneBase* AppNavigator::sceneAlliance() {
-    return notBuilt("SceneAlliance");
+    return client_.libScene.build<SceneAlliance>();
 }
 
 SceneBase* AppNavigator::sceneAllianceList() {
-    return notBuilt("SceneAllianceList");
+    return client_.libScene.build<SceneAllianceList>();
 }
 
 }  // namespace kingdoms

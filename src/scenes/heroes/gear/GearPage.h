@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/heroes/common/TabPage.h"
+#include "ui/TabPage.h"
 #include "scenes/heroes/gear/GearLook.h"
 #include "scenes/heroes/gear/SceneGear.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "scenes/heroes/common/TabPage.h"
+#include "ui/TabPage.h"
 
 namespace kingdoms {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/heroes/common/TabPage.h"
+#include "ui/TabPage.h"
 #include "ui/kit/Purse.h"
 
 namespace kingdoms {
