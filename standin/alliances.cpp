@@ -1,12 +1,13 @@
 #include "standin/alliances.h"
 
+#include "data/badges.h"
+
 namespace kingdoms::standin {
 namespace {
 
 constexpr int kCountries = 3;
 constexpr std::size_t kPerCountry = 8;
 constexpr std::size_t kUnattachedPerCountry = 2;
-constexpr int kHighestBadgeLevel = 12;
 constexpr int kBadgesPerLevel = 10;
 
 constexpr std::array<std::array<const char*, kPerCountry>, kCountries> kNames{{
@@ -23,7 +24,7 @@ std::vector<Player*> strongestFirst(World& world, int countryId) {
 }
 
 Alliance& foundSimulated(World& world, Player& leader, const char* name) {
-    const int badgeLevel = std::clamp(leader.level() / 8 - 2, 1, kHighestBadgeLevel);
+    const int badgeLevel = std::clamp(leader.level() / 8 - 2, 1, data::kTopBadgeLevel);
     const int badgeId = world.random().between(1, badgeLevel * kBadgesPerLevel);
     Alliance& alliance = foundAlliance(world, leader, name, badgeId);
     alliance.level = std::max(1, leader.level() / 5 - 4);

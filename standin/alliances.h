@@ -35,8 +35,12 @@ struct Membership {
     static constexpr int kLowestPost = 7;
 
     int post = kLowestPost;  ///< a row of `allianceOfficiaInfo`
+    int contribute = 0;
 
-    void fields(Archive& field) { field("post", post); }
+    void fields(Archive& field) {
+        field("post", post);
+        field("contribute", contribute);
+    }
 };
 
 /// `world.state<Alliances>()`.

@@ -1,6 +1,6 @@
 """The flags of the countries and the badges of alliances.
 
-world/country_1 to 3: 24 by 28.  icon/alliances/1 to 134: 60 by 60.
+world/country_0 (no country) to 3: 24 by 28.  icon/alliances/1 to 134: 60 by 60.
 icon/alliancesBg: 4 by 3 frames of 90 by 90.  icon/alliancesSmallBg: 4 by 3 frames of 30 by 30.
 """
 
@@ -15,6 +15,7 @@ from kit.palette import (
     CRIMSON,
     EMERALD,
     GOLD,
+    IRON,
     SAPPHIRE,
     SILVER,
     TEAL,
@@ -29,7 +30,8 @@ BADGE = 60
 BADGE_COUNT = 134
 BADGE_LEVELS = 12
 
-_COUNTRY_SIGNS = {1: symbols.drop, 2: symbols.leaf, 3: symbols.flame}
+_FLAG_COLOURS = {0: IRON, **COUNTRY_COLOURS}
+_COUNTRY_SIGNS = {0: symbols.crescent, 1: symbols.drop, 2: symbols.leaf, 3: symbols.flame}
 _DEVICES = (
     beasts.dragon,
     beasts.tiger,
@@ -68,7 +70,7 @@ _SHAPES = (
 
 
 def _country_flag(country):
-    cloth = path("M3.5 3H20.5V21L12 26.5L3.5 21Z", lit(COUNTRY_COLOURS[country]), stroke=GOLD, stroke_width=1)
+    cloth = path("M3.5 3H20.5V21L12 26.5L3.5 21Z", lit(_FLAG_COLOURS[country]), stroke=GOLD, stroke_width=1)
     sign = place(tinted(_COUNTRY_SIGNS[country](), CREAM, 0.85), 12, 13, 0.13)
     return outline(cloth + sign + rect(1, 1.5, 22, 2.5, tube(GOLD, 180), 1.2), 0.6)
 
@@ -99,7 +101,7 @@ def _badge_ground(level):
 
 def pictures():
     """Flags, badges and the grounds that show a badge's level."""
-    for country in COUNTRY_COLOURS:
+    for country in _FLAG_COLOURS:
         yield picture(f"image/world/country_{country}.png", 24, 28, _country_flag(country))
     for index in range(BADGE_COUNT):
         yield picture(f"image/icon/alliances/{index + 1}.png", BADGE, BADGE, _badge(index))

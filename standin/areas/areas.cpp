@@ -15,6 +15,10 @@
 #include "standin/areas/social/ChatArea.h"
 #include "standin/areas/social/CrowdArea.h"
 #include "standin/areas/social/MailArea.h"
+#include "standin/areas/alliance/AdmissionArea.h"
+#include "standin/areas/alliance/AllianceArea.h"
+#include "standin/areas/alliance/AllianceTechArea.h"
+#include "standin/areas/alliance/MembersArea.h"
 #include "standin/areas/tasks/ActivitiesArea.h"
 #include "standin/areas/tasks/BoxesArea.h"
 #include "standin/areas/tasks/EventsArea.h"
@@ -40,6 +44,10 @@ std::vector<std::unique_ptr<Area>> makeAreas(World& world) {
     areas.push_back(std::make_unique<ChatArea>(world));
     areas.push_back(std::make_unique<MailArea>(world));
     areas.push_back(std::make_unique<CrowdArea>(world));
+    areas.push_back(std::make_unique<AllianceArea>(world));
+    areas.push_back(std::make_unique<AdmissionArea>(world));
+    areas.push_back(std::make_unique<MembersArea>(world));
+    areas.push_back(std::make_unique<AllianceTechArea>(world));
     areas.push_back(std::make_unique<TasksArea>(world));
     areas.push_back(std::make_unique<EventsArea>(world));
     areas.push_back(std::make_unique<ActivitiesArea>(world));

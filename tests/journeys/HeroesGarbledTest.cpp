@@ -1,19 +1,10 @@
 #include "support/HeroesJourney.h"
+#include "support/garbling.h"
 
 namespace kingdoms {
 namespace {
 
 using namespace protocol;
-
-/// Replaces every plain field but those that lead from one screen to the next.
-void garble(const Value& record, const Value& junk) {
-    for (const Value& child : record.items()) garble(child, junk);
-    for (const Value::Field& field : record.fields()) {
-        const bool isKept = field.key == "op" || field.key == "ret" || field.key == "id" ||
-                            field.key == "typeId" || field.key == "serverTime";
-        if (!isKept && field.value.empty()) record.set(field.key, junk.clone());
-    }
-}
 
 class HeroesGarbledJourney : public HeroesJourney, public testing::WithParamInterface<const char*> {
 protected:
@@ -30,15 +21,7 @@ protected:
             if (shows("WindowError")) tapOk();
             wait(700);
         }
-        for (int tries = 0; tries < 12 && screenName() != "SceneMain"; ++tries) {
-            constexpr std::array kWaysOut{"cancelButton", "okButton", "button_cancel", "returnButton"};
-            const auto* way =
-                std::ranges::find_if(kWaysOut, [this](const char* name) { return shows(name); });
-            ASSERT_NE(way, kWaysOut.end()) << describe();
-            tap(*way);
-            settle();
-        }
-        EXPECT_EQ(screenName(), "SceneMain") << describe();
+        backOutToCity(*this);
     }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/TabPage.h"
 #include "scenes/heroes/gear/GearLook.h"
 #include "scenes/heroes/gear/SceneGear.h"
+#include "ui/TabPage.h"
 
 namespace kingdoms {
 

@@ -31,10 +31,10 @@ void AllianceGrid::allianceRenderer(ListItem* cell, const Value& alliance) {
     cell->setName("alliance" + alliance["id"].asText());
     addBadge(libUI, cell, {kCell / 2, kCell / 2}, alliance["badgeId"], alliance["badgeLevel"], {kCell, 42});
     addFlag(cell, {kCell - 12, 14}, country);
-    if (showsLevels_) {
-        addFitted(cell, {3, kCell - 9, kCell - 6}, "Lv." + alliance["level"].asText(),
-                {.size = 12, .font = Font::Bold, .shadow = kBlack});
-    }
+    if (!showsLevels_) return;
+    cell->addRect({2, kCell - 17, 37, 15}, {.fill = kBlack.withAlpha(190), .cornerRadius = 6});
+    addFitted(cell, {20.5, kCell - 9.5, 33, Anchor::Center}, "Lv." + alliance["level"].asText(),
+              {.size = 11, .font = Font::Bold, .color = LibUI::brightYellowColor});
 }
 
 void AllianceGrid::toApplyScene(const Value& alliance) {

@@ -60,9 +60,9 @@ void AllianceInfoPage::addBadgeControls() {
 void AllianceInfoPage::addPostControls() {
     promoteButton_ = libUI.newButton({
         .parent = this,
-        .x = kNextPost.right() - 52,
+        .x = kNextPost.right() - 60,
         .y = kNextPost.center().y,
-        .width = 100,
+        .width = 116,
         .height = 30,
         .buttonColor = ButtonColor::Blue,
         .text = _("alliance_button_promote"),
@@ -77,7 +77,8 @@ void AllianceInfoPage::addMotto() {
     addFitted(this, {kColumn, captionY, 200}, _("alliance_motto"), kHeading);
     motto_ = libUI.newTextArea(
         {.parent = this, .x = kMotto.x, .y = kMotto.y, .width = kMotto.width, .height = kMotto.height});
-    mottoButton_ = addEditButton({kMotto.right() - 15, captionY}, "editMotto", [this] { showMottoEditField(); });
+    mottoButton_ =
+        addEditButton({kMotto.right() - 15, captionY}, "editMotto", [this] { showMottoEditField(); });
 }
 
 Button* AllianceInfoPage::addEditButton(Point at, const std::string& name, Action action) {
@@ -113,8 +114,9 @@ void AllianceInfoPage::drawFacts(const Value& info) {
     const Value alliance = info["alliance"];
     facts_->removeChildren();
     addBadge(libUI, facts_, badgeCenter_, alliance["badgeId"], alliance["badgeLevel"]);
-    addStandardCaption(facts_, badgeCenter_,
-                       _("alliance_info_label_emblem_Level", {{"badgeLevel", alliance["badgeLevel"].asText()}}));
+    addStandardCaption(
+        facts_, badgeCenter_,
+        _("alliance_info_label_emblem_Level", {{"badgeLevel", alliance["badgeLevel"].asText()}}));
 
     addFitted(facts_, {kColumn, kCountry.y, 205}, nameLine(alliance), kTitle);
     addFlag(facts_, {kCountry.x - 16, kCountry.y + 1}, tables.countrys.find(alliance["countryId"]));
@@ -126,7 +128,7 @@ void AllianceInfoPage::drawFacts(const Value& info) {
     addFitted(facts_, {kMotto.right(), 89, 104, Anchor::CenterRight},
               _("alliance_info_label_member", {{"currentMember", alliance["currMember"].asText()},
                                                {"maxMember", alliance["maxMember"].asText()}}));
-    addFitted(facts_, {kColumn + 8, kNextPost.center().y, 170},
+    addFitted(facts_, {kColumn + 8, kNextPost.center().y, 156},
               _("alliance_next_post_name") + info["nextPost"]["name"].asText(), kHeading);
 }
 
@@ -141,19 +143,21 @@ void AllianceInfoPage::chooseBadge() {
 }
 
 void AllianceInfoPage::confirmUpgrade() {
-    libUI.newConfirm(this, _("gold_to_alliance_upgrade", {{"needCoin", stored()["nextBadgeLevel"]["goldCost"]}}),
-                     [this] { request(protocol::C_ALLIANCE_UPGRADE_BADGE, &AllianceInfoPage::Listener1212); });
+    libUI.newConfirm(
+        this, _("gold_to_alliance_upgrade", {{"needCoin", stored()["nextBadgeLevel"]["goldCost"]}}),
+        [this] { request(protocol::C_ALLIANCE_UPGRADE_BADGE, &AllianceInfoPage::Listener1212); });
 }
 
 void AllianceInfoPage::showMottoEditField() {
     if (!mottoField_) {
-        mottoField_ = libUI.newTextInput({.parent = this,
-                                          .x = kMotto.x,
-                                          .y = kMotto.y,
-                                          .width = kMotto.width,
-                                          .height = kMotto.height,
-                                          .root = &screen(),
-                                          .submitHandler = [this](const std::string& text) { sendMotto(text); }});
+        mottoField_ =
+            libUI.newTextInput({.parent = this,
+                                .x = kMotto.x,
+                                .y = kMotto.y,
+                                .width = kMotto.width,
+                                .height = kMotto.height,
+                                .root = &screen(),
+                                .submitHandler = [this](const std::string& text) { sendMotto(text); }});
     }
     mottoField_->setText(motto_->text());
     mottoField_->setVisible(true);

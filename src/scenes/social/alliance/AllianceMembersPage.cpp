@@ -117,14 +117,15 @@ void AllianceMembersPage::addSubTabs() {
 void AllianceMembersPage::memberRenderer(ListItem* row, const Value& member) {
     constexpr double kMiddle = kMemberRow / 2;
     const bool isLeader = member["officialId"].toInt() == kLeaderPost;
-    const TextStyle style{.color = isLeader ? LibUI::redColor : LibUI::brownColor2, .shadow = kBlack};
+    const TextStyle style = isLeader ? TextStyle{.font = Font::Bold, .color = LibUI::redColor}
+                                     : TextStyle{.color = LibUI::brownColor2};
     addFitted(row, {22, kMiddle, 32, Anchor::Center}, member["rank"].asText(), style);
     libUI.getIconSprite({.parent = row,
                          .x = 54,
                          .y = kMiddle,
                          .frame = member["isOnline"].toInt() == 1 ? icon::kOnline : icon::kOffline});
-    addFitted(row, {68, kMiddle, 156}, member["userName"].asText() + " Lv." + member["user"]["level"].asText(),
-              style);
+    addFitted(row, {68, kMiddle, 156},
+              member["userName"].asText() + " Lv." + member["user"]["level"].asText(), style);
     addFitted(row, {kPostColumn, kMiddle, 88, Anchor::Center},
               nameOf(tables.allianceOfficiaInfo, member["officialId"]), style);
     addFitted(row, {kContributionColumn, kMiddle, 88, Anchor::Center}, member["contribute"].asText(),
@@ -137,9 +138,10 @@ void AllianceMembersPage::applyRenderer(ListItem* row, const Value& applicant) {
     const Value user = applicant["user"];
     addCityShape(libUI, row, {30, kMiddle}, user["shape"], 42);
     addFitted(row, {60, kMiddle, 160}, user["name"].asText() + " Lv." + user["level"].asText(), kStyle);
-    addFitted(row, {kPostColumn, kMiddle, 96, Anchor::Center}, nameOf(tables.worldCitys, user["cityId"]), kStyle);
-    addFitted(row, {kContributionColumn, kMiddle, 88, Anchor::Center}, applicant["member"]["contribute"].asText("0"),
+    addFitted(row, {kPostColumn, kMiddle, 96, Anchor::Center}, nameOf(tables.worldCitys, user["cityId"]),
               kStyle);
+    addFitted(row, {kContributionColumn, kMiddle, 88, Anchor::Center},
+              applicant["member"]["contribute"].asText("0"), kStyle);
 }
 
 void AllianceMembersPage::open() {

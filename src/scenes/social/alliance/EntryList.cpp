@@ -23,7 +23,8 @@ void EntryList::show(const Value& reply) {
         .gapY = options_.gap.y,
         .offsetX = options_.inset.x,
         .offsetY = options_.inset.y,
-        .data = LibTable::fixArrayLength(entries.isArray() ? entries : Value::array(), options_.pageSize).items(),
+        .data =
+            LibTable::fixArrayLength(entries.isArray() ? entries : Value::array(), options_.pageSize).items(),
         .selectable = true,
         .selectedIndex = 0,
         .name = options_.field,
@@ -44,7 +45,8 @@ void EntryList::append(const Value& reply) {
 }
 
 void EntryList::render(ListItem* cell, const Value& entry) const {
-    const Placement whole{.point = Anchor::TopLeft, .width = options_.cell.width, .height = options_.cell.height};
+    const Placement whole{
+        .point = Anchor::TopLeft, .width = options_.cell.width, .height = options_.cell.height};
     cell->addImage(options_.background, whole);
     if (!entry.isObject()) return;
     options_.renderer(cell, entry);

@@ -44,8 +44,12 @@ void SceneAllianceApply::update() {
     addFitted(ui, {kColumn, 110, kWidth},
               _("alliance_label_createdBy", {{"userName", alliance_["createdByName"].asText()}}));
     addFitted(ui, {kColumn, 138, kWidth}, _("alliance_motto"), kHeading);
-    libUI.newTextArea(
-        {.parent = ui, .x = kColumn, .y = 150, .width = kWidth, .height = 96, .text = alliance_["declaration"]});
+    libUI.newTextArea({.parent = ui,
+                       .x = kColumn,
+                       .y = 150,
+                       .width = kWidth,
+                       .height = 96,
+                       .text = alliance_["declaration"]});
 }
 
 void SceneAllianceApply::showApplied(bool applied) {

@@ -10,7 +10,8 @@ namespace kingdoms {
 
 using namespace allianceParts;
 
-void SceneAllianceChooseBadge::init(int badgeLevel, int badgeId, bool hasJoined, const AllianceDraft& cacheData) {
+void SceneAllianceChooseBadge::init(int badgeLevel, int badgeId, bool hasJoined,
+                                    const AllianceDraft& cacheData) {
     badgeLevel_ = std::clamp(badgeLevel, 1, data::kTopBadgeLevel);
     hasJoined_ = hasJoined;
     cacheData_ = cacheData;

@@ -9,7 +9,8 @@ class SceneAllianceChooseBadge : public Screen {
 public:
     using Screen::Screen;
 
-    void init(int badgeLevel = 1, int badgeId = 1, bool hasJoined = false, const AllianceDraft& cacheData = {});
+    void init(int badgeLevel = 1, int badgeId = 1, bool hasJoined = false,
+              const AllianceDraft& cacheData = {});
 
 private:
     void addGrid();

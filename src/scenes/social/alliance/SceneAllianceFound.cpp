@@ -55,7 +55,8 @@ void SceneAllianceFound::addBadgeChoice() {
                      .onRelease = [this] { toElementChangeScent(); }});
 }
 
-TextInput* SceneAllianceFound::addField(std::string_view key, double y, double height, const std::string& text) {
+TextInput* SceneAllianceFound::addField(std::string_view key, double y, double height,
+                                        const std::string& text) {
     constexpr double kLeft = 162;
     constexpr double kWidth = 295;
     addFitted(ui, {kLeft, y - 13, kWidth}, _(key), kHeading);

@@ -23,10 +23,12 @@ void SceneAllianceMember::addActions() {
     const Value playerId = model.getUser()["id"];
     const bool isSelf = isSameId(memberData_["userId"], playerId);
     const bool isLeader = isSameId(alliance()["adminId"], playerId);
-    const bool isAlone = std::ranges::count_if(memberList()["allianceMembers"].items(), &Value::isObject) == 1;
+    const bool isAlone =
+        std::ranges::count_if(memberList()["allianceMembers"].items(), &Value::isObject) == 1;
 
-    addAction(0, "alliance_button_handOver", ButtonColor::Blue, [this] { handover(); })
-        ->setEnabled(memberList()["perm"]["trans_chief"] == Value(true) && !isSelf);
+    addAction(0, "alliance_button_handOver", ButtonColor::Blue, [this] {
+        handover();
+    })->setEnabled(memberList()["perm"]["trans_chief"] == Value(true) && !isSelf);
     addAction(1, "alliance_button_mail", ButtonColor::Blue, [this] { mail(); });
     if (isLeader && !isSelf) {
         addAction(2, "alliance_button_kickOut", ButtonColor::Red, [this] { kickout(); });
@@ -50,19 +52,22 @@ void SceneAllianceMember::handover() {
 
 void SceneAllianceMember::mail() {
     const auto toMembers = [&scenes = libScene] { scenes.open<SceneAlliance>(SceneAlliance::Tab::Members); };
-    libScene.changeInterface(this, navigator.sceneComposeMail(memberData_["user"]["name"].asText(), toMembers));
+    libScene.changeInterface(this,
+                             navigator.sceneComposeMail(memberData_["user"]["name"].asText(), toMembers));
 }
 
 void SceneAllianceMember::kickout() {
     libUI.newConfirm(this, _("alliance_confirm_kickOut"), [this] {
         act(protocol::C_ALLIANCE_KICK_USER,
-            {{"userId", Value::array({memberData_["userId"]})}, {"page", pageOf(protocol::S_ALLANCE_USER_LIST)}},
+            {{"userId", Value::array({memberData_["userId"]})},
+             {"page", pageOf(protocol::S_ALLANCE_USER_LIST)}},
             [this] { back(); });
     });
 }
 
 void SceneAllianceMember::confirmLeaving(std::string_view key, int op) {
-    libUI.newConfirm(this, _(key), [this, op] { act(op, {}, [this] { libScene.open<SceneAllianceList>(); }); });
+    libUI.newConfirm(this, _(key),
+                     [this, op] { act(op, {}, [this] { libScene.open<SceneAllianceList>(); }); });
 }
 
 void SceneAllianceMember::back() {

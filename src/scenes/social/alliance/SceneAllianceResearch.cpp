@@ -95,8 +95,8 @@ void SceneAllianceResearch::Listener1220(const ReplyEvent& event, int amount, co
 }
 
 void SceneAllianceResearch::setDefault() {
-    act(protocol::C_ALLANCE_DEF_TECH, {{"techId", researchData_["typeId"]}, {"contribute", kDefaultContribution}},
-        [this] { back(); });
+    act(protocol::C_ALLANCE_DEF_TECH,
+        {{"techId", researchData_["typeId"]}, {"contribute", kDefaultContribution}}, [this] { back(); });
 }
 
 void SceneAllianceResearch::back() {

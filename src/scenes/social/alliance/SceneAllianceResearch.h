@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/OwnedAction.h"
 #include "ui/Screen.h"
 
 namespace kingdoms {

@@ -41,13 +41,15 @@ void WindowAllianceRecord::update() {
 }
 
 void WindowAllianceRecord::logRenderer(ListItem* row, const Value& entry) {
-    row->addImage("image/hero/recruitBg2.png", {.point = Anchor::TopLeft, .width = kRow.width, .height = kRow.height});
-    addFitted(row, {kRow.width / 2, kRow.height / 2, kRow.width - 24, Anchor::Center},
-              _("alliance_info_badge_up_log", {{"user", entry["userName"].asText()},
-                                               {"coin", entry["contribute"].asNumber() / kContributionPerShownUnit},
-                                               {"oldLevel", entry["oldLv"].asText()},
-                                               {"newLevel", entry["newLv"].asText()}}),
-              {.size = 13});
+    row->addImage("image/hero/recruitBg2.png",
+                  {.point = Anchor::TopLeft, .width = kRow.width, .height = kRow.height});
+    addFitted(
+        row, {kRow.width / 2, kRow.height / 2, kRow.width - 24, Anchor::Center},
+        _("alliance_info_badge_up_log", {{"user", entry["userName"].asText()},
+                                         {"coin", entry["contribute"].asNumber() / kContributionPerShownUnit},
+                                         {"oldLevel", entry["oldLv"].asText()},
+                                         {"newLevel", entry["newLv"].asText()}}),
+        {.size = 13});
 }
 
 void WindowAllianceRecord::Listener1250(const ReplyEvent& event) {

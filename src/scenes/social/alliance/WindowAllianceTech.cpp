@@ -26,8 +26,8 @@ void WindowAllianceTech::init() {
     const double allowance = std::min(leftToday, model.getUser()["currSilver"].asNumber());
     addSlider(std::max(0, saturate<int>(allowance)));
     addFitted(ui, {kMiddle, 152, 380, Anchor::Center},
-              _("alliance_today_donated",
-                {{"todayCon", techs["todayContribute"].asText()}, {"maxCon", techs["maxContribute"].asText()}}));
+              _("alliance_today_donated", {{"todayCon", techs["todayContribute"].asText()},
+                                           {"maxCon", techs["maxContribute"].asText()}}));
     libComponent.okButton({.parent = ui, .x = kMiddle - 56, .y = 198, .onRelease = [this] { send(); }});
     libComponent.cancelButton({.parent = ui, .x = kMiddle + 56, .y = 198, .onRelease = [this] { close(); }});
 }
@@ -68,7 +68,8 @@ void WindowAllianceTech::addSlider(int allowance) {
 }
 
 void WindowAllianceTech::send() {
-    if (amount_ > 0 && sceneResearch_ && !isClosing()) sceneResearch_->give(amount_, {this, [this] { close(); }});
+    if (amount_ > 0 && sceneResearch_ && !isClosing())
+        sceneResearch_->give(amount_, {this, [this] { close(); }});
 }
 
 }  // namespace kingdoms

@@ -43,7 +43,8 @@ void addWell(LibComponent& kit, Group* parent, const Rect& area) {
 }
 
 Point addStandard(Group* parent, Point topLeft) {
-    parent->addImage("image/alliance/standard.png", {.x = topLeft.x, .y = topLeft.y, .point = Anchor::TopLeft});
+    parent->addImage("image/alliance/standard.png",
+                     {.x = topLeft.x, .y = topLeft.y, .point = Anchor::TopLeft});
     return topLeft + Point{66, 59};
 }
 
