@@ -1,5 +1,6 @@
 #include "support/AllianceJourney.h"
-#include "support/garbling.h"
+#include "support/backOut.h"
+#include "support/garble.h"
 
 namespace kingdoms {
 namespace {
@@ -94,8 +95,7 @@ TEST_F(AllianceJourney, TheLogKeepsItsLastRowsAndIgnoresALateReply) {
 
     dropNext(S_ALLANCE_GET_BADGE_UP_LOG);
     tap("alliance_upgrade_record");
-    stage().setBusy(false);
-    go("cancelButton");
+    tapCancel();
     push(S_ALLANCE_GET_BADGE_UP_LOG, {{"upgradeLog", Value::array()}});
     settle();
     EXPECT_EQ(model[S_ALLANCE_GET_BADGE_UP_LOG]["upgradeLog"].size(), 7);
@@ -140,7 +140,7 @@ TEST_F(AllianceJourney, ApplicantsArePagedAcceptedAndRejected) {
     EXPECT_FALSE(findAnywhere(rowOf(last)));
 }
 
-TEST_F(AllianceJourney, TheLeaderExpelsHandsOverAndLeaves) {
+TEST_F(AllianceJourney, TheLeaderExpelsMailsHandsOverAndLeaves) {
     const standin::Player& leader = startAsLeader(13);
     const standin::Player& heir = *members.front();
     const standin::Player& outcast = *members.back();
@@ -168,6 +168,16 @@ TEST_F(AllianceJourney, TheLeaderExpelsHandsOverAndLeaves) {
     go("tab_hero");
     go(rowOf(heir));
     picture("SceneAllianceMember");
+    go("alliance_button_mail");
+    EXPECT_EQ(fields().at(0)->text(), heir.user.name);
+    for (const int field : {1, 2}) {
+        fill(field, "ฝากพันธมิตรด้วย");
+        key(platform::Key::Enter);
+    }
+    go("button_sent");
+    expectRequest(C_MAIL_SEND,
+                  {{"name", heir.user.name}, {"title", "ฝากพันธมิตรด้วย"}, {"content", "ฝากพันธมิตรด้วย"}});
+    go(rowOf(heir));
     go("alliance_button_handOver");
     confirm(_("alliance_confirm_transfer", {{"userName", heir.user.name}}));
     expectRequest(C_ALLIANCE_TRAN_CHIEF, {{"transferToName", heir.user.name}});
@@ -245,10 +255,11 @@ TEST_F(AllianceJourney, ALateDonationCountsWithTheAmountSent) {
     tap("button_max");
     dropNext(C_ALLIANCE_UPGRADETECH + 1);
     tapOk();
-    expectRequest(C_ALLIANCE_UPGRADETECH, {{"contribute", 700}, {"typeId", "1"}});
-    stage().setBusy(false);
-    tap("button_min");
-    go("cancelButton");
+    tap("donationSlider");
+    tapOk();
+    EXPECT_THAT(allSent(C_ALLIANCE_UPGRADETECH),
+                testing::ElementsAre(Value{{"contribute", 700}, {"typeId", "1"}}));
+    tapCancel();
 
     push(C_ALLIANCE_UPGRADETECH + 1,
          {{"allianceTech", {{"level", 0}, {"contribute", 700}, {"needContribute", 8000}}}});
@@ -264,7 +275,7 @@ TEST_P(AllianceGarbledJourney, EveryScreenLeavesAWayOut) {
     addApplicant();
     const Value junk = Value::parse(GetParam()).value();
     server().filterReplies([&](const Value& reply) {
-        if (reply["op"].asInt() / 100 == C_ALLIANCE_LIST / 100) garble(reply, junk);
+        if (reply["op"].asInt() / 100 == C_ALLIANCE_LIST / 100) garble(reply, junk, {"serverTime"});
         return reply;
     });
 

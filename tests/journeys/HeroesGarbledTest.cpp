@@ -1,5 +1,6 @@
 #include "support/HeroesJourney.h"
-#include "support/garbling.h"
+#include "support/backOut.h"
+#include "support/garble.h"
 
 namespace kingdoms {
 namespace {
@@ -11,7 +12,9 @@ protected:
     void garbleNext(std::initializer_list<int> requests) {
         const Value junk = Value::parse(GetParam()).value();
         for (const int op : requests)
-            rewriteNext(op + 1, [junk](const Value& reply) { garble(reply, junk); });
+            rewriteNext(op + 1, [junk](const Value& reply) {
+                garble(reply, junk, {"id", "typeId", "serverTime"});
+            });
     }
 
     /// Taps those of the controls that are there, then backs out until the city shows.

@@ -3,6 +3,7 @@
 #include "scenes/world/SceneWorld.h"
 #include "scenes/world/mineWar/SceneMineWar.h"
 #include "support/WorldJourney.h"
+#include "support/backOut.h"
 #include "support/garble.h"
 
 namespace kingdoms {
@@ -18,19 +19,6 @@ protected:
         for (const int op : requests)
             rewriteNext(op + 1, [this, kept](const Value& reply) { garble(reply, junk(), kept); });
     }
-
-    /// Backs out until the city shows.
-    void leave() {
-        for (int tries = 0; tries < 8 && screenName() != "SceneMain"; ++tries) {
-            constexpr std::array kWaysOut{"cancelButton", "okButton", "returnButton", "battlefieldButton1"};
-            const auto* way =
-                std::ranges::find_if(kWaysOut, [this](const char* name) { return shows(name); });
-            ASSERT_NE(way, kWaysOut.end()) << describe();
-            tap(*way);
-            settle();
-        }
-        EXPECT_EQ(screenName(), "SceneMain") << describe();
-    }
 };
 
 TEST_P(WorldGarbledJourney, TheMapsAndTheirPanelsLeaveAWayOut) {
@@ -39,22 +27,22 @@ TEST_P(WorldGarbledJourney, TheMapsAndTheirPanelsLeaveAWayOut) {
     open<SceneWorld>();
     tapOnMap("city102");
     tap("button_invest");
-    leave();
+    backOutToCity(*this);
     open<SceneWorld>();
     tapOnMap("farm3");
-    leave();
+    backOutToCity(*this);
 
     garbleNext({C_CITY, C_CITY_INFO, C_CITY_IMMUNITY}, {"position", "userId"});
     open<SceneArea>();
     tapOnMap("place" + std::to_string((player.user.position - 1) % 16 + 1));
     tap("button_immunity");
     tapOk();
-    leave();
+    backOutToCity(*this);
 
     garbleNext({C_CITY_SILVERORE}, {"position"});
     open<SceneSilver>(102);
     tapOnMap("mine3");
-    leave();
+    backOutToCity(*this);
 }
 
 TEST_P(WorldGarbledJourney, TheMineWarLeavesAWayOut) {
@@ -78,7 +66,7 @@ TEST_P(WorldGarbledJourney, TheMineWarLeavesAWayOut) {
     tapOk();
     skip(6000, 100);
     tap("viewButton");
-    leave();
+    backOutToCity(*this);
 }
 
 INSTANTIATE_TEST_SUITE_P(Junk, WorldGarbledJourney, testing::Values("null", "1e300", "-1e300", R"(["x"])"),

@@ -72,10 +72,12 @@ void SceneAllianceResearch::updateUser() {
 }
 
 void SceneAllianceResearch::donate() {
+    isGiving_ = false;  // a reply lost with the connection must not bar the way
     libUI.openWindow<WindowAllianceTech>(this);
 }
 
 void SceneAllianceResearch::give(int amount, OwnedAction onGiven) {
+    if (std::exchange(isGiving_, true)) return;
     model.get(protocol::C_ALLIANCE_UPGRADETECH, this,
               [this, amount, onGiven](const ReplyEvent& event) { Listener1220(event, amount, onGiven); },
               {{"contribute", amount}, {"typeId", researchData_["typeId"]}});
@@ -83,6 +85,7 @@ void SceneAllianceResearch::give(int amount, OwnedAction onGiven) {
 
 void SceneAllianceResearch::Listener1220(const ReplyEvent& event, int amount, const OwnedAction& onGiven) {
     stopListening(event);
+    isGiving_ = false;
     if (exception.throw_(event)) return;
     onGiven();
     for (const char* field : {"level", "contribute", "needContribute"}) {

@@ -13,7 +13,8 @@ public:
     void init(const Value& tech);
     void updateUser() override;
 
-    /// Sends a donation. Its reply counts here even if the window that asked has closed meanwhile.
+    /// Sends a donation, unless one is on its way. Its reply counts here even if the window that asked has
+    /// closed meanwhile.
     void give(int amount, OwnedAction onGiven);
 
 private:
@@ -28,6 +29,7 @@ private:
     SilverBar* silver_ = nullptr;
     Group* facts_ = nullptr;
     Button* defaultButton_ = nullptr;
+    bool isGiving_ = false;
 };
 
 }  // namespace kingdoms
