@@ -75,6 +75,7 @@ void AllianceMembersPage::addLists() {
         .gap = {0, 2},
         .background = "image/alliance/memberRow.png",
         .highlight = "image/mail/u19_original.png",
+        .highlightLiesBehind = true,
         .renderer = [this](ListItem* row, const Value& member) { memberRenderer(row, member); },
         .onTap = [this](const Value& member) { libScene.open<SceneAllianceMember>(member); },
     };

@@ -49,8 +49,10 @@ void EntryList::render(ListItem* cell, const Value& entry) const {
         .point = Anchor::TopLeft, .width = options_.cell.width, .height = options_.cell.height};
     cell->addImage(options_.background, whole);
     if (!entry.isObject()) return;
+    Image* highlight = cell->addImage(options_.highlight, whole);
+    cell->addOverObject(highlight);
     options_.renderer(cell, entry);
-    cell->addOverObject(cell->addImage(options_.highlight, whole));
+    if (!options_.highlightLiesBehind) highlight->toFront();
 }
 
 void EntryList::notePage(const Value& reply) {

@@ -18,6 +18,8 @@ struct EntryListOptions {
     /// The pictures of every cell, and of a pressed one.
     std::string background;
     std::string highlight;
+    /// For a highlight that would hide the entry.
+    bool highlightLiesBehind = false;
     std::function<void(ListItem* cell, const Value& entry)> renderer;
     std::function<void(const Value& entry)> onTap;
     /// Without it, the list never asks for more.
