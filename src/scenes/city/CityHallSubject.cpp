@@ -59,17 +59,7 @@ void CityHallSubject::renderSubject(ListItem* cell, const Value& subject) {
                             .rows = 3})
             ->setScale(0.76);
     }
-    const TextStyle line{
-        .size = 10, .color = LibUI::brightYellowColor, .width = kCell.width - 4, .align = Align::Center};
-    TextStyle heading = line;
-    heading.font = Font::Bold;
-    heading.color = LibUI::goldColor;
-    heading.shadow = kBlack;
-    cell->addText(_("city_building_name", {{"name", subject["name"]}, {"level", subject["level"]}}), {},
-                  heading)
-        ->place(Anchor::BottomLeft, 2, 94);
-    cell->addText(describe(subject, city), {2, 95}, line);
-
+    addLines(cell, subject, city);
     if (!showAbandon_) return;
     libComponent.redSmallButton(
         {.parent = cell,
@@ -80,6 +70,28 @@ void CityHallSubject::renderSubject(ListItem* cell, const Value& subject) {
          .text = _("button_abandon"),
          .size = 12,
          .onRelease = [this, subject, index = cell->index()] { confirmAbandon(subject, index); }});
+}
+
+void CityHallSubject::addLines(ListItem* cell, const Value& subject, const data::WorldCity* city) {
+    constexpr double kLinePitch = 16;
+    LabelOptions line{
+        .parent = cell,
+        .x = 3,
+        .y = 82,
+        .text = _("city_building_name", {{"name", subject["name"]}, {"level", subject["level"]}}),
+        .size = 11,
+        .font = Font::Bold,
+        .textColor = LibUI::goldColor,
+        .bounds = {0, 0, kCell.width - 6, kLinePitch},
+        .shrinkToFit = true};
+    libUI.newLabel(line);
+    line.font = Font::Regular;
+    line.textColor = LibUI::brightYellowColor;
+    for (const std::string& text : Utils::explode("\n", describe(subject, city))) {
+        line.y = line.y + kLinePitch;
+        line.text = text;
+        libUI.newLabel(line);
+    }
 }
 
 std::string CityHallSubject::describe(const Value& subject, const data::WorldCity* city) const {

@@ -15,6 +15,8 @@ public:
 private:
     void Listener324(const ReplyEvent& event);
     void renderSubject(ListItem* cell, const Value& subject);
+    /// No line wraps, so that long names stay clear of the button.
+    void addLines(ListItem* cell, const Value& subject, const data::WorldCity* city);
     std::string describe(const Value& subject, const data::WorldCity* city) const;
     void confirmAbandon(const Value& subject, int index);
     void Listener326(const ReplyEvent& event);

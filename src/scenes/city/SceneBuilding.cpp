@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "scenes/city/CityHallTaxes.h"
 #include "scenes/city/CityHallUI.h"
 #include "scenes/city/FiveStarTaskWindow.h"
 #include "scenes/city/SceneMain.h"
@@ -20,7 +21,6 @@ constexpr int kScoutsLevel = 30;
 constexpr int kRatingLevel = 15;
 
 constexpr int kFirstUpgradeStep = 0;
-constexpr int kLevyStep = 61;
 
 }  // namespace
 
@@ -83,46 +83,49 @@ void SceneBuilding::addUpgrade() {
 }
 
 void SceneBuilding::addTypeButtons() {
-    const auto hall = [this](CityHallUI::Tab tab) { return [this, tab] { libScene.open<CityHallUI>(tab); }; };
-    const auto heroes = [this](int tab) {
-        return [this, tab] { libScene.changeInterface(this, navigator.sceneHero(tab)); };
-    };
-    const auto gear = [this](int tab) {
-        return [this, tab] { libScene.changeInterface(this, navigator.sceneGear(tab)); };
-    };
-
     switch (type_->id) {
-        case data::BUILDING_CITYHALL:
-            addTypeButton("button_taxes", hall(CityHallUI::Tab::Taxes));
-            addTypeButton("button_sujects", hall(CityHallUI::Tab::Subjects));
-            addTypeButton("button_title", hall(CityHallUI::Tab::Title));
-            addTypeButton("button_move", [this] { libScene.open<SceneMigrateList>(); });
-            break;
-        case data::BUILDING_TRIALS_I:
-            addTypeButton("button_train", heroes(1));
-            addTypeButton("hero_Recruit", heroes(2));
-            break;
-        case data::BUILDING_ACADEMY:
-            addTypeButton("hero_Formation", heroes(3));
-            addTypeButton("hero_Research", heroes(4));
-            break;
-        case data::BUILDING_ARMORY:
-            addTypeButton("button_equip_strengthen", gear(1));
-            addTypeButton("button_emporium",
-                          [this] { libScene.changeInterface(this, navigator.sceneBox(1)); });
-            addTypeButton("button_scouts", gear(3))
-                ->setEnabled(model.getUser()["level"].asInt() >= kScoutsLevel);
-            break;
-        default: break;
+        case data::BUILDING_CITYHALL: return buildingType100();
+        case data::BUILDING_TRIALS_I: return buildingType101();
+        case data::BUILDING_ACADEMY: return buildingType103();
+        case data::BUILDING_ARMORY: return buildingType104();
+        default: return;
     }
 }
 
-Button* SceneBuilding::addTypeButton(const std::string& captionKey, Action open) {
+void SceneBuilding::buildingType100() {
+    addTypeButton("button_taxes", [this] { return libScene.build<CityHallUI>(CityHallUI::Tab::Taxes); });
+    addTypeButton("button_sujects", [this] { return libScene.build<CityHallUI>(CityHallUI::Tab::Subjects); });
+    addTypeButton("button_title", [this] { return libScene.build<CityHallUI>(CityHallUI::Tab::Title); });
+    addTypeButton("button_move", [this] { return libScene.build<SceneMigrateList>(); });
+}
+
+void SceneBuilding::buildingType101() {
+    addTypeButton("button_train", [this] { return navigator.sceneHero(1); });
+    addTypeButton("hero_Recruit", [this] { return navigator.sceneHero(2); });
+}
+
+void SceneBuilding::buildingType103() {
+    addTypeButton("hero_Formation", [this] { return navigator.sceneHero(3); });
+    addTypeButton("hero_Research", [this] { return navigator.sceneHero(4); });
+}
+
+void SceneBuilding::buildingType104() {
+    addTypeButton("button_equip_strengthen", [this] { return navigator.sceneGear(1); });
+    addTypeButton("button_emporium", [this] { return navigator.sceneBox(1); });
+    addTypeButton("button_scouts", [this] {
+        return navigator.sceneGear(3);
+    })->setEnabled(model.getUser()["level"].asInt() >= kScoutsLevel);
+}
+
+Button* SceneBuilding::addTypeButton(const std::string& captionKey, std::function<SceneBase*()> buildNext) {
+    const auto open = [this, buildNext = std::move(buildNext)] {
+        libScene.changeInterface(this, buildNext());
+    };
     return libComponent.defaultButton({.parent = ui,
                                        .x = kFirstTypeButton.x + kTypeButtonPitch * typeButtons_++,
                                        .y = kFirstTypeButton.y,
                                        .text = _(captionKey),
-                                       .onRelease = std::move(open)});
+                                       .onRelease = open});
 }
 
 void SceneBuilding::showGuides() {
@@ -130,7 +133,7 @@ void SceneBuilding::showGuides() {
         showGuide(7);
         model.newbie = tables.guideMarker(8);
     }
-    if (model.tutorialStep() == kLevyStep) showGuide(37);
+    if (model.tutorialStep() == CityHallTaxes::kLevyStep) showGuide(37);
     if (model.newbie == data::marker::kMove20) showGuide(58);
     if (model.newbie == data::marker::kMove40) showGuide(69);
 }
@@ -162,9 +165,9 @@ void SceneBuilding::Listener304(const ReplyEvent& event) {
 }
 
 void SceneBuilding::offerSpeedUp() {
-    const Value soonest = std::ranges::min(model.getUserObject()["buildQueueData"].items(), {},
-                                           [](const Value& slot) { return slot["time"].asLong(); });
-    libComponent.speedUp(this, {.id = soonest["id"],
+    const Value targetData = std::ranges::min(model.getUserObject()["buildQueueData"].items(), {},
+                                              [](const Value& slot) { return slot["time"].asLong(); });
+    libComponent.speedUp(this, {.id = targetData["id"],
                                 .textKey = "quicker_building_cooldown",
                                 .placeholder = "needgold",
                                 .checkGold = true});

@@ -16,7 +16,11 @@ private:
     void addDescription();
     void addUpgrade();
     void addTypeButtons();
-    Button* addTypeButton(const std::string& captionKey, Action open);
+    void buildingType100();
+    void buildingType101();
+    void buildingType103();
+    void buildingType104();
+    Button* addTypeButton(const std::string& captionKey, std::function<SceneBase*()> buildNext);
     void showGuides();
 
     void upgrade();

@@ -1,5 +1,6 @@
 #include "scenes/city/WindowQueue.h"
 
+#include "runtime/LibTable.h"
 #include "runtime/SceneBase.h"
 
 namespace kingdoms {
@@ -111,10 +112,20 @@ void WindowQueue::Listener354(const ReplyEvent& event) {
         row.set("type", row["type"].asText());
         if (!replaceRow(row)) model.getUserObject()["userTimes"].push(row);
     }
-    model.refreshBuildingQueue();
+    takeSlots(event.value["userTimes"]);
     rebuildList();
     libUI.popUpTip(_("city_addQueueSuccess"));
     refreshCity();
+}
+
+void WindowQueue::takeSlots(const Value& rows) const {
+    const Value::Array slots = LibTable::getItems(rows, {{"type", std::to_string(data::COOLDOWN_BUILD)}});
+    if (slots.empty()) return;
+    const Value user = model.getUserObject();
+    user.set("buildQueueData", Value::array(slots));
+    user.set("buildQueueNumber", slots.size());
+    user.set("freeBuildQueue",
+             std::ranges::count_if(slots, [](const Value& slot) { return slot["time"].asLong() != 0; }));
 }
 
 void WindowQueue::speedUp(const Value& row) {
