@@ -112,7 +112,7 @@ void EventsArea::onDeed(Player& player, data::Deed deed, int count) {
 }
 
 int EventsArea::pointsOf(Player& player) const {
-    constexpr int kMostSimulatedDeeds = 12;
+    constexpr int kMostSimulatedDeeds = 40;
     if (!player.isSimulated) return player.state<EventState>().points;
     return Random(player.id() * 1000 + world.day()).between(0, kMostSimulatedDeeds) *
            currentEvent().pointsPerDeed;

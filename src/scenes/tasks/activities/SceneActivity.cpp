@@ -1,5 +1,6 @@
 #include "scenes/tasks/activities/SceneActivity.h"
 
+#include "base/numbers.h"
 #include "scenes/tasks/activities/ScenePlayerPrestige.h"
 #include "scenes/tasks/activities/SceneTurntable.h"
 
@@ -103,26 +104,29 @@ void SceneActivity::Listener922(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
 
-    const Seconds now = utils.getCurrTime();
-    mineStartTime_->start(event.value["silverWarStartTime"].asLong() - now);
+    mineStartTime_->start(secondsUntil(event.value["silverWarStartTime"]));
     if (const Value team = event.value["areaTeam"].at(0); team.isObject()) {
         areaStartTime_ = team["teamTime"].asLong();
         captionWar(areaWarGroup_, kAreaWar,
                    team["attackCityName"].asText() + "   VS   " + team["defendCityName"].asText(),
-                   team["battleTime"].asLong() - now);
+                   secondsUntil(team["battleTime"]));
     }
-    if (event.value["farmTeam"].isObject()) showFarmWar(event.value["farmTeam"], now);
+    if (event.value["farmTeam"].isObject()) showFarmWar(event.value["farmTeam"]);
 }
 
-void SceneActivity::showFarmWar(const Value& team, Seconds now) {
+void SceneActivity::showFarmWar(const Value& team) {
     allianceWarStartTime_ = team["teamTime"].asLong();
-    captionWar(allianceWarGroup_, kFarmWar, team["farmName"].asText(), team["battleTime"].asLong() - now,
-               [this] { allianceWarGroup_->removeChildren(); });
-    if (now <= *allianceWarStartTime_) return;
+    captionWar(allianceWarGroup_, kFarmWar, team["farmName"].asText(), secondsUntil(team["battleTime"]),
+               [this] { countingCompleteHandler(); });
+    if (utils.getCurrTime() <= *allianceWarStartTime_) return;
     allianceWarGroup_
         ->addText(_("alliance_mineWar_status"), {},
                   {.size = 12, .color = LibUI::greenColor, .shadow = kBlack})
         ->place(Anchor::CenterRight, 122, 13);
+}
+
+Seconds SceneActivity::secondsUntil(const Value& serverTime) const {
+    return saturate<Seconds>(serverTime.asNumber() - static_cast<double>(utils.getCurrTime()));
 }
 
 void SceneActivity::askMineWar() {

@@ -57,7 +57,8 @@ void ScenePlayerPrestige::init() {
 }
 
 std::vector<ScenePlayerPrestige::Row> ScenePlayerPrestige::rowsOf(const Value& reply) {
-    int rank = kRowsPerPage * (reply["pageInfo"].at(0).asInt(1) - 1);
+    const std::int64_t page = reply["pageInfo"].at(0).asInt(1);
+    std::int64_t rank = kRowsPerPage * (page - 1);
     std::vector<Row> rows;
     for (const Value& entry : reply["datas"].items()) rows.push_back({entry, ++rank});
     return rows;
@@ -149,30 +150,34 @@ void ScenePlayerPrestige::showButtons() {
 
 void ScenePlayerPrestige::showSearchField() {
     footer_->removeChildren();
-    const TextInput* field = libUI.newTextInput({.parent = footer_,
-                                                 .x = 18,
-                                                 .y = 280,
-                                                 .width = 130,
-                                                 .height = 30,
-                                                 .lift = Lift{176, 101},
-                                                 .root = this});
+    const TextInput* mInput = libUI.newTextInput({.parent = footer_,
+                                                  .x = 18,
+                                                  .y = 280,
+                                                  .width = 130,
+                                                  .height = 30,
+                                                  .lift = Lift{176, 101},
+                                                  .root = this});
     libComponent.defaultButton({
         .parent = footer_,
         .x = 206,
         .y = kFooterRow,
         .width = 104,
         .text = _("ScenePlayerPrestige_confirm"),
-        .onRelease =
-            [this, field] {
-                stage.setKeyboardFocus(nullptr);
-                field->getText().empty() ? void(libUI.newAlert(_("ScenePlayerPrestige_please_enter")))
-                                         : search(field->getText());
-            },
+        .onRelease = [this, mInput] { confirmSearch(mInput->getText()); },
     });
     libComponent.defaultButton(
         {.parent = footer_, .x = 309, .y = kFooterRow, .text = _("common_return"), .onRelease = [this] {
              showButtons();
          }});
+}
+
+void ScenePlayerPrestige::confirmSearch(const std::string& name) {
+    stage.setKeyboardFocus(nullptr);
+    if (name.empty()) {
+        libUI.newAlert(_("ScenePlayerPrestige_please_enter"));
+    } else {
+        search(name);
+    }
 }
 
 void ScenePlayerPrestige::search(const std::string& name) {

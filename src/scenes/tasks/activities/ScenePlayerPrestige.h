@@ -14,7 +14,7 @@ public:
 private:
     struct Row {
         Value entry;
-        int rindex = 0;
+        std::int64_t rindex = 0;
         bool serarchTarget = false;
     };
 
@@ -29,6 +29,7 @@ private:
 
     void showButtons();
     void showSearchField();
+    void confirmSearch(const std::string& name);
     void search(const std::string& name);
     void Listener1906(const ReplyEvent& event);
 

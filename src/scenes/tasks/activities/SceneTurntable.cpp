@@ -1,5 +1,6 @@
 #include "scenes/tasks/activities/SceneTurntable.h"
 
+#include "base/numbers.h"
 #include "scenes/tasks/activities/SceneTurntableBuy.h"
 
 namespace kingdoms {
@@ -52,8 +53,7 @@ void SceneTurntable::Listener226(const ReplyEvent& event) {
     count_ = addLine(kHub.y + 32, "", 15, LibUI::goldColor);
 
     addButtons();
-    const Value extend = model.getUserExtend();
-    setSpinsLeft(extend["turntableRemainingTimes"].asInt() + extend["turntableFreeTimes"].asInt());
+    setSpinsLeft(withFreeSpins(model.getUserExtend()["turntableRemainingTimes"]));
 }
 
 void SceneTurntable::addButtons() {
@@ -91,6 +91,10 @@ void SceneTurntable::setMode(Mode mode) {
     }
     buy_->setEnabled(mode != Mode::Manual);
     return_->setEnabled(mode == Mode::Idle);
+}
+
+int SceneTurntable::withFreeSpins(const Value& paid) const {
+    return saturate<int>(paid.asNumber() + model.getUserExtend()["turntableFreeTimes"].asNumber());
 }
 
 void SceneTurntable::setSpinsLeft(int count) {
@@ -152,8 +156,7 @@ void SceneTurntable::buy(int times) {
 void SceneTurntable::Listener230(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
-    setSpinsLeft(event.value["turntableRemainingTimes"].asInt() +
-                 model.getUserExtend()["turntableFreeTimes"].asInt());
+    setSpinsLeft(withFreeSpins(event.value["turntableRemainingTimes"]));
 }
 
 }  // namespace kingdoms

@@ -20,6 +20,7 @@ private:
     void Listener226(const ReplyEvent& event);
     void addButtons();
     void setMode(Mode mode);
+    int withFreeSpins(const Value& paid) const;
     void setSpinsLeft(int count);
 
     void spin();

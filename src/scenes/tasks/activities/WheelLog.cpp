@@ -23,9 +23,17 @@ std::string timeOfDay(const std::string& useTime) {
 
 }  // namespace
 
+WheelLog::WheelLog(Stage& onStage, Client& of) : Panel(onStage, of) {
+    // A new connection owes none of the old one's pages.
+    stage().bus().listen(events::kGameLogin, *this, [this](const Event&) {
+        awaited_.clear();
+        pager_.failed();
+    });
+}
+
 void WheelLog::logList(const Value& reply, Fanfare fanfare) {
     removeNode(list_);
-    nowPage_ = 1;
+    pager_.arrived(1, reply["pageSum"].asInt());
     list_ = libUI.newList({
         .parent = this,
         .x = kListArea.x,
@@ -39,10 +47,7 @@ void WheelLog::logList(const Value& reply, Fanfare fanfare) {
             [this, fanfare](ListItem* row, const Value& entry) {
                 logListInfo(row, entry, row->index() == 1 ? fanfare : Fanfare::None);
             },
-        .scrollerChange =
-            [this, pageSum = reply["pageSum"].asInt()](const ScrollEvent& scroll) {
-                if (scroll.isAtEnd()) nextPage(pageSum);
-            },
+        .scrollerChange = pager_.scrollerChange(),
     });
 }
 
@@ -63,27 +68,22 @@ void WheelLog::logListInfo(ListItem* row, const Value& entry, Fanfare fanfare) {
     if (fanfare == Fanfare::FlashAndTip) libUI.popUpTip(prize);
 }
 
-void WheelLog::reload(Fanfare fanfare) {
-    request(1, [this, fanfare](const Value& reply) { logList(reply, fanfare); });
+void WheelLog::request(const Request& wanted) {
+    awaited_.push_back(wanted);
+    model.get(protocol::C_TURNTABLE_PAGEINFO, this, &WheelLog::Listener234, {{"page", wanted.page}});
 }
 
-void WheelLog::nextPage(int pageSum) {
-    if (isLoading_ || nowPage_ >= pageSum) return;
-    request(nowPage_ + 1, [this](const Value& reply) {
-        ++nowPage_;
-        list_->addItems(pageOf(reply));
-    });
-}
-
-void WheelLog::request(int page, std::function<void(const Value&)> show) {
-    isLoading_ = true;
-    const auto Listener234 = [this, show = std::move(show)](const ReplyEvent& event) {
-        stopListening(event);
-        isLoading_ = false;
-        model.set(event);
-        if (!exception.throw_(event)) show(event.value);
-    };
-    model.get(protocol::C_TURNTABLE_PAGEINFO, this, Listener234, {{"page", page}});
+void WheelLog::Listener234(const ReplyEvent& event) {
+    if (awaited_.empty()) return;
+    const Request asked = awaited_.front();
+    awaited_.pop_front();
+    model.set(event);
+    if (exception.throw_(event)) return pager_.failed();
+    if (asked.page == 1) return logList(event.value, asked.fanfare);
+    // The log may have started again since this page was asked for.
+    if (asked.page != pager_.page() + 1) return;
+    pager_.arrived(asked.page, event.value["pageSum"].asInt());
+    list_->addItems(pageOf(event.value));
 }
 
 }  // namespace kingdoms

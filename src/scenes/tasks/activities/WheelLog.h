@@ -1,6 +1,9 @@
 #pragma once
 
+#include <deque>
+
 #include "ui/Panel.h"
+#include "ui/kit/Pager.h"
 
 namespace kingdoms {
 
@@ -10,20 +13,26 @@ public:
     /// How the newest prize is pointed out.
     enum class Fanfare { None, Flash, FlashAndTip };
 
-    using Panel::Panel;
+    WheelLog(Stage& onStage, Client& of);
 
     /// Starts again from the first page, which this reply holds.
     void logList(const Value& reply, Fanfare fanfare = Fanfare::None);
-    void reload(Fanfare fanfare);
+    void reload(Fanfare fanfare) { request({.fanfare = fanfare}); }
 
 private:
+    struct Request {
+        int page = 1;
+        Fanfare fanfare = Fanfare::None;
+    };
+
     void logListInfo(ListItem* row, const Value& entry, Fanfare fanfare);
-    void nextPage(int pageSum);
-    void request(int page, std::function<void(const Value& reply)> show);
+    void request(const Request& wanted);
+    void Listener234(const ReplyEvent& event);
 
     Weak<List<>> list_;
-    int nowPage_ = 1;
-    bool isLoading_ = false;
+    Pager pager_{[this](int page) { request({.page = page}); }};
+    /// Oldest first. A reply does not name its page, and a spin may end while a page is on its way.
+    std::deque<Request> awaited_;
 };
 
 }  // namespace kingdoms

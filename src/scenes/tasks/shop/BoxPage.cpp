@@ -47,16 +47,26 @@ void BoxPage::open() {
     }
 }
 
+// Both keep listening: after a quick change of shelf and back, the last reply must be the one on show.
 void BoxPage::request(Shelf shelf) {
-    const bool owned = shelf == Shelf::Owned;
-    if (shelfName_) shelfName_->setText(_(owned ? "box_mine" : "box_store"));
-    model.get(owned ? protocol::C_BOX_GET_USER : protocol::C_BOX_GET_ALL, &shop,
-              [this, owned](const ReplyEvent& event) {
-                  shop.stopListening(event);
-                  if (exception.throw_(event)) return;
-                  model.set(event);
-                  owned ? updateUserBox(event.value) : updateAllBox(event.value);
-              });
+    if (shelfName_) shelfName_->setText(_(shelf == Shelf::Owned ? "box_mine" : "box_store"));
+    if (shelf == Shelf::Owned) {
+        model.get(protocol::C_BOX_GET_USER, &shop, [this](const ReplyEvent& event) { Listener2408(event); });
+    } else {
+        model.get(protocol::C_BOX_GET_ALL, &shop, [this](const ReplyEvent& event) { Listener2402(event); });
+    }
+}
+
+void BoxPage::Listener2402(const ReplyEvent& event) {
+    if (exception.throw_(event)) return;
+    model.set(event);
+    updateAllBox(event.value);
+}
+
+void BoxPage::Listener2408(const ReplyEvent& event) {
+    if (exception.throw_(event)) return;
+    model.set(event);
+    updateUserBox(event.value);
 }
 
 void BoxPage::updateAllBox(const Value& reply) {

@@ -20,6 +20,8 @@ public:
 private:
     void userBoxListRender(ListItem* cell);
     void request(SceneBox::Shelf shelf);
+    void Listener2402(const ReplyEvent& event);
+    void Listener2408(const ReplyEvent& event);
     void updateAllBox(const Value& reply);
     void storeBoxRender(ListItem* cell, const Value& box);
     void updateUserBox(const Value& reply);

@@ -39,9 +39,9 @@ void EmporiumPage::updateEmporium() {
 void EmporiumPage::addNotices() {
     constexpr int kArmoryLevel = 2;
     const TextStyle highlighted{.size = 12, .color = LibUI::goldColor};
-    const Text* first =
+    const Text* emporiumNotice1 =
         addText(_("gear_stockNotice1"), {38, 56}, {.size = 12, .color = LibUI::brightYellowColor});
-    addText(_("gear_stockNotice4"), {first->boundsInParent().right() + 4, 56}, highlighted);
+    addText(_("gear_stockNotice4"), {emporiumNotice1->boundsInParent().right() + 4, 56}, highlighted);
     if (model.getUser()["level"].asInt() < kArmoryLevel)
         addText(_("gear_stockNotice5"), {38, 72}, highlighted);
 }

@@ -21,8 +21,8 @@ void SceneUserBoxDetail::open() {
     model.get(protocol::C_BOX_OPEN, this, &SceneUserBoxDetail::Listener2406, {{"id", boxData_["id"]}});
 }
 
+// It keeps listening: on a slow link several boxes are being opened at once, and each has a yield.
 void SceneUserBoxDetail::Listener2406(const ReplyEvent& event) {
-    stopListening(event);
     if (exception.throw_(event)) return;
 
     credit(event.value["items"].at(0));
@@ -41,7 +41,7 @@ void SceneUserBoxDetail::credit(const Value& yield) {
     const int type = yield["type"].asInt();
     if (type != kSilver && type != kGold) return;
     const char* field = type == kSilver ? "currSilver" : "goldCoin";
-    model.getUser().set(field, model.getUser()[field].asLong() + yield["num"].asLong());
+    model.getUser().set(field, model.getUser()[field].asNumber() + yield["num"].asNumber());
     updateUser();
 }
 

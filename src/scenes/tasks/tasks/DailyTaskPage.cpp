@@ -18,15 +18,7 @@ constexpr int kDefaultRefreshPrice = 10;
 DailyTaskPage::DailyTaskPage(Stage& onStage, SceneTaskList& of)
     : TaskPage(onStage, of, protocol::C_TASK_DAILYTASKLIST) {
     const TextStyle caption{.size = 13, .color = LibUI::darkGoldColor, .shadow = kBlack};
-    addImage("image/task/titleBg.png", {.x = kContentCenter.x, .y = kHeaderRow});
-    addText(_("task_weeklyRecord"), {44, kHeaderRow - 9}, caption);
-    goldCoin_ = libComponent.iconLabel({.parent = this,
-                                        .x = 366,
-                                        .y = kHeaderRow - 10,
-                                        .frame = icon::kGold,
-                                        .text = model.getUser()["goldCoin"],
-                                        .offset = 2});
-
+    record_ = addWeeklyRecord(screen, this, kHeaderRow, 0);
     const Text* today = addText(_("task_questsCompletedToday"), {22, kFooterRow - 9}, caption);
     timesLimit_ = libUI.newLabel({.parent = this,
                                   .x = today->boundsInParent().right() + 6,
@@ -63,10 +55,9 @@ void DailyTaskPage::fill(const Value& reply) {
         .clickHandler = [this, reply](const ListEvent<>& event) { toSceneTask(event.data, reply); },
     });
     removeNode(record_);
-    record_ = addStarRow(this, {168, kHeaderRow}, reply["userExtend"]["taskDailyStar"].asInt());
+    record_ = addWeeklyRecord(screen, this, kHeaderRow, reply["userExtend"]["taskDailyStar"].asInt());
     timesLimit_->setText(reply["userExtend"]["taskDailyFinish"].asText("0") + "/" +
                          reply["taskDailySum"].asText("0"));
-    goldCoin_->setValue(model.getUser()["goldCoin"]);
     refreshGold_->setValue(reply["refreshDailyGold"]);
 }
 

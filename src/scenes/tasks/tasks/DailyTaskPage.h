@@ -16,7 +16,6 @@ private:
     void refresh();
 
     Label* timesLimit_;
-    IconLabel* goldCoin_;
     IconLabel* refreshGold_;
     Weak<Group> record_;
     Weak<List<>> list_;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/numbers.h"
 #include "scenes/tasks/tasks/SceneTaskRank.h"
 
 namespace kingdoms {
@@ -30,7 +31,7 @@ EventPage::EventPage(Stage& onStage, SceneTaskList& of) : TaskPage(onStage, of, 
                     .align = Align::Right,
                     .bounds = {0, 0, 118, 20},
                     .underLine = true,
-                    .linkHandler = [this] { libScene.open<SceneTaskRank>(orderList_); }});
+                    .linkHandler = [this] { showRanking(); }});
 
     libComponent.contentBgContainer({.parent = this, .x = 240, .y = kRewardRow, .width = 424, .height = 48});
     rewardArea_ = addGroup(46, kRewardRow - 10);
@@ -62,11 +63,16 @@ void EventPage::fill(const Value& reply) {
                         {.x = 30, .y = 58, .point = Anchor::TopLeft});
     eventTitle_->setText(event->name);
     eventDesc_->setText(event->desc);
-    diffTime_->start(reply["endTime"].asLong() - reply["serverTime"].asLong());
+    diffTime_->start(saturate<Seconds>(reply["endTime"].asNumber() - reply["serverTime"].asNumber()));
     order_->setText(reply["order"].asText("-"));
     points_->setText(reply["integral"].asText("0"));
     showReward(*event, reply);
-    orderList_ = reply["orderList"];
+    model.set({events::reply(protocol::S_TASK_ACTIVITY), reply});
+}
+
+// The stored reply may be that of an earlier visit, until this one's has come.
+void EventPage::showRanking() {
+    libScene.open<SceneTaskRank>(model[protocol::S_TASK_ACTIVITY]["orderList"]);
 }
 
 void EventPage::showReward(const data::Event& event, const Value& reply) {

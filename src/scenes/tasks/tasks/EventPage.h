@@ -12,6 +12,7 @@ public:
 private:
     void fill(const Value& reply) override;
     Label* addFigure(std::string_view captionKey, double y);
+    void showRanking();
     void showReward(const data::Event& event, const Value& reply);
 
     Text* eventTitle_;
@@ -22,7 +23,6 @@ private:
     Button* collcetButton_;
     Weak<Image> picture_;
     Group* rewardArea_;
-    Value orderList_;
 };
 
 }  // namespace kingdoms

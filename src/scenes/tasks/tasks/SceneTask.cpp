@@ -22,7 +22,8 @@ void SceneTask::init(const Value& entry, const data::MainTask& task, int selectI
 
 void SceneTask::init(const Value& entry, data::DailyTask& task, int selectIndex, const Week& week) {
     entry_ = entry;
-    task.reward = task.rewardAt(model.getUser()["level"].asInt());
+    constexpr int kHighestLevel = 9999;
+    task.reward = task.rewardAt(std::clamp(model.getUser()["level"].asInt(), 0, kHighestLevel));
     addSheet(task.name, Tab::Daily, selectIndex);
     addDailyHeader(task, week);
     addDescription(96, task.target, task.desc);
@@ -33,16 +34,7 @@ void SceneTask::init(const Value& entry, data::DailyTask& task, int selectIndex,
 void SceneTask::addDailyHeader(const data::DailyTask& task, const Week& week) {
     constexpr double kRecordRow = 56;
     constexpr double kTaskRow = 83;
-    ui->addImage("image/task/titleBg.png", {.x = kContentCenter.x, .y = kRecordRow});
-    ui->addText(_("task_weeklyRecord"), {44, kRecordRow - 9},
-                {.size = 13, .color = LibUI::darkGoldColor, .shadow = kBlack});
-    addStarRow(ui, {168, kRecordRow}, week.taskDailyStar);
-    libComponent.iconLabel({.parent = ui,
-                            .x = 366,
-                            .y = kRecordRow - 10,
-                            .frame = icon::kGold,
-                            .text = model.getUser()["goldCoin"],
-                            .offset = 2});
+    addWeeklyRecord(*this, ui, kRecordRow, week.taskDailyStar);
     addStarRow(ui, {42, kTaskRow}, task.star);
     ui->addText(progressOf(*this, entry_, task), {}, {.color = LibUI::blueColor})
         ->place(Anchor::CenterRight, 438, kTaskRow);

@@ -50,6 +50,21 @@ void addGearButton(Toolkit& toolkit, Group* parent, Point at, const data::GearTy
     });
 }
 
+Group* addWeeklyRecord(Screen& screen, Group* parent, double y, int taskDailyStar) {
+    Group* strip = parent->addGroup(0, y);
+    strip->addImage("image/task/titleBg.png", {.x = kContentCenter.x});
+    strip->addText(screen._("task_weeklyRecord"), {44, -9},
+                   {.size = 13, .color = LibUI::darkGoldColor, .shadow = kBlack});
+    addStarRow(strip, {168, 0}, taskDailyStar);
+    screen.libComponent.iconLabel({.parent = strip,
+                                   .x = 366,
+                                   .y = -10,
+                                   .frame = icon::kGold,
+                                   .text = screen.model.getUser()["goldCoin"],
+                                   .offset = 2});
+    return strip;
+}
+
 std::string progressOf(const Services& services, const Value& entry, const data::DailyTask& task) {
     return fmt::format("{}/{}{}", entry["value"].asInt(), task.star, services._("task_time"));
 }

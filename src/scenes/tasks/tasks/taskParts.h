@@ -18,6 +18,9 @@ Node* addRowBackground(LibUI& libUI, Group* row, double height, bool selected = 
 Value::Array padded(const Value& rows);
 /// A gear's picture, 40 across and centred, that opens the gear's card.
 void addGearButton(Toolkit& toolkit, Group* parent, Point at, const data::GearType& gear);
+/// The strip with the week's stars and the player's gold, its middle at `y`.
+Group* addWeeklyRecord(Screen& screen, Group* parent, double y, int taskDailyStar);
+
 /// "2/3 times".
 std::string progressOf(const Services& services, const Value& entry, const data::DailyTask& task);
 
