@@ -62,6 +62,10 @@ TEST_F(ActivitiesJourney, TheHubGatesItsEntriesByLevelAndTime) {
 TEST_F(ActivitiesJourney, TheHubLeadsIntoTheMineWarFromLevelTwentyOne) {
     standin::Player& player = startInCity(21);
     tap("activityButton");
+    model.getUser().set("level", 20);
+    tap("mineWar");
+    acceptDialog("mineWar_need_lv21");
+    model.getUser().set("level", 21);
     replaceNext(C_MWARS_START + 1, {{"isStart", 0}});
     tap("mineWar");
     acceptDialog("mineWar_not_start");
@@ -143,6 +147,26 @@ TEST_F(ActivitiesJourney, TheWheelStopsOnThePrizeOfEverySlot) {
 
     rewriteNext(S_TURNTABLE_START, [](const Value& reply) { reply["item"].set("id", 99); });
     spinAndWait();
+}
+
+TEST_F(ActivitiesJourney, ALatePageOfTheLogIsNotTakenForTheNewPrize) {
+    const auto logOf = [](int amount) {
+        return Value{{"log", Value::array({{{"typeId", 1}, {"num", amount}}})}, {"pageSum", 2}};
+    };
+    startInCity(10);
+    rewriteNext(S_TURNTABLE_INFO, [](const Value& reply) { reply.set("pageSum", 2); });
+    tap("wheelButton");
+    tap("turntable_start");
+    replaceNext(S_TURNTABLE_PAGEINFO, logOf(222));
+    replaceNext(S_TURNTABLE_PAGEINFO, logOf(111));
+    whileLagging([this] {
+        drag({80, 240}, {80, 100});
+        wait(6000);
+    });
+    EXPECT_THAT(allSent(C_TURNTABLE_PAGEINFO), testing::ElementsAre(Value{{"page", 2}}, Value{{"page", 1}}));
+    wait(1000);
+    EXPECT_TRUE(shows("111" + _("turntable_Silver")));
+    EXPECT_FALSE(findAnywhere("222" + _("turntable_Silver")));
 }
 
 TEST_F(ActivitiesJourney, AutomaticSpinsRunOutAndMoreAreBought) {

@@ -121,6 +121,46 @@ TEST_F(CityJourney, PricesAnUpgradeAndGrantsWhatTheNewLevelUnlocks) {
     EXPECT_EQ(model.newbie, "");
 }
 
+TEST_F(CityJourney, EachBuildingLeadsToWhatItHouses) {
+    const std::tuple<int, const char*, int> ways[] = {
+        {101, "button_train", C_TRAIN_GETHEROlIST},      {101, "hero_Recruit", C_HERO_TOKENLIST},
+        {103, "hero_Formation", C_HERO_TEAM_INFO},       {103, "hero_Research", C_RESEARCH_LIST},
+        {104, "button_equip_strengthen", C_EQUIP_LIST},  {104, "button_emporium", C_EQUIP_EMPORIUM},
+        {104, "button_scouts", C_EQUIP_DELEGATE_APPOINT}};
+    startInCity(30);
+    for (const auto& [typeId, button, request] : ways) {
+        openBuilding(typeId);
+        forgetRequests();
+        tap(button);
+        EXPECT_THAT(sentOps(), testing::Contains(request)) << button;
+        tap("returnButton");
+    }
+    model.getUser().set("level", 29);
+    openBuilding(data::BUILDING_ARMORY);
+    tap("button_scouts");
+    EXPECT_EQ(screenName(), "SceneBuilding");
+}
+
+TEST_F(CityJourney, ABoughtSlotTakesTheServersListAndTheTablesPrice) {
+    startInCity(12);
+    model.del(S_MAINCITY_BUILDINGS);
+    tap("buildButton");
+    const auto busySlot = [end = world().now() + 600](int id) {
+        return Value{{"id", id}, {"type", 1}, {"time", end}, {"flag", 0}};
+    };
+    replaceNext(C_MAINCITY_ADDTEAM + 1,
+                {{"userTimes", Value::array({busySlot(901), busySlot(902), busySlot(903), busySlot(904)})}});
+    tap("addQueueButton");
+    acceptDialog(_("city_confirm_addQueue", {{"cost", 100}}));
+    EXPECT_TRUE(shows("4/4"));
+    EXPECT_EQ(findAll("smallQuickButton").size(), 4U);
+    wait(1000);
+    tapAt(kContentCenter);
+    wait(1000);
+    tap("addQueueButton");
+    EXPECT_TRUE(shows(_("city_confirm_addQueue", {{"cost", 500}})));
+}
+
 TEST_F(CityJourney, LeviesTaxesAndCollectsTheSalary) {
     standin::Player& player = startInCity(25);
     player.extend.levyTimes = 3;
@@ -170,6 +210,8 @@ TEST_F(CityJourney, GivesUpASubject) {
     Value subjects;
     rewriteNext(S_SUBJECTS_GETINFO, [&](const Value& reply) {
         subjects = reply["subjects"];
+        subjects.at(1).set("name", "มหาราชันย์ผู้พิชิต");
+        subjects.at(1).set("allianceName", "พยัคฆ์เมฆาคราม");
         reply.set("serverTime", reply["serverTime"].asLong() + 3600);
     });
     openHall("button_sujects");
@@ -177,6 +219,8 @@ TEST_F(CityJourney, GivesUpASubject) {
     EXPECT_TRUE(showsPart(client.utils.secondToString(subjects.at(0)["lastContribute"].asLong(), false)))
         << "a server's date is not shifted by the device's clock error";
     picture("CityHallSubject");
+    const std::string date = client.utils.secondToString(subjects.at(1)["lastContribute"].asLong(), false);
+    EXPECT_LT(centerOf(date).y, centerOf("button_abandon").y - 20) << "long names do not wrap";
 
     tap("button_abandon", 1);
     acceptDialog("city_subject_abandon_confirm");
@@ -266,6 +310,11 @@ TEST_F(CityJourney, TheSystemMenuKeepsItsSwitchesAndLogsOut) {
     EXPECT_FALSE(client.libSocket.isConnected());
     EXPECT_TRUE(model.getUserObject().isAbsent());
     EXPECT_TRUE(model[S_MAINCITY_BUILDINGS].isAbsent());
+
+    TestClient& again = restart();
+    again.tap("helpButton");
+    EXPECT_EQ(again.device.audio().playing, "soundBg.mp3");
+    EXPECT_THAT(again.device.audio().sounds, testing::IsEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "runtime/DBHelper.h"
 #include "runtime/LibSocket.h"
+#include "runtime/PrepaidRecord.h"
 #include "scenes/city/entry/SceneAccount.h"
 #include "scenes/city/entry/SceneInit.h"
 #include "scenes/city/entry/SceneSelectServer.h"
@@ -250,13 +251,14 @@ TEST_F(EntryJourney, RegistersAndFindsTheAccountAgainAfterARestart) {
     tap("newestButton");
     settle();
     EXPECT_EQ(screenName(), "SceneNewbie");
+    server().accounts().markCharacter(std::stoi(model.loginUserId.value()));
 
     TestClient& again = restart();
     again.tap("startButton");
     EXPECT_EQ(again.fields().at(0)->text(), kEmail);
     again.picture("SceneInit-saved");
     again.tap("loginButton");
-    EXPECT_EQ(again.screenName(), "SceneSelectServer");
+    EXPECT_TRUE(again.shows("รุ่งอรุณ " + _("server_status_normal") + "》")) << "in the history";
 }
 
 TEST_F(EntryJourney, TheLastServerHeadsTheHistory) {
@@ -406,6 +408,29 @@ TEST_F(EntryJourney, AfterALogoutOrALostConnectionTheNextAccountSeesItsOwnCity) 
     server().setListening(true);
     tap("startButton");
     playAs("c@b.th");
+}
+
+TEST_F(EntryJourney, AStoredReceiptIsCreditedSoonAfterTheLogin) {
+    const standin::Player& player = addPlayer();
+    const int gold = player.user.goldCoin;
+    PrepaidRecord(stage().device().documents / "prepaidRecord.data")
+        .addRecord({platform::Transaction::State::Purchased, "t1", "1200002", "receipt"},
+                   {.userId = player.id(), .server = fmt::format("127.0.0.1:{}", server().port())});
+    openLoginScreen();
+    signIn(kEmail, kPassword);
+    enterNewestServer();
+    dismissNews();
+    wait(2500);
+    expectNoRequest(protocol::C_USER_MOBILE_PAYMENT);
+
+    wait(1500);
+    expectRequest(protocol::C_USER_MOBILE_PAYMENT,
+                  {{"paymentId", "1200002"}, {"receipt", "receipt"}, {"deviceID", "test-device"}});
+    EXPECT_TRUE(shows(std::to_string(gold + 160)));
+    tapAt({5, 5});
+    tapAt(centerOf("prepaid_result_success"));
+    acceptDialog("prepaid_result_success");
+    EXPECT_FALSE(shows("prepaid_result_success"));
 }
 
 TEST_F(EntryJourney, TheAccountListDeletesCreatesAndStarts) {

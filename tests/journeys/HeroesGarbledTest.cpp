@@ -1,32 +1,12 @@
+#include "support/GarbledJourney.h"
 #include "support/HeroesJourney.h"
-#include "support/backOut.h"
-#include "support/garble.h"
 
 namespace kingdoms {
 namespace {
 
 using namespace protocol;
 
-class HeroesGarbledJourney : public HeroesJourney, public testing::WithParamInterface<const char*> {
-protected:
-    void garbleNext(std::initializer_list<int> requests) {
-        const Value junk = Value::parse(GetParam()).value();
-        for (const int op : requests)
-            rewriteNext(op + 1, [junk](const Value& reply) {
-                garble(reply, junk, {"id", "typeId", "serverTime"});
-            });
-    }
-
-    /// Taps those of the controls that are there, then backs out until the city shows.
-    void tapThroughAndLeave(std::initializer_list<const char*> controls) {
-        for (const char* control : controls) {
-            if (shows(control)) tap(control, 0);
-            if (shows("WindowError")) tapOk();
-            wait(700);
-        }
-        backOutToCity(*this);
-    }
-};
+using HeroesGarbledJourney = GarbledJourney<HeroesJourney>;
 
 TEST_P(HeroesGarbledJourney, EveryScreenLeavesAWayOut) {
     startInCity(40);
@@ -51,8 +31,7 @@ TEST_P(HeroesGarbledJourney, EveryScreenLeavesAWayOut) {
     tapThroughAndLeave({"8000", "button_accept", "button_armory", "gearCell"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Junk, HeroesGarbledJourney, testing::Values("null", "1e300", "-1e300", R"(["x"])"),
-                         [](const auto& junk) { return std::to_string(junk.index); });
+INSTANTIATE_TEST_SUITE_P(Junk, HeroesGarbledJourney, junkValues(), junkName);
 
 }  // namespace
 }  // namespace kingdoms

@@ -24,6 +24,43 @@ TEST_F(ShopJourney, TheEmporiumListsWhatTheArmoryAllows) {
     EXPECT_EQ(model.getUserExtend()["countWarehouse"].asInt(), 7);
 }
 
+TEST_F(ShopJourney, AnEmporiumPurchaseLowersTheStockByOne) {
+    const int gold = startInCity(20).user.goldCoin;
+    const data::EmporiumItem& sword = *tables.emporiums.find(1208);
+    const std::string oneLess = _("gear_limited", {{"remianNum", sword.maxNum - 1}});
+    tap("city_menu_shop");
+    tap(data::gearIcon(1208));
+    tap("button_buy");
+    expectRequest(C_EQUIP_EMPORIUM_BUY, {{"id", 1208}});
+    EXPECT_TRUE(shows(oneLess));
+    tapAt({5, 5});
+    tap("returnButton");
+    EXPECT_EQ(screenName(), "SceneBox");
+    EXPECT_TRUE(shows(std::to_string(gold - sword.price)));
+
+    open<SceneBox>();
+    tap(data::gearIcon(1208));
+    EXPECT_TRUE(shows(oneLess)) << "as the server counts it";
+}
+
+TEST_F(ShopJourney, OnASlowLinkEveryReplyCounts) {
+    startInCity(12);
+    model.get(C_BOX_BUY, {{"treasureboxid", 1}, {"num", 3}});
+    open<SceneBox>(SceneBox::Tab::Boxes, SceneBox::Shelf::Owned);
+    whileLagging([this] {
+        for (const char* shelf : {"shelf1", "shelf2", "shelf1"}) tap(shelf);
+    });
+    EXPECT_TRUE(shows("image/gear/priceBg.png")) << "the boxes on sale";
+
+    tap("shelf2");
+    tap("image/treasure/1.jpg");
+    whileLagging([this] {
+        tap("user_box_open");
+        tap("user_box_open");
+    });
+    EXPECT_TRUE(shows(_("box_now_number") + "1"));
+}
+
 TEST_F(ShopJourney, TwoLimitedBoxesAreBoughtAndOpened) {
     const standin::Player& player = startInCity(12);
     open<SceneBox>(SceneBox::Tab::Boxes);

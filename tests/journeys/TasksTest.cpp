@@ -119,6 +119,12 @@ TEST_F(TasksJourney, EventPointsEarnARankAndAReward) {
     tap("task_collect");
     tap("task_collect");
     EXPECT_EQ(allSent(C_TASK_ACTIVITYCOLLECT).size(), 1U);
+
+    refuseNext(S_TASK_ACTIVITY, 1);
+    open<SceneTaskList>(Tab::Event);
+    acceptDialog("exception_1324001");
+    tap("task_viewOthers");
+    EXPECT_TRUE(shows("image/task/buildingIcon.png")) << "the ranking of the visit before";
 }
 
 TEST_F(TasksJourney, AHotTaskIsClaimedOnce) {

@@ -10,10 +10,9 @@ class HeroesJourney : public Journey {
 protected:
     /// Taps each control in turn while the server hears nothing, then lets it catch up.
     void tapBeforeAnyReply(const std::vector<std::string>& queries) {
-        const auto pump = std::exchange(beforeFrame, [] {});
-        for (const std::string& query : queries) tap(query);
-        beforeFrame = pump;
-        wait(500);
+        whileLagging([&] {
+            for (const std::string& query : queries) tap(query);
+        });
     }
 
     void openHeroes(int tab = 1) { go(navigator.sceneHero(tab)); }

@@ -74,6 +74,13 @@ void TestClient::settle() {
     wait(kPause);
 }
 
+void TestClient::whileLagging(const std::function<void()>& play) {
+    auto pump = std::exchange(beforeFrame, [] {});
+    play();
+    beforeFrame = std::move(pump);
+    settle();
+}
+
 std::string TestClient::screenName() const {
     const SceneBase* front = libScene.frontInterface();
     return front ? typeName(typeid(*front)) : "";

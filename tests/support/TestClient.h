@@ -45,6 +45,9 @@ public:
 
     /// Waits until no request is out and no screen change is pending, and fades are over.
     void settle();
+    /// Keeps the server from reading anything while `play` runs, as on a slow link; then settles.
+    void whileLagging(const std::function<void()>& play);
+
     /// Changes to a screen without going through the one that opens it.
     template <class Scene, class... Args>
     void open(Args&&... args) {
