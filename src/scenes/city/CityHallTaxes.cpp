@@ -1,6 +1,7 @@
 #include "scenes/city/CityHallTaxes.h"
 
 #include "base/log.h"
+#include "ui/lightened.h"
 
 namespace kingdoms {
 namespace {
@@ -101,7 +102,7 @@ void CityHallTaxes::update(Seconds endTime) {
     libComponent.timerLabel({.parent = taxesCdLabel_,
                              .timestamp = endTime - utils.getCurrTime(),
                              .fontSize = 14,
-                             .textColor = cooldown->getColor(),
+                             .textColor = lightened(cooldown->getColor()),
                              .completeHandler = [this] { removeNode(taxesCdLabel_); }});
 }
 

@@ -13,6 +13,7 @@
 #include "scenes/city/WindowQueue.h"
 #include "scenes/city/cityGuides.h"
 #include "scenes/city/entry/SceneBind.h"
+#include "ui/lightened.h"
 
 namespace kingdoms {
 namespace {
@@ -202,7 +203,7 @@ void SceneMain::addCountdown(int cooldownKind, Point at) {
                              .y = at.y,
                              .timestamp = cooldown->getDiffTime(),
                              .fontSize = 12,
-                             .textColor = cooldown->getColor(),
+                             .textColor = lightened(cooldown->getColor()),
                              .hideImg = true,
                              .bg = true,
                              .hidden = true});

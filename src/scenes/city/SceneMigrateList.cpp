@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "ui/lightened.h"
+
 namespace kingdoms {
 namespace {
 
@@ -28,7 +30,7 @@ void SceneMigrateList::addCooldown() {
                                  .x = kPlace.x,
                                  .y = kPlace.y,
                                  .timestamp = cooldown->getDiffTime(),
-                                 .textColor = cooldown->getColor(),
+                                 .textColor = lightened(cooldown->getColor()),
                                  .hidden = true});
     } else {
         ui->addText(_("migrate_allow"), kPlace, {.size = 15, .color = LibUI::blueColor, .shadow = kBlack});

@@ -2,6 +2,7 @@
 
 #include "runtime/LibTable.h"
 #include "runtime/SceneBase.h"
+#include "ui/lightened.h"
 
 namespace kingdoms {
 namespace {
@@ -81,7 +82,7 @@ void WindowQueue::renderBusy(ListItem* cell, const Value& row) {
         .y = 8,
         .timestamp = slot.getDiffTime(),
         .fontSize = 14,
-        .textColor = slot.getColor(),
+        .textColor = lightened(slot.getColor()),
         .hideImg = true,
         .completeHandler =
             [this, row] {

@@ -5,6 +5,7 @@
 #include "runtime/LibLogin.h"
 #include "runtime/LibSocket.h"
 #include "scenes/city/entry/SceneInit.h"
+#include "ui/lightened.h"
 
 namespace kingdoms {
 namespace {
@@ -193,7 +194,7 @@ void SceneSelectServer::renderServer(ListItem* cell, const ServerRecord& server,
     cell->addRect({{}, size}, {});
     cell->addImage("image/login/line1.png",
                    {.x = size.width / 2, .y = size.height, .point = Anchor::BottomCenter});
-    addCaption(server.isOpen() ? LibUI::goldColor : LibUI::redColor);
+    addCaption(server.isOpen() ? LibUI::goldColor : lightened(LibUI::redColor));
     cell->addOverObject(addCaption(LibUI::greenColor));
 }
 

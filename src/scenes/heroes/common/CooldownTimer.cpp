@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "scenes/heroes/common/layout.h"
+#include "ui/lightened.h"
 
 namespace kingdoms {
 
@@ -31,7 +32,7 @@ void CooldownTimer::show(const CooldownEntry& row, Seconds left) {
                                                      .x = 4,
                                                      .timestamp = left,
                                                      .fontSize = 14,
-                                                     .textColor = layout::lightened(row.getColor()),
+                                                     .textColor = lightened(row.getColor()),
                                                      .hideImg = true,
                                                      .hidden = true,
                                                      .name = "cooldown"});

@@ -28,12 +28,6 @@ constexpr TextStyle coloured(TextStyle style, Color color) {
     return style;
 }
 
-/// A pure colour with some white in it: thin red figures are lost on a dark plate.
-constexpr Color lightened(Color color) {
-    constexpr std::uint8_t kLeast = 100;
-    return {std::max(color.red, kLeast), std::max(color.green, kLeast), std::max(color.blue, kLeast)};
-}
-
 constexpr TextStyle boxed(TextStyle style, double width, Align align = Align::Left) {
     style.width = width;
     style.align = align;
