@@ -76,9 +76,9 @@ void CityHallTaxes::addForcedLevyCard() {
                                 .onRelease = [this] { forceLevy(); }});
 }
 
-void CityHallTaxes::showLevyCount(std::optional<std::int64_t> total) {
+void CityHallTaxes::showLevyCount(std::optional<int> total) {
     const Value extend = model.getUserExtend();
-    const std::int64_t remaining = extend["levyTimesRemaining"].asInt();
+    const int remaining = extend["levyTimesRemaining"].asInt();
     taxesCollectLabelPart1_->setText(
         _("city_taxes_collect_part1",
           {{"levyTimesRemaining", remaining},

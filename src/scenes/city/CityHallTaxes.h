@@ -18,7 +18,7 @@ public:
 private:
     void addLevyCard();
     void addForcedLevyCard();
-    void showLevyCount(std::optional<std::int64_t> total = {});
+    void showLevyCount(std::optional<int> total = {});
     void showPrices(const Value& silver, const Value& gold);
     void update(Seconds endTime);
 

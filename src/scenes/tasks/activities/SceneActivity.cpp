@@ -1,6 +1,5 @@
 #include "scenes/tasks/activities/SceneActivity.h"
 
-#include "base/numbers.h"
 #include "scenes/tasks/activities/ScenePlayerPrestige.h"
 #include "scenes/tasks/activities/SceneTurntable.h"
 
@@ -126,7 +125,7 @@ void SceneActivity::showFarmWar(const Value& team) {
 }
 
 Seconds SceneActivity::secondsUntil(const Value& serverTime) const {
-    return saturate<Seconds>(serverTime.asNumber() - static_cast<double>(utils.getCurrTime()));
+    return serverTime.asLong() - utils.getCurrTime();
 }
 
 void SceneActivity::askMineWar() {

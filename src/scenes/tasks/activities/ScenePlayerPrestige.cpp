@@ -57,8 +57,7 @@ void ScenePlayerPrestige::init() {
 }
 
 std::vector<ScenePlayerPrestige::Row> ScenePlayerPrestige::rowsOf(const Value& reply) {
-    const std::int64_t page = reply["pageInfo"].at(0).asInt(1);
-    std::int64_t rank = kRowsPerPage * (page - 1);
+    int rank = kRowsPerPage * (reply["pageInfo"].at(0).asInt(1) - 1);
     std::vector<Row> rows;
     for (const Value& entry : reply["datas"].items()) rows.push_back({entry, ++rank});
     return rows;

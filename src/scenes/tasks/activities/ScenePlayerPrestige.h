@@ -14,7 +14,7 @@ public:
 private:
     struct Row {
         Value entry;
-        std::int64_t rindex = 0;
+        int rindex = 0;
         bool serarchTarget = false;
     };
 

@@ -1,6 +1,5 @@
 #include "scenes/tasks/activities/SceneTurntable.h"
 
-#include "base/numbers.h"
 #include "scenes/tasks/activities/SceneTurntableBuy.h"
 
 namespace kingdoms {
@@ -94,7 +93,7 @@ void SceneTurntable::setMode(Mode mode) {
 }
 
 int SceneTurntable::withFreeSpins(const Value& paid) const {
-    return saturate<int>(paid.asNumber() + model.getUserExtend()["turntableFreeTimes"].asNumber());
+    return paid.asInt() + model.getUserExtend()["turntableFreeTimes"].asInt();
 }
 
 void SceneTurntable::setSpinsLeft(int count) {

@@ -41,7 +41,7 @@ void SceneUserBoxDetail::credit(const Value& yield) {
     const int type = yield["type"].asInt();
     if (type != kSilver && type != kGold) return;
     const char* field = type == kSilver ? "currSilver" : "goldCoin";
-    model.getUser().set(field, model.getUser()[field].asNumber() + yield["num"].asNumber());
+    model.getUser().set(field, model.getUser()[field].asLong() + yield["num"].asLong());
     updateUser();
 }
 

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "base/numbers.h"
 #include "scenes/tasks/tasks/SceneTaskRank.h"
 
 namespace kingdoms {
@@ -63,7 +62,7 @@ void EventPage::fill(const Value& reply) {
                         {.x = 30, .y = 58, .point = Anchor::TopLeft});
     eventTitle_->setText(event->name);
     eventDesc_->setText(event->desc);
-    diffTime_->start(saturate<Seconds>(reply["endTime"].asNumber() - reply["serverTime"].asNumber()));
+    diffTime_->start(reply["endTime"].asLong() - reply["serverTime"].asLong());
     order_->setText(reply["order"].asText("-"));
     points_->setText(reply["integral"].asText("0"));
     showReward(*event, reply);

@@ -22,8 +22,7 @@ void SceneTask::init(const Value& entry, const data::MainTask& task, int selectI
 
 void SceneTask::init(const Value& entry, data::DailyTask& task, int selectIndex, const Week& week) {
     entry_ = entry;
-    constexpr int kHighestLevel = 9999;
-    task.reward = task.rewardAt(std::clamp(model.getUser()["level"].asInt(), 0, kHighestLevel));
+    task.reward = task.rewardAt(model.getUser()["level"].asInt());
     addSheet(task.name, Tab::Daily, selectIndex);
     addDailyHeader(task, week);
     addDescription(96, task.target, task.desc);
