@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the release build in a real window, by mouse and keyboard, from the start screen until a guest
-# has a character with a Thai name. Run it under an X server, from the project's root.
+# with a Thai name stands in the city; then restarts everything and finds that city again.
+# Run it under an X server, from the project's root.
 set -euo pipefail
 source scripts/common.sh
 export LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy
@@ -30,35 +31,50 @@ click() {
     xdotool mousemove --window "$window" $(($1 * 2)) $(($2 * 2)) click 1 sleep 0.4
 }
 
-# until_reply NUMBER STEP: repeats the step until the server has answered with that number.
-until_reply() {
-    for _ in {1..10}; do
+# until_received TEXT STEP [TRIES]: repeats the step until the server has sent that text.
+until_received() {
+    for ((try = 0; try < ${3:-10}; try++)); do
         "$2"
-        grep -q "\"op\":$1," "$log" && return
+        grep -qF "$1" "$log" && return
     done
-    fail "no reply $1 after $2"
+    fail "no $1 after $2"
+}
+
+start_client() {
+    build/release/kingdoms --account-url "$account_url" --documents "$documents" >"$log" 2>&1 &
+    client=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kingdoms$') || fail "no window"
+    xdotool sleep 1 windowfocus "$window"
+}
+
+stop_client() {
+    if grep '^missing ' "$log"; then fail "assets are missing"; fi
+    kill "$client"
+    wait "$client" || fail "the client did not exit cleanly"
 }
 
 enter_as_guest() { click 240 205 && click 266 276 && click 150 178 && click 190 217; }
 give_name() { click 240 112 && xdotool key ctrl+a type --delay 150 "$name" && click 240 232; }
 choose_hero_and_city() { click 20 300 && click 20 300 && click 240 100 && click 408 280; }
+confirm_battle() { click 193 267 && sleep 0.6; }
+resume_as_guest() { click 240 205 && click 266 276 && click 305 205 && click 150 178 && click 190 217; }
 
 start_standin "$documents"
 refuses "an unknown flag" build/release/kingdoms --nonsense
 refuses "an unwritable folder" build/release/kingdoms --documents /proc/nowhere
 refuses "a missing display" env -u DISPLAY build/release/kingdoms --documents "$documents"
 
-build/release/kingdoms --account-url "$account_url" --documents "$documents" >"$log" 2>&1 &
-client=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kingdoms$') || fail "no window"
-xdotool sleep 1 windowfocus "$window"
+start_client
+until_received '"op":6,' enter_as_guest
+until_received '"op":204,' give_name
+until_received '"op":206,' choose_hero_and_city
+until_received '"userBuildings"' confirm_battle 150
+stop_client
 
-until_reply 6 enter_as_guest
-until_reply 204 give_name
-until_reply 206 choose_hero_and_city
-grep -aq "$name" "$documents"/standin/*.db* || fail "the typed name did not reach the server"
-if grep '^missing ' "$log"; then fail "assets are missing"; fi
-
-kill "$client"
-wait "$client" || fail "the client did not exit cleanly"
+kill "$standin" && wait "$standin"
+start_standin "$documents"
+start_client
+until_received '"userBuildings"' resume_as_guest
+grep -F '"userBuildings"' "$log" | grep -qF "$name" || fail "the city did not outlast the restart"
+stop_client
 echo "smoke test: passed"
