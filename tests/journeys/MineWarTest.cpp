@@ -93,13 +93,16 @@ TEST_F(MineWarJourney, WalksDigsCheersLooksAroundAndWinsACell) {
     tap("goldCheerButton");
     expectRequest(C_MWARS_INSPIRE, {{"useGold", true}});
     EXPECT_TRUE(shows("mineWar_cheer_success") && shows("buffList") && !isEnabled("cheerButton"));
+    wait(200);
     picture("SceneMineWar-busy");
 
-    tap("aroundButton");
-    acceptDialog(_("mineWar_confrm_lookAround", {{"needGold", 10}}));
+    for (int looks = 0; looks < 2; ++looks) {
+        tap("aroundButton");
+        acceptDialog(_("mineWar_confrm_lookAround", {{"needGold", 10}}));
+    }
     expectRequest(C_MWARS_VIEW, {{"coordId", 305}});
     skip(18'000, 200);
-    EXPECT_EQ(findAll("occupancy").size(), 5U) << "none on the home";
+    EXPECT_EQ(findAll("occupancy").size(), 5U) << "one a cell, and none on the home";
     picture("SceneMineWar-lookingAround");
     skip(3000, 200);
     EXPECT_FALSE(shows("occupancy"));
@@ -155,6 +158,10 @@ TEST_F(MineWarJourney, UsesAllFourOrders) {
     tap("attack305");
     expectRequest(C_MWARS_HARRY, {{"coordId", 305}});
     EXPECT_TRUE(shows("mineWar_targetBeDisturb") && shows("mineWar_tip_acotion_success") && !shows("order3"));
+    wait(400);
+    const std::vector<Node*> tips = findAll("image/mineWars/tipBg.png");
+    EXPECT_TRUE(tips.at(0)->contentBounds().intersected(tips.at(1)->contentBounds()).isEmpty());
+    picture("SceneMineWar-disturbing");
 
     tap("order4");
     EXPECT_EQ(offered(), Names{"move505"});
@@ -182,7 +189,7 @@ TEST_F(MineWarJourney, IsDisturbedBeatenCutOffAndSeesTheWarEnd) {
     world().area<MineWarArea>().disturb(strongestEnemy(), cell(305));
     waitFor(_("mineWar_beDisturb", {{"userName", strongestEnemy().user.name}, {"coolTime", 15}}));
     EXPECT_NEAR(digSeconds(), before + 15, 1);
-    wait(400);
+    wait(600);
     picture("SceneMineWar-disturbed");
 
     world().area<MineWarArea>().fightFor(strongestEnemy(), cell(305), true);

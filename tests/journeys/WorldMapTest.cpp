@@ -112,6 +112,11 @@ TEST_F(WorldMapJourney, HarvestsAbandonsAndAppliesForFarms) {
     expectRequest(C_WORLD_HARVEST, {{"farmId", 9}});
     EXPECT_TRUE(shows("1/3"));
     picture("SceneWorldFarm");
+    whileLagging([&] {
+        tap("button_harvest");
+        tap("button_harvest");
+    });
+    EXPECT_TRUE(shows("3/3"));
     tap("button_abandon");
     expectRequest(C_WORLD_ABANDONFARM, {{"farmId", 9}});
     EXPECT_EQ(badgesOnFarm(), 0);

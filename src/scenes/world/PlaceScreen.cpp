@@ -13,6 +13,10 @@ constexpr double kActionGap = 10;
 
 }  // namespace
 
+std::string PlaceScreen::nameAndLevel(const Value& player) {
+    return player["userName"].asText() + " Lv." + player["level"].asText();
+}
+
 void PlaceScreen::addPanel(const std::string& title, Action onReturn) {
     addFrame(title);
     libComponent.returnButton({.parent = ui, .onRelease = std::move(onReturn)});
@@ -64,9 +68,9 @@ Label* PlaceScreen::addFact(const Rect& area, int iconFrame) {
         {.parent = ui, .x = area.x + 30, .y = area.center().y - 9, .size = 13, .align = Align::Left});
 }
 
-void PlaceScreen::addNote(std::string_view key, double top) {
-    ui->addText(_(key), {kTextColumn, top},
-                {.size = 12, .color = LibUI::darkGoldColor, .width = kColumnWidth - 8});
+void PlaceScreen::addNote(std::string_view key, double top, double inset) {
+    ui->addText(_(key), {kTextColumn + inset, top},
+                {.size = 12, .color = LibUI::darkGoldColor, .width = kColumnWidth - 8 - 2 * inset});
 }
 
 Button* PlaceScreen::addAction(std::string_view captionKey, Action action, ButtonOptions look) {

@@ -10,6 +10,9 @@ class PlaceScreen : public Screen {
 public:
     using Screen::Screen;
 
+    /// From a record with a player's `userName` and `level`.
+    static std::string nameAndLevel(const Value& player);
+
 protected:
     /// The left edge and the width of the facts, and the left edge of the texts among them.
     static constexpr double kColumn = 154;
@@ -20,6 +23,8 @@ protected:
     static constexpr double kRowPitch = 36;
     /// The middle of the plate at the foot of the picture.
     static constexpr Point kPictureCaption{87, 230};
+    /// Stands for a fact that has no value.
+    static constexpr const char* kNothing = "–";
 
     struct Portrait {
         /// The landscape that the place stands in.
@@ -40,7 +45,7 @@ protected:
     /// An icon and an empty label in a well.
     Label* addFact(const Rect& area, int iconFrame);
     /// A few quiet lines on how the place works.
-    void addNote(std::string_view key, double top);
+    void addNote(std::string_view key, double top, double inset = 0);
     /// The next button of the row; it is disabled when there is no action.
     Button* addAction(std::string_view captionKey, Action action, ButtonOptions look = {});
 

@@ -116,7 +116,7 @@ void SceneAreaCity::Listener626(const ReplyEvent& event) {
     if (exception.throw_(event)) return;
 
     const Value info = event.value;
-    nameLabel_ = addHeading(info["userName"].asText() + " Lv." + info["level"].asText());
+    nameLabel_ = addHeading(nameAndLevel(info));
     msgLabel_ = ui->addText(info["message"].asText(), kMessage.topLeft() + Point{4, 1},
                             {.size = 13, .width = kMessage.width - 8, .height = kMessage.height});
     if (textInput_) textInput_->setText(info["message"]);
@@ -188,7 +188,7 @@ void SceneAreaCity::addHatred() {
                             .text = _("city_area_hatred", {{"name", hatred->name}}),
                             .textColor = LibUI::brightYellowColor,
                             .offset = 4});
-    addNote("city_area_hatred_note", kDetailTop + 46);
+    addNote("city_area_hatred_note", kDetailTop + 46, /*inset=*/5);
 }
 
 void SceneAreaCity::showProtection(const Value& protectTime) {

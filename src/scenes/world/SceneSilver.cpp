@@ -74,7 +74,7 @@ void SceneSilver::addMine(const Value& mine, int cityId, int zoneId, const Value
     libComponent.namePlate({.parent = container_,
                             .x = button->boundsInParent().center().x,
                             .y = button->boundsInParent().bottom() + 4,
-                            .text = SilverMine::holderText(mine["owner"]),
+                            .text = SilverMine::nameAndLevel(mine["owner"]),
                             .textColor = kWhite,
                             .shadowColor = kBlack});
 }

@@ -1,6 +1,7 @@
 #include "scenes/world/SceneWorldCityInvest.h"
 
 #include "scenes/world/SceneWorld.h"
+#include "ui/lightened.h"
 
 namespace kingdoms {
 namespace {
@@ -38,7 +39,7 @@ void SceneWorldCityInvest::init() {
                                  .y = 12,
                                  .timestamp = cooldown->getDiffTime(),
                                  .fontSize = 14,
-                                 .textColor = cooldown->getColor(),
+                                 .textColor = lightened(cooldown->getColor()),
                                  .hidden = true,
                                  .name = "investCountdown"});
     }

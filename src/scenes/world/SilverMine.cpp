@@ -20,10 +20,6 @@ std::string SilverMine::picture(int silverType) {
     return fmt::format("image/silver/silvers{}.png", silverType);
 }
 
-std::string SilverMine::holderText(const Value& owner) {
-    return owner["userName"].asText() + " Lv." + owner["level"].asText();
-}
-
 void SilverMine::init(const Value& mine, int cityId, int zoneId) {
     silverInfo_ = mine;
     cityId_ = cityId;
@@ -65,21 +61,33 @@ void SilverMine::addInfo() {
         libComponent.iconLabel(
             {.parent = ui, .x = kValueColumn, .y = top, .frame = frame, .text = text, .offset = 2});
     };
+    const auto addNothing = [&] {
+        ui->addText(kNothing, {kValueColumn, top}, {.color = LibUI::darkGoldColor});
+    };
     const Value owner = silverInfo_["owner"];
 
     addRow("silver_Output");
-    addAmount(icon::kSilver, silverInfo_["output"].asNumber() != 0 ? silverInfo_["output"] : Value(""));
+    addAmount(icon::kSilver, silverInfo_["output"].asNumber() != 0 ? silverInfo_["output"] : Value(kNothing));
 
     addRow("silver_Session");
     const Seconds left = Deadline(silverInfo_["expireTime"]).remaining(silverInfo_["unixtime"].asLong());
-    if (left > 0) addAmount(icon::kTime, Utils::formatSecond(left));
+    if (left > 0) {
+        addAmount(icon::kTime, Utils::formatSecond(left));
+    } else {
+        addNothing();
+    }
 
     addRow("silver_Owner");
-    ui->addText(owner.isObject() ? holderText(owner) : _("silver_Npc"), {kValueColumn, top},
+    ui->addText(owner.isObject() ? nameAndLevel(owner) : _("silver_Npc"), {kValueColumn, top},
                 {.color = LibUI::blueColor});
 
     addRow("silver_Alliance");
-    if (silverInfo_["userId"].asInt() != 0) ui->addText(owner["allianceName"].asText(), {kValueColumn, top});
+    const std::string allianceName = owner["allianceName"].asText();
+    if (silverInfo_["userId"].asInt() != 0 && !allianceName.empty()) {
+        ui->addText(allianceName, {kValueColumn, top});
+    } else {
+        addNothing();
+    }
 }
 
 Action SilverMine::openingZone() const {

@@ -11,8 +11,6 @@ public:
 
     /// A column of two frames.
     static std::string picture(int silverType);
-    /// The name and level of a mine's `owner`.
-    static std::string holderText(const Value& owner);
 
     /// `mine` is a record of the zone's reply, with that reply's time as its `unixtime`.
     void init(const Value& mine, int cityId, int zoneId);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "scenes/world/mineWar/countdownChip.h"
 #include "ui/windows/WindowSingleLineTip.h"
 
 namespace kingdoms {
@@ -10,6 +11,9 @@ namespace {
 constexpr double kBottomRow = 293;
 constexpr double kCheerX = 32;
 constexpr double kGoldCheerX = 142;
+// Above the cheer buttons.
+constexpr double kCountdownRow = 262;
+constexpr double kTipRow = 250;
 
 }  // namespace
 
@@ -24,9 +28,9 @@ void MineWarBars::addTopBar() {
     exploit_ = addAmount({8, 4}, icon::kExploit, kWhite, kPlate);
     gold_ = addAmount({112, 4}, icon::kGold, kWhite, kPlate);
     silver_ = addAmount({216, 4}, icon::kSilver, kWhite, kPlate);
-    addText(_("mineWar_output"), {320, 6}, {.size = 12, .color = LibUI::darkGoldColor});
     output_ = addAmount({364, 4}, icon::kSilver, LibUI::greenColor);
     output_->setName("output");
+    output_->addText(_("mineWar_output"), {-44, 2}, {.size = 12, .color = LibUI::darkGoldColor});
 }
 
 void MineWarBars::addBottomBar(const Actions& actions) {
@@ -46,7 +50,7 @@ void MineWarBars::addBottomBar(const Actions& actions) {
     goldCheer_ = addCheer(kGoldCheerX, "image/mineWars/Button_cheer_gold.png", true);
     exploitCost_ = addAmount({kCheerX + 25, kBottomRow - 10}, icon::kExploit);
     goldCost_ = addAmount({kGoldCheerX + 25, kBottomRow - 10}, icon::kGold);
-    attackPlus_ = addAmount({236, kBottomRow - 20}, icon::kAttack, LibUI::redColor);
+    attackPlus_ = addAmount({236, kBottomRow - 20}, icon::kAttack, lightened(LibUI::redColor));
     defendPlus_ = addAmount({236, kBottomRow + 1}, icon::kDefence, LibUI::blueColor);
     libComponent.battlefieldButton(1, {.parent = this, .onRelease = actions.onLeave});
 }
@@ -80,6 +84,7 @@ void MineWarBars::showCheers(const MineWarState& state) {
 void MineWarBars::getCurrentOutput(const data::MineCell& mine, const MineWarState& state) {
     const int percent = data::mineOutput(mine.userNum, state.capacity(mine).asNumber());
     output_->setValue(percent > 0 ? fmt::format("{}%", percent) : "");
+    output_->setVisible(percent > 0);
 }
 
 void MineWarBars::getCountryBuff(int countryMine) {
@@ -95,17 +100,15 @@ void MineWarBars::startCheerCountdown(bool overGold, Seconds seconds) {
     removeNode(cheerCountdown_);
     enableCheering(seconds <= 0);
     if (seconds <= 0) return;
-    cheerCountdown_ = libComponent.timerLabel({.parent = this,
-                                               .x = (overGold ? kGoldCheerX : kCheerX) - 24,
-                                               .y = kBottomRow - 9,
-                                               .timestamp = seconds,
-                                               .fontSize = 12,
-                                               .textColor = LibUI::redColor,
-                                               .hideImg = true,
-                                               .bg = true,
-                                               .hidden = true,
-                                               .name = "cheerCountdown",
-                                               .completeHandler = [this] { enableCheering(true); }});
+    cheerCountdown_ = addCountdownChip(libComponent, "cheer",
+                                       {.parent = this,
+                                        .x = overGold ? kGoldCheerX : kCheerX,
+                                        .y = kCountdownRow,
+                                        .timestamp = seconds,
+                                        .fontSize = 12,
+                                        .textColor = LibUI::redColor,
+                                        .hidden = true,
+                                        .completeHandler = [this] { enableCheering(true); }});
 }
 
 void MineWarBars::enableCheering(bool enabled) {
@@ -118,9 +121,9 @@ void MineWarBars::popCheerTip(bool overGold, bool success) {
     constexpr double kLeftmost = 64;
     libUI.openWindow<WindowSingleLineTip>(
         SingleLineTipOptions{.parent = this,
-                             .offset = {overGold ? kGoldCheerX : kLeftmost, kBottomRow - 22},
+                             .offset = {overGold ? kGoldCheerX : kLeftmost, kTipRow},
                              .message = _(success ? "mineWar_cheer_success" : "mineWar_cheer_fail"),
-                             .textColor = success ? LibUI::greenColor : LibUI::redColor});
+                             .textColor = lightened(success ? LibUI::greenColor : LibUI::redColor)});
 }
 
 }  // namespace kingdoms

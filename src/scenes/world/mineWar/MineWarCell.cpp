@@ -102,7 +102,7 @@ void MineWarCell::outPutDouble(const Value& event) {
     if (event["coorId"].toInt() != mine_.id) return;
     title_ = libUI.newLabel({.parent = this,
                              .x = -75,
-                             .y = 21,
+                             .y = 25,
                              .text = _("mineWar_output_double"),
                              .size = 11,
                              .font = Font::Bold,

@@ -1,5 +1,8 @@
 #include "scenes/world/mineWar/MineWarMap.h"
 
+#include <cmath>
+
+#include "scenes/world/mineWar/countdownChip.h"
 #include "ui/windows/WindowSingleLineTip.h"
 
 namespace kingdoms {
@@ -11,8 +14,14 @@ constexpr Millis kWalkTime = 1000;
 constexpr Millis kOccupancyTime = 20'000;
 constexpr Point kDigGroupOffset{0, -30};
 constexpr Point kTipOffset{0, -20};
-/// Within the dig group.
+constexpr Size kTip{200, 28};
+/// Any higher, and the top bar would hide it.
+constexpr double kHighestTip = 60;
+constexpr Point kOccupancyOffset{0, -30};
+// Within the dig group. The countdowns share the one row that is clear of the hero and of the cells' buttons.
 constexpr Point kDigButton{-35, 18};
+constexpr Point kDigCountdown{-34, 46};
+constexpr Point kWalkCountdown{34, 46};
 
 /// The rows of the hero's sheet.
 constexpr std::array kFacings{"se", "nw", "sw", "ne", "n", "s"};
@@ -64,19 +73,18 @@ void MineWarMap::addDigGroup() {
                           .imgPath = "image/mineWars/Button_around.png",
                           .name = "aroundButton",
                           .onRelease = actions_.onLookAround});
-    digCDTimer_ = libComponent.timerLabel({.parent = digGroup_,
-                                           .x = kDigButton.x - 28,
-                                           .y = kDigButton.y - 10,
-                                           .fontSize = 14,
-                                           .textColor = LibUI::blueColor,
-                                           .hideImg = true,
-                                           .bg = true,
-                                           .name = "digCountdown",
-                                           .completeHandler = [this] {
-                                               digCDTimer_->setVisible(false);
-                                               enableDigging();
-                                               popTip(_("mineWar_tip_digCD_complete"), LibUI::greenColor);
-                                           }});
+    const auto onComplete = [this] {
+        digCDTimer_->setVisible(false);
+        enableDigging();
+        popTip(_("mineWar_tip_digCD_complete"), LibUI::greenColor);
+    };
+    digCDTimer_ = addCountdownChip(libComponent, "dig",
+                                   {.parent = digGroup_,
+                                    .x = kDigCountdown.x,
+                                    .y = kDigCountdown.y,
+                                    .fontSize = 14,
+                                    .textColor = LibUI::blueColor,
+                                    .completeHandler = onComplete});
 }
 
 void MineWarMap::addHero() {
@@ -134,21 +142,20 @@ void MineWarMap::walkCD(Seconds seconds) {
     // Of two rests that overlap, the one that ends later is shown.
     if (walkCDTimer_ && walkCDTimer_->timestamp >= seconds) return;
     removeNode(walkCDTimer_);
-    walkCDTimer_ = libComponent.timerLabel({.parent = digGroup_,
-                                            .x = kDigButton.x - 28,
-                                            .y = kDigButton.y + 15,
-                                            .timestamp = seconds,
-                                            .fontSize = 14,
-                                            .textColor = LibUI::redColor,
-                                            .hideImg = true,
-                                            .bg = true,
-                                            .hidden = true,
-                                            .name = "walkCountdown",
-                                            .completeHandler = [this] {
-                                                walkCDTimer_ = nullptr;
-                                                tellCells(EVENT_COOL_DOWN_COMPLETE);
-                                                popTip(_("mineWar_tip_walkCD_complete"));
-                                            }});
+    const auto onComplete = [this] {
+        walkCDTimer_ = nullptr;
+        tellCells(EVENT_COOL_DOWN_COMPLETE);
+        popTip(_("mineWar_tip_walkCD_complete"));
+    };
+    walkCDTimer_ = addCountdownChip(libComponent, "walk",
+                                    {.parent = digGroup_,
+                                     .x = kWalkCountdown.x,
+                                     .y = kWalkCountdown.y,
+                                     .timestamp = seconds,
+                                     .fontSize = 14,
+                                     .textColor = LibUI::redColor,
+                                     .hidden = true,
+                                     .completeHandler = onComplete});
 }
 
 void MineWarMap::enableDigging() {
@@ -170,15 +177,31 @@ void MineWarMap::prolongDigCountdown(Seconds seconds) {
 }
 
 void MineWarMap::popTip(const std::string& message, Color color, const data::MineCell* over) {
-    const Point place = over ? kProjection.mapToScreen(*over) : hero_->position();
-    libUI.openWindow<WindowSingleLineTip>(SingleLineTipOptions{
-        .parent = this, .offset = place + kTipOffset, .message = message, .textColor = color});
+    const Point anchor = over ? kProjection.mapToScreen(*over) : hero_->position() + kDigGroupOffset;
+    const Point place = clearOfTips(anchor + kTipOffset);
+    const auto* tip = libUI.openWindow<WindowSingleLineTip>(SingleLineTipOptions{
+        .parent = this, .offset = place, .message = message, .textColor = lightened(color)});
+    tips_.push_back({tip->container, place});
+}
+
+Point MineWarMap::clearOfTips(Point place) {
+    std::erase_if(tips_, [](const Tip& tip) { return !tip.plate; });
+    const auto isInTheWay = [&place](const Tip& tip) {
+        return std::abs(tip.place.x - place.x) < kTip.width && std::abs(tip.place.y - place.y) < kTip.height;
+    };
+    place.y = std::max(place.y, kHighestTip);
+    const double step = (place.y - kHighestTip < 2 * kTip.height ? 1 : -1) * kTip.height / 2;
+    while (std::ranges::any_of(tips_, isInTheWay)) place.y += step;
+    return place;
 }
 
 void MineWarMap::showOccupancy(const data::MineCell& mine, const Value& players) {
-    Text* label =
-        addText(players.asText("0") + "/" + state_.capacity(mine).asText("0"),
-                kProjection.mapToScreen(mine) - Point{15, 30}, {.font = Font::Bold, .shadow = kBlack});
+    const Point place = kProjection.mapToScreen(mine) + kOccupancyOffset;
+    Text* label = addText(players.asText("0") + "/" + state_.capacity(mine).asText("0"), {},
+                          {.font = Font::Bold, .shadow = kBlack});
+    label->place(Anchor::Center, place.x, place.y);
+    removeNode(occupancy_[mine.id]);
+    occupancy_[mine.id] = label;
     label->setName("occupancy");
     label->after(kOccupancyTime, [label] { label->removeSelf(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "scenes/world/mineWar/MineWarCell.h"
 #include "scenes/world/mineWar/MineWarState.h"
 #include "scenes/world/mineWar/Projection.h"
@@ -58,12 +60,19 @@ public:
     void showOccupancy(const data::MineCell& mine, const Value& players);
 
 private:
+    struct Tip {
+        Weak<Group> plate;
+        Point place;
+    };
+
     void drawMine(data::MineCell& mine);
     void addDigGroup();
     void addHero();
     void arrive(Seconds seconds);
     void walkCD(Seconds seconds);
     void enableDigging();
+    /// Moves a new tip up, or near the top of the map down, until it covers none that still shows.
+    Point clearOfTips(Point place);
 
     const MineWarState& state_;
     MapViewport& view_;
@@ -80,6 +89,9 @@ private:
     Button* digButton_ = nullptr;
     TimerLabel* digCDTimer_ = nullptr;
     Weak<TimerLabel> walkCDTimer_;
+    std::vector<Tip> tips_;
+    /// By cell id.
+    std::map<int, Weak<Text>> occupancy_;
 };
 
 }  // namespace kingdoms
