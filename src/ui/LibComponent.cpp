@@ -54,6 +54,15 @@ NineSlice* LibComponent::contentBgContainer(const PanelOptions& options) {
     return panel(options, "image/components/contentBg.png", {9, 10, 9, 10});
 }
 
+NineSlice* LibComponent::well(Group* parent, const Rect& area) {
+    return contentBgContainer({.parent = parent,
+                               .x = area.x,
+                               .y = area.y,
+                               .point = Anchor::TopLeft,
+                               .width = area.width,
+                               .height = area.height});
+}
+
 NineSlice* LibComponent::darGreenBorderContainer(const PanelOptions& options) {
     return panel(options, "image/components/silverBg.png", {55, 56, 15, 16});
 }

@@ -65,6 +65,8 @@ public:
     ~LibComponent();
 
     NineSlice* contentBgContainer(const PanelOptions& options);
+    /// A dark hollow that holds a group of controls: a contentBgContainer that fills `area`.
+    NineSlice* well(Group* parent, const Rect& area);
     NineSlice* darGreenBorderContainer(const PanelOptions& options);
     /// The ornate frame that holds a screen's content, at any size from 100 by 100.
     NineSlice* framedPanel(const PanelOptions& options);

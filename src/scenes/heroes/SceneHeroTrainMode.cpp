@@ -87,7 +87,7 @@ void SceneHeroTrainMode::Listener1110(const ReplyEvent& event) {
 
 void SceneHeroTrainMode::addLegacy() {
     const Value trainData = model[protocol::S_TRAIN_GETHEROlIST];
-    layout::addWell(libComponent, ui, kLegacyArea);
+    libComponent.well(ui, kLegacyArea);
     ui->addText(_("hero_legacy"), kLegacyArea.topLeft() + Point{10, 5}, layout::kHeading);
     ui->addText(_("hero_add", {{"exp", trainData["legacyExp"].asInt()}}),
                 kLegacyArea.topLeft() + Point{10, 26}, layout::kBody);
@@ -143,7 +143,7 @@ void SceneHeroTrainMode::Listener1106(const ReplyEvent& event) {
 }
 
 void SceneHeroTrainMode::addSpeeds() {
-    layout::addWell(libComponent, ui, kSpeedArea);
+    libComponent.well(ui, kSpeedArea);
     ui->addText(_("hero_trainingSpeed"), kSpeedArea.topLeft() + Point{10, 1}, layout::kHeading);
     changeGroup_ = ui->addGroup(374, kSpeedArea.y);
     const auto group =

@@ -52,17 +52,8 @@ Label* PlaceScreen::addHeading(const Value& text, Color color) {
                            .align = Align::Left});
 }
 
-void PlaceScreen::addWell(const Rect& area) {
-    libComponent.contentBgContainer({.parent = ui,
-                                     .x = area.x,
-                                     .y = area.y,
-                                     .point = Anchor::TopLeft,
-                                     .width = area.width,
-                                     .height = area.height});
-}
-
 Label* PlaceScreen::addFact(const Rect& area, int iconFrame) {
-    addWell(area);
+    libComponent.well(ui, area);
     libUI.getIconSprite({.parent = ui, .x = area.x + 16, .y = area.center().y, .frame = iconFrame});
     return libUI.newLabel(
         {.parent = ui, .x = area.x + 30, .y = area.center().y - 9, .size = 13, .align = Align::Left});

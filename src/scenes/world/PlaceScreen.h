@@ -41,7 +41,6 @@ protected:
     void addPanel(const std::string& title, Action onReturn);
     void addPortrait(const Portrait& portrait);
     Label* addHeading(const Value& text, Color color = LibUI::goldColor);
-    void addWell(const Rect& area);
     /// An icon and an empty label in a well.
     Label* addFact(const Rect& area, int iconFrame);
     /// A few quiet lines on how the place works.

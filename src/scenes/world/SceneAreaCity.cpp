@@ -32,8 +32,8 @@ void SceneAreaCity::init(int zoneId, const Value& owner, int cityId) {
                  .sheet = shapePicture(owner["shape"]),
                  .scale = 0.8,
                  .countryId = owner["countryId"]});
-    addWell(kMessage.inflated(2));
-    addWell({kColumn, kDetailTop, kColumnWidth, 116});
+    libComponent.well(ui, kMessage.inflated(2));
+    libComponent.well(ui, {kColumn, kDetailTop, kColumnWidth, 116});
     if (owner["userId"].asInt(-1) == model.getUser()["id"].asInt()) {
         addOwnActions();
         addMessageField();

@@ -40,7 +40,7 @@ void SceneWorldCity::init(const Value& city, const data::WorldCity& cityType) {
     allegiance_ = addFact({{kSecondColumn, kFirstRow}, kFact}, icon::kDefence);
     reserves_ = addFact({{kColumn, kFirstRow + kRowPitch}, kFact}, icon::kTroops);
     price_ = addFact({{kSecondColumn, kFirstRow + kRowPitch}, kFact}, icon::kSilver);
-    addWell({kColumn, 154, kColumnWidth, 94});
+    libComponent.well(ui, {kColumn, 154, kColumnWidth, 94});
     desc_ =
         ui->addText({}, {kTextColumn + 3, 161},
                     {.size = 12, .font = Font::Bold, .color = LibUI::goldColor, .width = 286, .height = 56});

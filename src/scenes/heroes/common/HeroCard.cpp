@@ -29,7 +29,7 @@ HeroCard::HeroCard(Stage& onStage, Client& of, const Value& hero, Point at, doub
     setPosition(at);
     setName("heroCard");
     addImage("image/dialog/headBg.png", {.point = Anchor::TopLeft});
-    layout::addWell(libComponent, this, {kPortraitFrame + 4, 0, width - kPortraitFrame - 4, kPortraitFrame});
+    libComponent.well(this, {kPortraitFrame + 4, 0, width - kPortraitFrame - 4, kPortraitFrame});
     addText(heroLine(tables, hero, 8), {kLeftColumn, 3}, layout::kTitle);
     addAttributes(hero);
     if (const data::HeroType* type = tables.herosAvator.find(hero["typeId"])) {

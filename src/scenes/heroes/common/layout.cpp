@@ -14,15 +14,6 @@ void addFrame(Screen& screen, const std::string& title) {
         {.parent = screen.ui, .x = kTabs.x + width / 2, .y = 1, .width = width, .text = title});
 }
 
-Node* addWell(LibComponent& kit, Group* parent, const Rect& area) {
-    return kit.contentBgContainer({.parent = parent,
-                                   .x = area.x,
-                                   .y = area.y,
-                                   .point = Anchor::TopLeft,
-                                   .width = area.width,
-                                   .height = area.height});
-}
-
 IconLabel* addAmount(LibComponent& kit, Group* parent, Point at, int frame, const Value& amount) {
     return kit.iconLabel({.parent = parent,
                           .x = at.x,

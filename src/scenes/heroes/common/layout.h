@@ -37,8 +37,6 @@ constexpr TextStyle boxed(TextStyle style, double width, Align align = Align::Le
 /// The side bars and the frame, and a title where a tab bar would otherwise be. The frame is taller
 /// than the usual one, to hold the board of a formation and the six slots of gear.
 void addFrame(Screen& screen, const std::string& title = {});
-/// A dark hollow that holds a group of controls.
-Node* addWell(LibComponent& kit, Group* parent, const Rect& area);
 /// An icon and an amount in a hollow, 94 wide.
 IconLabel* addAmount(LibComponent& kit, Group* parent, Point at, int frame, const Value& amount);
 /// An icon and a price.

@@ -69,7 +69,7 @@ void SceneGearDetail::addTopBar() {
 }
 
 void SceneGearDetail::addMagic() {
-    layout::addWell(libComponent, ui, kMagicArea);
+    libComponent.well(ui, kMagicArea);
     magicBar_ = libComponent.magicBar({.parent = ui, .x = kMagicArea.x + 7, .y = kMagicArea.y + 6});
     modeButton_ = libComponent.blueSmallButton({.parent = ui,
                                                 .x = kMagicArea.center().x,
@@ -80,7 +80,7 @@ void SceneGearDetail::addMagic() {
 }
 
 void SceneGearDetail::addStrengthening() {
-    layout::addWell(libComponent, ui, kSilverRow);
+    libComponent.well(ui, kSilverRow);
     silverControls_ = ui->addGroup(kSilverRow.x, kSilverRow.y);
     silverControls_->addText(_("gear_strengthen_silver"), kCaption, layout::kHeading);
     silverPrice_ = layout::addPrice(libComponent, silverControls_, kPrice, icon::kSilver);
@@ -91,7 +91,7 @@ void SceneGearDetail::addStrengthening() {
          }});
     collectGroup_ = ui->addGroup(kSilverRow.x, kSilverRow.y);
 
-    layout::addWell(libComponent, ui, kGoldRow);
+    libComponent.well(ui, kGoldRow);
     Group* goldControls = ui->addGroup(kGoldRow.x, kGoldRow.y);
     goldControls->addText(_("gear_strengthen_gold"), kCaption, layout::kHeading);
     goldPrice_ = layout::addPrice(libComponent, goldControls, kPrice, icon::kGold);
@@ -107,7 +107,7 @@ void SceneGearDetail::addStrengthening() {
 }
 
 void SceneGearDetail::addGain() {
-    layout::addWell(libComponent, ui, kGainArea);
+    libComponent.well(ui, kGainArea);
     ui->addText(_("gear_gain"), kGainArea.topLeft() + kCaption, layout::kHeading);
     gain_ = layout::addPrice(libComponent, ui, kGainArea.topLeft() + kPrice, icon::kSilver);
     const auto addChoice = [this](const char* captionKey) {

@@ -63,7 +63,7 @@ void FosterDialog::addKinds() {
 
 Group* FosterDialog::addValuePanel(double left, const char* titleKey) {
     constexpr double kTop = 102;
-    layout::addWell(libComponent, this, {{left, kTop}, kValuePanel});
+    libComponent.well(this, {{left, kTop}, kValuePanel});
     addImage(
         "image/hero/topStrip.png",
         {.x = left + kValuePanel.width / 2, .y = kTop + 16, .width = kValuePanel.width - 8, .height = 22});

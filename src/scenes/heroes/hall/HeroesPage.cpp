@@ -34,7 +34,7 @@ HeroesPage::HeroesPage(Stage& onStage, SceneHero& hall, int heroPosition)
       userMaxTraining_(model.getUser()["maxTraining"].asInt()) {
     initTop(Purse::Kind::Silver, kTrainingArea.x, 414);
     setTrainingText(trainingHeroNum_, userMaxTraining_);
-    layout::addWell(libComponent, this, kTrainingArea);
+    libComponent.well(this, kTrainingArea);
     addImage("image/hero/listArrow.png", {.x = kList.x + kCell / 2, .y = kList.y - 8});
     addImage("image/hero/listArrow.png", {.x = kList.x + kCell / 2, .y = kList.bottom() + 8})
         ->setRotation(180);

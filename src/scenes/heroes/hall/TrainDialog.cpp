@@ -21,7 +21,7 @@ TrainDialog::TrainDialog(Stage& onStage, Client& of, const TrainingCosts& costs,
     libComponent.framedPanel({.parent = this, .x = 240, .y = 168, .width = 420, .height = 180});
     libComponent.titlePlate({.parent = this, .y = 64, .text = _("hero_selectTrain")});
     addText(_("hero_train_length_hint"), {50, 106}, layout::boxed(layout::kHint, 380, Align::Center));
-    layout::addWell(libComponent, this, {52, 132, 376, 54});
+    libComponent.well(this, {52, 132, 376, 54});
     addText(_("hero_training_spent"), {62, kPriceY + 1}, layout::kHeading);
     addModes(!isTutored);
 

@@ -33,15 +33,6 @@ void addPanel(Screen& screen, const std::string& title) {
     if (!title.empty()) screen.libComponent.titlePlate({.parent = screen.ui, .y = 1, .text = title});
 }
 
-void addWell(LibComponent& kit, Group* parent, const Rect& area) {
-    kit.contentBgContainer({.parent = parent,
-                            .x = area.x,
-                            .y = area.y,
-                            .point = Anchor::TopLeft,
-                            .width = area.width,
-                            .height = area.height});
-}
-
 Point addStandard(Group* parent, Point topLeft) {
     parent->addImage("image/alliance/standard.png",
                      {.x = topLeft.x, .y = topLeft.y, .point = Anchor::TopLeft});

@@ -31,8 +31,6 @@ std::string nameLine(const Value& record);
 
 /// The side bars and a thin-rimmed panel, which has more room for a list than the usual frame.
 void addPanel(Screen& screen, const std::string& title = {});
-/// A dark hollow.
-void addWell(LibComponent& kit, Group* parent, const Rect& area);
 
 /// The hanging standard that displays a badge, 132 by 150. Returns where the badge's centre belongs.
 Point addStandard(Group* parent, Point topLeft);

@@ -33,8 +33,7 @@ void SceneChat::init(const std::string& link) {
     addSideBars();
     libComponent.framedPanel(
         {.parent = ui, .x = 10, .y = 44, .point = Anchor::TopLeft, .width = 460, .height = 223});
-    libComponent.contentBgContainer(
-        {.parent = ui, .x = 32, .y = 60, .point = Anchor::TopLeft, .width = 416, .height = 194});
+    libComponent.well(ui, {32, 60, 416, 194});
     addChannels();
     addInput();
     libComponent.returnButton({.parent = ui, .onRelease = [this] { returnToCity(); }});

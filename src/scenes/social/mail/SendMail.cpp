@@ -1,7 +1,5 @@
 #include "scenes/social/mail/SendMail.h"
 
-#include <cmath>
-
 #include "scenes/social/chat/replay.h"
 #include "scenes/social/mail/ReplyMail.h"
 #include "scenes/social/mail/SceneMailList.h"
@@ -9,9 +7,9 @@
 namespace kingdoms {
 namespace {
 
-constexpr Rect kSenderBox{80, 40, 210, 28};
-constexpr Rect kDateBox{294, 40, 153, 28};
-constexpr Rect kSubjectBox{80, 71, 367, 28};
+constexpr Rect kSenderBox{80, 39, 210, 30};
+constexpr Rect kDateBox{294, 39, 153, 30};
+constexpr Rect kSubjectBox{80, 71, 367, 30};
 constexpr Rect kBodyArea{32, 103, 415, 153};
 constexpr double kJumpLineHeight = 30;
 constexpr int kTitleLength = 15;
@@ -20,7 +18,6 @@ constexpr double kButtonRow = 290;
 constexpr double kLeftEdge = 10;
 constexpr double kButtonWidth = 70;
 
-constexpr double kPlacesPerArea = 16;
 constexpr int kNoSuchPlayer = 1712001;
 
 }  // namespace
@@ -57,15 +54,9 @@ void SendMail::addHeading() {
 }
 
 void SendMail::addBox(const Rect& area, const std::string& text, double indent) {
-    libUI.newImage({.parent = ui,
-                    .x = area.center().x,
-                    .y = area.center().y,
-                    .width = area.width,
-                    .height = area.height,
-                    .imgPath = "image/components/contentBg.png",
-                    .cuts = TextAreaOptions().cuts});
+    libComponent.well(ui, area);
     ui->addText(
-        text, {area.x + indent, area.y + 4},
+        text, {area.x + indent, area.y + 5},
         {.size = 13, .color = LibUI::brightYellowColor, .width = area.width - indent - 4, .height = 20});
 }
 
@@ -169,7 +160,7 @@ void SendMail::Listener1712(const ReplyEvent& event) {
     const int cityId = cityUser["cityId"].asInt();
     if (position < 1 || !tables.worldCitys.find(cityId))
         return navigator.openWindowError(exception.lang(kNoSuchPlayer));
-    const auto area = static_cast<int>(std::ceil(position / kPlacesPerArea));
+    const int area = (position - 1) / data::AREA_POSITION_NUM + 1;
     libScene.changeInterface(this, navigator.sceneArea(area, cityId));
 }
 
