@@ -16,6 +16,7 @@ TEST_F(AllianceJourney, APlayerPagesTheListAppliesAndIsAccepted) {
     expectRequest(C_ALLIANCE_LIST, {{"page", 1}});
     picture("SceneAllianceList");
     const Value wanted = model[S_ALLIANCE_LIST]["alliances"].at(0);
+    EXPECT_TRUE(shows(wanted["name"].asText()));
 
     for (int i = 0; i < 3; ++i) scrollDown();
     EXPECT_THAT(allSent(C_ALLIANCE_LIST), testing::ElementsAre(Value{{"page", 1}}, Value{{"page", 2}}));

@@ -4,8 +4,23 @@
 #include "scenes/social/alliance/allianceParts.h"
 
 namespace kingdoms {
+namespace {
 
 using namespace allianceParts;
+
+constexpr Rect kLevelPlate{1, 45, 32, 13};
+/// It reaches into the gaps around the cell, and so leaves the badge clear.
+constexpr Rect kNamePlate{-4, 58, kCell + 8, 16};
+
+void addPlate(Group* cell, const Rect& plate, const std::string& text, Color color) {
+    cell->addRect(
+        plate,
+        {.fill = {16, 10, 8, 230}, .stroke = {190, 150, 80, 220}, .strokeWidth = 0.5, .cornerRadius = 6});
+    addFitted(cell, {plate.center().x, plate.center().y, plate.width - 5, Anchor::Center}, text,
+              {.size = 11, .font = Font::Bold, .color = color});
+}
+
+}  // namespace
 
 AllianceGrid::AllianceGrid(Stage& onStage, Client& of, const Look& look, std::function<void(int)> requestPage)
     : EntryList(onStage, of,
@@ -31,10 +46,8 @@ void AllianceGrid::allianceRenderer(ListItem* cell, const Value& alliance) {
     cell->setName("alliance" + alliance["id"].asText());
     addBadge(libUI, cell, {kCell / 2, kCell / 2}, alliance["badgeId"], alliance["badgeLevel"], {kCell, 42});
     addFlag(cell, {kCell - 12, 14}, country);
-    if (!showsLevels_) return;
-    cell->addRect({2, kCell - 17, 37, 15}, {.fill = kBlack.withAlpha(190), .cornerRadius = 6});
-    addFitted(cell, {20.5, kCell - 9.5, 33, Anchor::Center}, "Lv." + alliance["level"].asText(),
-              {.size = 11, .font = Font::Bold, .color = LibUI::brightYellowColor});
+    if (showsLevels_) addPlate(cell, kLevelPlate, "Lv." + alliance["level"].asText(), LibUI::goldColor);
+    addPlate(cell, kNamePlate, alliance["name"].asText(), LibUI::brightYellowColor);
 }
 
 void AllianceGrid::toApplyScene(const Value& alliance) {

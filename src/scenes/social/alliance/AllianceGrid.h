@@ -4,7 +4,7 @@
 
 namespace kingdoms {
 
-/// The badges of all alliances. A tap on one opens its detail.
+/// The badges and names of all alliances. A tap on one opens its detail.
 class AllianceGrid : public EntryList {
 public:
     static constexpr int ALLIANCE_LIST_PAGE_SIZE = 20;

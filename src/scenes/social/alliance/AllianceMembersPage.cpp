@@ -5,6 +5,7 @@
 #include "scenes/social/alliance/SceneAllianceApplyMember.h"
 #include "scenes/social/alliance/SceneAllianceMember.h"
 #include "scenes/social/alliance/allianceParts.h"
+#include "ui/lightened.h"
 
 namespace kingdoms {
 namespace {
@@ -118,7 +119,7 @@ void AllianceMembersPage::addSubTabs() {
 void AllianceMembersPage::memberRenderer(ListItem* row, const Value& member) {
     constexpr double kMiddle = kMemberRow / 2;
     const bool isLeader = member["officialId"].toInt() == kLeaderPost;
-    const TextStyle style = isLeader ? TextStyle{.font = Font::Bold, .color = LibUI::redColor}
+    const TextStyle style = isLeader ? TextStyle{.font = Font::Bold, .color = lightened(LibUI::redColor)}
                                      : TextStyle{.color = LibUI::brownColor2};
     addFitted(row, {22, kMiddle, 32, Anchor::Center}, member["rank"].asText(), style);
     libUI.getIconSprite({.parent = row,
