@@ -55,7 +55,6 @@ TEST_F(ChatJourney, SpeaksOnThreeChannelsInThreeColours) {
     EXPECT_EQ(fields().at(0)->y(), 95);
     hear("while typing");
     EXPECT_EQ(stage().webView()->contentBounds().y, 85 - 176);
-    picture("SceneChat-typing");
     key(platform::Key::Enter);
     EXPECT_EQ(fields().at(0)->y(), 271);
     EXPECT_EQ(stage().webView()->contentBounds().y, 85);
@@ -114,7 +113,6 @@ TEST_F(ChatJourney, SharesAGearAndOpensItsCard) {
     EXPECT_TRUE(shows(kCard) && shows(name));
     hear("meanwhile");
     EXPECT_TRUE(!showsPage() && fields().empty());
-    picture("SceneChat-card");
     tap(kCard);
     EXPECT_TRUE(!shows(kCard) && showsPart("meanwhile") && fields().size() == 1);
     EXPECT_EQ(client.state<ChatLinks>().eventData.size(), 2U) << "one for each page that held the link";
@@ -252,15 +250,24 @@ TEST_F(CrowdJourney, TheCrowdTalksSharesAndAnnounces) {
     standin::joinAlliance(player, world().state<standin::Alliances>().byId.begin()->second);
     logIn();
     openChat(*this);
+    skip(4000);
+    for (const char* channel : {"world", "kingdom", "alliance", "systen"})
+        EXPECT_TRUE(showsPart(_(std::string("chat_channel_") + channel))) << channel;
+    say(*this, "สวัสดีทุกท่าน ข้าเพิ่งมาใหม่ ขอฝากตัวด้วย");
+    tap("button_alliance");
+    skip(2000);
+    fill(0, "คืนนี้ข้าไปด้วย");
+    picture("SceneChat-typing");
+    key(platform::Key::Enter);
+    tap("button_sent");
     ASSERT_TRUE(waitFor("notice", 40'000));
     wait(5000);
     picture("SceneChat");
-    for (const char* channel : {"world", "kingdom", "alliance", "systen"})
-        EXPECT_TRUE(showsPart(_(std::string("chat_channel_") + channel))) << channel;
 
     stage().webView()->scrollBy(-1000);
     const Value gear = Value::parse(client.state<ChatLinks>().eventData.at(0)).value()["data"];
     tapWord(gear["name"].asText());
+    picture("SceneChat-card");
     tap(kCard);
     stage().webView()->scrollBy(-1000);
     tapWord("vs");

@@ -87,7 +87,6 @@ TEST_F(MailJourney, OpensOnSystemMailAndAnEmptyListOffersNothing) {
     openMailbox(*this);
     EXPECT_THAT(allSent(C_MAIL_LIST), ElementsAre(listRequest(31), listRequest(11)));
     EXPECT_EQ(model[S_MAIL_LIST]["type"], Value(31));
-    picture("SceneMailList-system");
 
     tap("3/5 07:08:09");
     EXPECT_TRUE(shows("2026/3/5 07:08:09") && shows("mail_Systen") && shows("mail_Delete"));
@@ -116,7 +115,6 @@ TEST_F(MailJourney, ReadsReplaysSharesAndLocatesAReport) {
                            report);
     openMailbox(*this, "mail_Report");
     EXPECT_TRUE(shows(kUnread) && shows(kWon));
-    picture("SceneMailList-won");
     tap("01234567...");
     expectMark(player.mails.front().id, 3);
     const std::string body = "[" + neighbour.user.name + "] came";
@@ -178,7 +176,7 @@ TEST_F(MailJourney, AReportThatIsGoneLeadsBackToItsMail) {
 TEST_F(MailJourney, ComposesReadsTheAnswerRepliesAndDeletes) {
     openMailbox(*this);
     tap("composeButton");
-    const std::array texts{"nobody", "Peace", "ขอเป็นมิตรกับท่าน"};
+    const std::array texts{"nobody", "ไมตรี", "ขอเป็นมิตรกับท่าน"};
     const std::array alerts{"mail_err_no_receiver", "mail_err_no_subject", "mail_err_no_content"};
     for (int field = 0; field < 3; ++field) {
         tap("button_sent");
@@ -193,24 +191,25 @@ TEST_F(MailJourney, ComposesReadsTheAnswerRepliesAndDeletes) {
     picture("SceneComposeMail");
     tap("button_sent");
     settle();
-    expectRequest(C_MAIL_SEND, {{"name", neighbour.user.name}, {"title", "Peace"}, {"content", texts[2]}});
+    expectRequest(C_MAIL_SEND, {{"name", neighbour.user.name}, {"title", "ไมตรี"}, {"content", texts[2]}});
     EXPECT_TRUE(shows("category1") && fields().empty());
 
     skip(6000);
     tap("category2");
     expectRequest(C_MAIL_LIST, listRequest(12));
-    tap("Peace");
+    tap("ไมตรี");
     EXPECT_TRUE(shows(neighbour.user.name) && !shows("view_gear"));
     picture("SendMail-letter");
     tap("mail_Reply");
-    fill(2, "Thanks");
+    fill(2, "ขอบใจท่านมาก");
     picture("ReplyMail-typing");
     key(platform::Key::Enter);
     picture("ReplyMail");
     tap("mail_Send");
     settle();
-    expectRequest(C_MAIL_SEND,
-                  {{"name", neighbour.user.name}, {"title", _("mail_Re") + "Peace"}, {"content", "Thanks"}});
+    expectRequest(
+        C_MAIL_SEND,
+        {{"name", neighbour.user.name}, {"title", _("mail_Re") + "ไมตรี"}, {"content", "ขอบใจท่านมาก"}});
 
     const int id = player.mails.front().id;
     tap(_("mail_type11") + neighbour.user.name);
@@ -223,7 +222,7 @@ TEST_F(MailJourney, ComposesReadsTheAnswerRepliesAndDeletes) {
     tap("mail_Delete");
     settle();
     expectRequest(C_MAIL_DELETE, {{"type", 11}, {"ids", Value::array({id})}});
-    EXPECT_TRUE(shows("category1") && !shows("Peace"));
+    EXPECT_TRUE(shows("category1") && !shows("ไมตรี"));
 }
 
 TEST_F(MailJourney, ComposingReturnsToItsOpener) {
@@ -374,7 +373,10 @@ protected:
 };
 
 TEST_F(FullMailboxJourney, TheCrowdFillsEveryList) {
-    openMailbox(*this, "mail_Player");
+    openMailbox(*this);
+    picture("SceneMailList-system");
+    tap("mail_Player");
+    settle();
     EXPECT_GT(model[S_MAIL_LIST]["pageInfo"].at(1).asInt(), 11);
     tap("image/mail/mailBg.png", 2);
     tap("returnButton");

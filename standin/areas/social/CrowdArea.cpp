@@ -17,6 +17,7 @@ namespace {
 constexpr Seconds kGreetingDelay = 3;
 constexpr Seconds kBetweenNotices = 40;
 constexpr Seconds kBetweenRaids = 20 * kMinute;
+constexpr int kEarlierRaids = 3;
 constexpr double kLinkChance = 0.25;
 
 constexpr std::array kWorldLines{
@@ -60,6 +61,13 @@ constexpr std::array<Letter, 12> kLetters{{
     {"ค้าขาย", "เมืองของข้าเปิดรับพ่อค้าทุกแคว้น เชิญส่งกองคาราวานมาได้"},
     {"ยินดี", "เมืองของท่านเติบโตเร็วนัก ขอให้รุ่งเรืองยิ่งขึ้นไป"},
     {"นัดพบ", "คืนนี้เจอกันที่ห้องสนทนาของแคว้น มีเรื่องสำคัญจะหารือ"},
+}};
+
+constexpr std::array<Letter, 4> kProclamations{{
+    {"กฎเมือง", "จงสนทนากันอย่างสุภาพ และเก็บรหัสผ่านไว้เป็นความลับ ผู้ดูแลจะไม่ถามรหัสผ่านของท่านเป็นอันขาด"},
+    {"พันธมิตร", "เจ้าเมืองผู้โดดเดี่ยวย่อมถูกรังแก จงสมัครเข้าพันธมิตรในแคว้นของท่าน หรือก่อตั้งพันธมิตรขึ้นเอง"},
+    {"ลองดวง", "วงล้อนำโชคเปิดให้หมุนแล้ว เชิญเจ้าเมืองทุกท่านมาเสี่ยงโชค"},
+    {"ประกาศ", "ศึกชิงเหมืองระหว่างสามแคว้นเปิดเป็นรอบ ดูเวลาได้ที่หน้ากิจกรรม แล้วมาร่วมรบเพื่อแคว้นของท่าน"},
 }};
 
 struct CrowdState {
@@ -186,10 +194,20 @@ void CrowdArea::announce(const Player& player) {
 
 void CrowdArea::fillMailbox(Player& player) {
     auto& post = world.area<MailArea>();
+    const int firstId = world.newId();
+    for (const auto& [title, content] : kProclamations) world.postSystemMail(player, title, content);
+    for (int i = 0; i < kEarlierRaids; ++i) raid(player);
     for (const auto& [title, content] : kLetters) post.postLetter(someone(), player, title, content);
     post.postAllianceMail(someone(), player, "คำเชิญ",
                           "พันธมิตรของเรากำลังมองหาเจ้าเมืองฝีมือดี เปิดหน้าพันธมิตรแล้วสมัครเข้ามาได้เลย");
     teamRaid(player);
+
+    // As if they had come over the last days.
+    Seconds time = world.now();
+    for (Mail& mail : player.mails) {
+        if (mail.id > firstId) mail.time = time -= world.random().between(10 * kMinute, 4 * kHour);
+    }
+    std::ranges::stable_sort(player.mails, std::greater(), &Mail::time);
 }
 
 void CrowdArea::raid(Player& player) {
