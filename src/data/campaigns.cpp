@@ -36,6 +36,10 @@ std::string Army::portrait() const {
     return vator ? heroPortrait(*vator) : fmt::format("image/hero/heros/heros1_{}.jpg", avator % 1000 + 1);
 }
 
+std::string Army::nameWithLevel() const {
+    return fmt::format("{}   Lv.{}", name, level);
+}
+
 void loadCampaigns(Tables& tables, const std::filesystem::path& folder) {
     for (const Row& row : readRows(folder / "campaigns.json")) {
         const int id = row.integer("campaignId");

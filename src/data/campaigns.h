@@ -42,6 +42,7 @@ struct Army {
     /// The portrait number of the hero who leads it; an army under a nameless leader has none.
     std::optional<int> leaderVator() const;
     std::string portrait() const;
+    std::string nameWithLevel() const;
 };
 
 /// A question of the army guide and its answer.

@@ -23,6 +23,11 @@ void Text::setStyle(const TextStyle& style) {
     invalidate();
 }
 
+void Text::shrinkToWidth(double widest) {
+    const double natural = shaped().size.width;
+    if (natural > widest) setScale(widest / natural);
+}
+
 void Text::setColor(Color color) {
     if (color == style_.color) return;
     style_.color = color;

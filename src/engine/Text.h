@@ -16,6 +16,8 @@ public:
     void setText(std::string text);
     void setStyle(const TextStyle& style);
     void setColor(Color color);
+    /// Scales a text that is too wide down, about its anchor.
+    void shrinkToWidth(double widest);
 
     /// The lines as they were broken.
     const std::vector<std::string>& lines() const { return shaped().lines; }

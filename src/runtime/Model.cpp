@@ -130,6 +130,11 @@ std::optional<int> Model::tutorialStep() const {
     return extend["isNewGuide"].toInt() == 0 ? extend["guideSteps"].toInt() : std::nullopt;
 }
 
+void Model::endTutorial() {
+    get(protocol::C_GUILDSTEPS_RECORD, {{"guidSteps", -1}});
+    get(protocol::C_GUILD_NEW, {{"isNewGuide", 1}});
+}
+
 void Model::moveCity(const Value& user) {
     using namespace data::marker;
     constexpr std::pair<int, std::string_view> kMarkers[] = {

@@ -61,6 +61,8 @@ public:
     void setUserExtend(const Value& userExtend);
     /// The step that the tutorial has reached; nothing once it is over.
     std::optional<int> tutorialStep() const;
+    /// Tells the server that the tutorial is over.
+    void endTutorial();
     /// Takes in the user record of a move to another world city, and sets that city's guide marker.
     void moveCity(const Value& user);
     /// Derives `buildQueueData`, `buildQueueNumber` and `freeBuildQueue`, which counts the slots in use.
@@ -91,6 +93,8 @@ public:
     std::vector<ChatLine> chats;
     /// The pending guide marker; empty when there is none.
     std::string newbie;
+    /// When the elite armies rally next, as the campaign map last heard it.
+    std::string armyRefreshTime;
     std::vector<data::PriceRow> consume_statics;
     std::optional<AccountRow> loginUser;
     std::optional<std::string> loginUserId;

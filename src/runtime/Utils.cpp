@@ -66,6 +66,12 @@ std::string Utils::secondToString(std::optional<Seconds> time, bool addOffset) c
                        local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
+std::string Utils::hourAndMinute(Seconds time) {
+    const std::time_t instant = time;
+    std::tm local{};
+    return localtime_r(&instant, &local) ? fmt::format("{}:{:02}", local.tm_hour, local.tm_min) : "";
+}
+
 std::string Utils::stringleftPad(const Value& value, int width, const Value& fill) {
     const std::string text = value.asText();
     return padding(text, width, fill) + text;

@@ -32,6 +32,8 @@ public:
     /// "2026-06-10 12:00:00" in the device's time zone; the server's now by default. For a time that
     /// the server sent, pass false: it needs no offset.
     std::string secondToString(std::optional<Seconds> time = {}, bool addOffset = true) const;
+    /// "9:05" in the device's time zone.
+    static std::string hourAndMinute(Seconds time);
 
     /// Pads to `width` bytes.
     static std::string stringleftPad(const Value& value, int width, const Value& fill = " ");

@@ -128,8 +128,7 @@ void GuideOverlay::confirmSkip() {
 }
 
 void GuideOverlay::skip() {
-    model.get(protocol::C_GUILDSTEPS_RECORD, {{"guidSteps", -1}});
-    model.get(protocol::C_GUILD_NEW, {{"isNewGuide", 1}});
+    model.endTutorial();
     removeSelf();
     show(client, {.parent = options_.parent, .sequence = kAfterSkipSequence});
 }

@@ -29,10 +29,6 @@ std::string shortName(const ServerRecord& server) {
     return Utils::cutTheWord(server.serverName, kLongestName, true);
 }
 
-void shrinkToFit(Node& node, double width) {
-    if (node.width() > width) node.setScale(width / node.width());
-}
-
 }  // namespace
 
 void SceneSelectServer::init(const AccountRow& account) {
@@ -70,7 +66,7 @@ void SceneSelectServer::addNewestView(const ServerRecord& newest) {
     Text* name = view->addText(shortName(newest), {},
                                {.size = 24, .font = Font::Bold, .color = LibUI::goldColor, .shadow = kBlack});
     name->place(Anchor::Center, middle, 96);
-    shrinkToFit(*name, kNewestPanel.width - 84);
+    name->shrinkToWidth(kNewestPanel.width - 84);
     addNewBadge(view, *name);
     addOpeningDate(view, newest, {middle, 130});
     libUI.newImageButton({.parent = view,
@@ -188,7 +184,7 @@ void SceneSelectServer::renderServer(ListItem* cell, const ServerRecord& server,
     const auto addCaption = [&](Color color) {
         Text* text = cell->addText(caption, {}, {.size = 12, .color = color});
         text->place(Anchor::Center, size.width / 2, size.height / 2 - 1);
-        shrinkToFit(*text, kCellTextWidth);
+        text->shrinkToWidth(kCellTextWidth);
         return text;
     };
     cell->addRect({{}, size}, {});
