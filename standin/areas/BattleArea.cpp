@@ -4,7 +4,6 @@ namespace kingdoms::standin {
 
 BattleArea::BattleArea(World& home) : Area(home) {
     on(protocol::C_BATTLE_GET_REPORT, &BattleArea::report);
-    on(protocol::C_BATTLE_UPDATA_LIST, &BattleArea::teamListUpdate);
 }
 
 Value BattleArea::report(Player& /*player*/, const Value& params) {
@@ -12,10 +11,6 @@ Value BattleArea::report(Player& /*player*/, const Value& params) {
     const Value data = world.findReport(params["hash"].asText());
     if (data.isAbsent()) return refuse(kUnknownReport);
     return {{"data", data}};
-}
-
-Value BattleArea::teamListUpdate(Player& /*player*/) {
-    return {};
 }
 
 }  // namespace kingdoms::standin

@@ -4,14 +4,13 @@
 
 namespace kingdoms::standin {
 
-/// Battle reports, campaigns, team battles and war rooms.
+/// Hands out the reports of fought battles.
 class BattleArea final : public Area {
 public:
     explicit BattleArea(World& home);
 
 private:
     Value report(Player& player, const Value& params);
-    Value teamListUpdate(Player& player);
 };
 
 }  // namespace kingdoms::standin

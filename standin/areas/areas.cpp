@@ -16,6 +16,9 @@
 #include "standin/areas/alliance/AllianceArea.h"
 #include "standin/areas/alliance/AllianceTechArea.h"
 #include "standin/areas/alliance/MembersArea.h"
+#include "standin/areas/battle/CampaignArea.h"
+#include "standin/areas/battle/TeamArea.h"
+#include "standin/areas/battle/WarRoomArea.h"
 #include "standin/areas/social/ChatArea.h"
 #include "standin/areas/social/CrowdArea.h"
 #include "standin/areas/social/MailArea.h"
@@ -37,6 +40,9 @@ std::vector<std::unique_ptr<Area>> makeAreas(World& world) {
     areas.push_back(std::make_unique<GearArea>(world));
     areas.push_back(std::make_unique<ArmoryArea>(world));
     areas.push_back(std::make_unique<BattleArea>(world));
+    areas.push_back(std::make_unique<CampaignArea>(world));
+    areas.push_back(std::make_unique<TeamArea>(world));
+    areas.push_back(std::make_unique<WarRoomArea>(world));
     areas.push_back(std::make_unique<WorldArea>(world));
     areas.push_back(std::make_unique<DistrictArea>(world));
     areas.push_back(std::make_unique<SilverMineArea>(world));
