@@ -148,6 +148,20 @@ TEST_F(FirstLoginJourney, SuggestsANameAndDrawsAShapeAsACell) {
     EXPECT_EQ(findAll("image/gear/selected.png").size(), 1U);
 }
 
+TEST_F(FirstLoginJourney, FollowsTheTutorialToItsEnd) {
+    constexpr int kMostTouches = 120;
+    arriveInTheCity(1);
+    for (int touch = 0; touch < kMostTouches && model.tutorialStep(); ++touch) {
+        ASSERT_NO_FATAL_FAILURE(screenName() == "SceneSinglePVE" ? watchBattle() : followOneStep());
+    }
+    EXPECT_THAT(allSent(C_CAMPAIPN_ATTACK), testing::ElementsAre(Value{{"armyId", 101}, {"guideSteps", 26}},
+                                                                 Value{{"armyId", 102}, {"guideSteps", 40}},
+                                                                 Value{{"armyId", 103}, {"guideSteps", 61}}));
+    EXPECT_THAT(guideStepsSent(), testing::ElementsAre(18, 26, 35, 40, 44, 50, 55, 61, 70));
+    EXPECT_THAT(followed, testing::IsSupersetOf({11, 12, 13, 19, 20, 34, 35, 40}));
+    expectTutorialOver();
+}
+
 TEST_F(FirstLoginJourney, SkipsTheTutorial) {
     arriveInTheCity(1);
     tap("newbie_Skip");
