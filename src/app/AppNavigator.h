@@ -59,8 +59,6 @@ public:
     void openWindowPrepaidSuccess() override;
 
 private:
-    static SceneBase* notBuilt(std::string_view name);
-
     Client& client_;
 };
 

@@ -10,6 +10,8 @@ namespace kingdoms {
 namespace {
 
 constexpr int kMostSteps = 12;
+/// The kind of step whose frames only show something, such as a whole group of controls.
+constexpr int kPointsOut = 3;
 constexpr Millis kTipTime = 3000;
 constexpr Millis kLongestBattle = 180'000;
 
@@ -34,7 +36,7 @@ void GuideJourney::followOneStep() {
         picture(name);
         const auto [left, top, width, height] = step.button.front();
         const Rect frame{left, top, width, height};
-        EXPECT_TRUE(framesAControl(frame)) << name << " on " << screenName();
+        EXPECT_TRUE(step.type == kPointsOut || framesAControl(frame)) << name << " on " << screenName();
         tapAt(frame.center());
     }
     settle();

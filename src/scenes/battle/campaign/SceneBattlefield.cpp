@@ -166,7 +166,7 @@ void SceneBattlefield::addRefreshLine() {
     const Text* text = line->addText(_("battle_elite_refresh") + model.armyRefreshTime, {22, 1},
                                      {.size = 12, .shadow = kBlack});
     line->addRect({-2, 0, text->boundsInParent().right() + 8, 20},
-                  {.fill = kBlack.withAlpha(130), .radius = 10})
+                  {.fill = kBlack.withAlpha(130), .cornerRadius = 10})
         ->toBack();
 }
 
