@@ -193,15 +193,21 @@ TEST_F(SingleBattleJourney, TheDefaultReturnMarksOnlyAWonArmysGuide) {
     struct Case {
         int result;
         std::optional<int> armyId;
-        const char* marker;
+        int sequence;
     };
-    for (const Case& row : {Case{2, 120, ""}, {1, {}, ""}, {1, 111, ""}, {1, 120, "jbzj"}}) {
+    const Case cases[] = {{2, 120, 0},  {1, {}, 0},   {1, 111, 0}, {1, 109, 47},
+                          {1, 120, 50}, {1, 210, 54}, {1, 229, 55}};
+    for (const Case& row : cases) {
         open<SceneSinglePVE>(store(report(fmt::format("[6,0,0,{}]", row.result))), Action(), 1, row.armyId);
         tap(kSkip);
         tap("button_replay");
         tap(kSkip);
         tapOk();
-        EXPECT_EQ(model.newbie, row.marker);
+        EXPECT_EQ(screenName(), "SceneBattlefield");
+        EXPECT_EQ(shows("guide"), row.sequence != 0);
+        if (row.sequence == 0) continue;
+        EXPECT_TRUE(shows(*tables.guideINfo.find(row.sequence)->front().content));
+        picture(fmt::format("Guide-{}-1", row.sequence));
     }
 }
 

@@ -156,6 +156,17 @@ TEST_F(TeamBattleJourney, EveryRoadLeadsAMemberToTheLobby) {
     expectLobbyAlone();
 }
 
+TEST_F(TeamBattleJourney, ALateReloadDoesNotTakeThePlaceOfTheBattle) {
+    found();
+    waitForMembers(4);
+    // The reload that follows the removal is answered when the battle has dissolved the team.
+    whileLagging([this] {
+        tap("X");
+        tap("button_attack");
+    });
+    EXPECT_EQ(screenName(), "SceneBattlePVP");
+}
+
 TEST_F(TeamBattleJourney, TheListsBearWithTeamsTheyCannotPlace) {
     const Value teams = Value::parse(R"([{"id": 7, "armyId": 9999, "members": []},
         {"id": 8, "armyId": "521", "captainName": "{userLevel}", "userLevel": 5, "countryId": 2,

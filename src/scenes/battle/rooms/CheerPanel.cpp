@@ -1,6 +1,7 @@
 #include "scenes/battle/rooms/CheerPanel.h"
 
 #include "runtime/Model.h"
+#include "ui/lightened.h"
 #include "ui/windows/WindowSingleLineTip.h"
 
 namespace kingdoms {
@@ -37,7 +38,7 @@ CheerPanel::CheerPanel(Stage& onStage, Client& of, CheerOptions options)
                                           .x = kPlainX - 26,
                                           .y = kButtonRow - 9,
                                           .fontSize = 12,
-                                          .textColor = LibUI::redColor,
+                                          .textColor = lightened(LibUI::redColor),
                                           .hideImg = true,
                                           .bg = true,
                                           .name = "cheerCountdown",
@@ -67,7 +68,7 @@ void CheerPanel::showOutcome(const Value& reply) {
         SingleLineTipOptions{.parent = this,
                              .offset = {(kPlainX + kGoldX) / 2, 234},
                              .message = _(failed ? "battle_mine_cheer_fail" : "battle_mine_cheer_success"),
-                             .textColor = failed ? LibUI::redColor : LibUI::greenColor});
+                             .textColor = lightened(failed ? LibUI::redColor : LibUI::greenColor)});
     showBonuses(reply["teamUser"]);
     followCooldown();
     updateBuffList(reply["curBuff"]);
