@@ -30,12 +30,7 @@ void ArmyScreen::addArmy(const data::Army& row, const std::string& title, std::s
 }
 
 void ArmyScreen::addBox(double top, double height) {
-    libComponent.contentBgContainer({.parent = ui,
-                                     .x = kBoxLeft,
-                                     .y = top,
-                                     .point = Anchor::TopLeft,
-                                     .width = kBoxWidth,
-                                     .height = height});
+    libComponent.well(ui, {kBoxLeft, top, kBoxWidth, height});
 }
 
 void ArmyScreen::addFact(Point topLeft, std::string_view captionKey, const std::string& bindName, Color color,

@@ -91,8 +91,7 @@ void SceneBattleTeamAttack::addMembers() {
 }
 
 void SceneBattleTeamAttack::membersRenderer(ListItem* slot, const Value& member) {
-    libComponent.contentBgContainer(
-        {.parent = slot, .point = Anchor::TopLeft, .width = kSlot.width, .height = kSlot.height});
+    libComponent.well(slot, {{}, kSlot});
     const bool leads = isCaptain(member["userId"]);
     slot->addImage(leads ? "image/battlefield/captain.png" : "image/battlefield/slot.png",
                    {.x = 22, .y = kSlotMiddle});
