@@ -74,9 +74,15 @@ def _sliders():
     yield picture("image/components/mask.png", 400, 240, rect(0, 0, 400, 240, WHITE))
 
 
+def _silver_fill(width, height):
+    """Dark and matt, since the amount is written across it; the lit edge below shows the level."""
+    body = rect(0, 0, width, height, linear("#0f4020", "#17592b"), 1.5)
+    return body + rect(0, height - 0.5, width, 0.5, "#5fd070")
+
+
 def _bars():
     yield picture("image/dialog/resBg.png", 76, 18, well(76, 18, 5))
-    yield picture("image/dialog/res_progress_green.png", 70, 12, gloss(70, 12, "#2c8034", 2.5))
+    yield picture("image/dialog/res_progress_green.png", 70, 12, _silver_fill(70, 12))
     yield picture("image/dialog/res_progress_yellow.png", 70, 12, gloss(70, 12, "#b8801c", 2.5))
     yield picture("image/gear/magicBarBg.png", 120, 14, well(120, 14, 6, edge=GOLD))
     yield picture("image/gear/magic.png", 114, 8, gloss(114, 8, "#9450e0", 3.5), motes(114, 8, 14, WHITE))

@@ -1,7 +1,6 @@
 #include "scenes/city/CityHallTaxes.h"
 
 #include "base/log.h"
-#include "ui/lightened.h"
 
 namespace kingdoms {
 namespace {
@@ -102,7 +101,7 @@ void CityHallTaxes::update(Seconds endTime) {
     libComponent.timerLabel({.parent = taxesCdLabel_,
                              .timestamp = endTime - utils.getCurrTime(),
                              .fontSize = 14,
-                             .textColor = lightened(cooldown->getColor()),
+                             .textColor = cooldown->getColor(),
                              .completeHandler = [this] { removeNode(taxesCdLabel_); }});
 }
 

@@ -13,7 +13,6 @@
 #include "scenes/city/WindowQueue.h"
 #include "scenes/city/cityGuides.h"
 #include "scenes/city/entry/SceneBind.h"
-#include "ui/lightened.h"
 
 namespace kingdoms {
 namespace {
@@ -203,7 +202,7 @@ void SceneMain::addCountdown(int cooldownKind, Point at) {
                              .y = at.y,
                              .timestamp = cooldown->getDiffTime(),
                              .fontSize = 12,
-                             .textColor = lightened(cooldown->getColor()),
+                             .textColor = cooldown->getColor(),
                              .hideImg = true,
                              .bg = true,
                              .hidden = true});

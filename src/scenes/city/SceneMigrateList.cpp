@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "ui/lightened.h"
 
 namespace kingdoms {
 namespace {
@@ -30,7 +29,7 @@ void SceneMigrateList::addCooldown() {
                                  .x = kPlace.x,
                                  .y = kPlace.y,
                                  .timestamp = cooldown->getDiffTime(),
-                                 .textColor = lightened(cooldown->getColor()),
+                                 .textColor = cooldown->getColor(),
                                  .hidden = true});
     } else {
         ui->addText(_("migrate_allow"), kPlace, {.size = 15, .color = LibUI::blueColor, .shadow = kBlack});

@@ -2,7 +2,6 @@
 
 #include "runtime/LibTable.h"
 #include "runtime/SceneBase.h"
-#include "ui/lightened.h"
 
 namespace kingdoms {
 namespace {
@@ -82,7 +81,7 @@ void WindowQueue::renderBusy(ListItem* cell, const Value& row) {
         .y = 8,
         .timestamp = slot.getDiffTime(),
         .fontSize = 14,
-        .textColor = lightened(slot.getColor()),
+        .textColor = slot.getColor(),
         .hideImg = true,
         .completeHandler =
             [this, row] {

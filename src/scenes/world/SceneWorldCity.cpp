@@ -6,7 +6,6 @@
 #include "scenes/world/SceneArea.h"
 #include "scenes/world/SceneWorld.h"
 #include "scenes/world/SceneWorldCityInvest.h"
-#include "ui/lightened.h"
 
 namespace kingdoms {
 namespace {
@@ -93,7 +92,7 @@ void SceneWorldCity::addMoveCountdown() {
                                                 .y = 224,
                                                 .timestamp = cooldown->getDiffTime(),
                                                 .fontSize = 12,
-                                                .textColor = lightened(cooldown->getColor()),
+                                                .textColor = cooldown->getColor(),
                                                 .hidden = true,
                                                 .name = "moveCountdown"});
     countdown->addText(_("world_move_wait"), {76, 0}, {.size = 12, .color = LibUI::darkGoldColor});

@@ -1,7 +1,6 @@
 #include "scenes/world/SceneWorldCityInvest.h"
 
 #include "scenes/world/SceneWorld.h"
-#include "ui/lightened.h"
 
 namespace kingdoms {
 namespace {
@@ -39,7 +38,7 @@ void SceneWorldCityInvest::init() {
                                  .y = 12,
                                  .timestamp = cooldown->getDiffTime(),
                                  .fontSize = 14,
-                                 .textColor = lightened(cooldown->getColor()),
+                                 .textColor = cooldown->getColor(),
                                  .hidden = true,
                                  .name = "investCountdown"});
     }

@@ -9,7 +9,6 @@ SilverBar::SilverBar(Stage& stage, LibUI& libUI, const SilverBarOptions& options
     const LabelOptions amount{.text = options.user["currSilver"],
                               .size = 12,
                               .textColor = kWhite,
-                              .shadowColor = kBlack,
                               .align = Align::Left,
                               .bounds = {1, 0, 200, 20},
                               .offset = -2};

@@ -8,6 +8,14 @@ namespace {
 constexpr Millis kTickPeriod = 1000;
 constexpr double kTextMargin = 3;
 constexpr double kBackdropAlpha = 0.7;
+constexpr ShapeStyle kPalePlate{.fill = {252, 234, 192}, .cornerRadius = 4};
+constexpr double kPalePlateMargin = 2.5;
+
+/// Pure red is the case in point: it is lost on the dark panels that every other colour stands on.
+bool isDark(Color color) {
+    constexpr double kLeastLuma = 100;
+    return 0.299 * color.red + 0.587 * color.green + 0.114 * color.blue < kLeastLuma;
+}
 
 }  // namespace
 
@@ -17,23 +25,38 @@ std::string TimerLabel::clockText(Seconds seconds) {
 }
 
 TimerLabel::TimerLabel(Stage& stage, const TimerLabelOptions& options)
-    : Group(stage), hidden_(options.hidden), completeHandler_(options.completeHandler) {
+    : Group(stage),
+      fontSize_(options.fontSize),
+      textX_(kTextMargin),
+      hidden_(options.hidden),
+      completeHandler_(options.completeHandler) {
     if (options.bg) {
         backdrop_ = addRect({}, {.fill = kBlack});
         backdrop_->setAlpha(kBackdropAlpha);
     }
-    label_ = add<Label>(LabelOptions{.size = options.fontSize,
-                                     .textColor = options.textColor,
-                                     .shadowColor = kBlack,
-                                     .align = Align::Left});
-    label_->setX(kTextMargin);
     if (!options.hideImg) {
         const Image* clock =
             addImage("image/components/timer.png",
                      {.x = 1, .y = options.fontSize * kLineHeight / 2, .point = Anchor::CenterLeft});
-        label_->translate(clock->width(), 0);
+        textX_ += clock->width();
     }
-    show("00:00:00");
+    setColor(options.textColor);
+}
+
+void TimerLabel::setColor(Color color) {
+    const std::string shown = label_ ? text() : "00:00:00";
+    removeNode(label_);
+    removeNode(palePlate_);
+    LabelOptions figures{.size = fontSize_, .textColor = color, .align = Align::Left};
+    if (isDark(color)) {
+        palePlate_ = addRect({}, kPalePlate);
+        figures.font = Font::Bold;
+    } else {
+        figures.shadowColor = kBlack;
+    }
+    label_ = add<Label>(figures);
+    label_->setX(textX_);
+    show(shown);
 }
 
 void TimerLabel::start(Seconds seconds) {
@@ -68,7 +91,11 @@ void TimerLabel::tick() {
 
 void TimerLabel::show(const std::string& text) {
     label_->setText(text);
-    if (backdrop_) backdrop_->setSize({label_->boundsInParent().right() + kTextMargin, label_->height()});
+    const Rect figures = label_->boundsInParent();
+    if (backdrop_) backdrop_->setSize({figures.right() + kTextMargin, figures.height});
+    if (!palePlate_) return;
+    palePlate_->setSize({figures.width + 2 * kPalePlateMargin, figures.height - kPalePlateMargin});
+    palePlate_->place(Anchor::Center, figures.center().x, figures.center().y);
 }
 
 }  // namespace kingdoms

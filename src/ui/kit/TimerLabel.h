@@ -41,7 +41,8 @@ public:
     void stop();
     void reset(Seconds seconds);
     void setText(const Value& seconds) { start(seconds.asLong()); }
-    void setColor(Color color) { label_->setTextColor(color); }
+    /// Figures of a dark colour, such as red, get a pale plate in place of their shadow.
+    void setColor(Color color);
     const std::string& text() const { return label_->text(); }
     bool isRunning() const { return running_; }
 
@@ -53,7 +54,10 @@ private:
     void show(const std::string& text);
 
     Shape* backdrop_ = nullptr;
-    Label* label_;
+    Weak<Shape> palePlate_;
+    Label* label_ = nullptr;
+    double fontSize_;
+    double textX_;
     bool hidden_;
     Callback<TimerLabel> completeHandler_;
     Job ticking_;

@@ -2,7 +2,6 @@
 
 #include "base/numbers.h"
 #include "scenes/heroes/common/layout.h"
-#include "ui/lightened.h"
 
 namespace kingdoms {
 
@@ -32,7 +31,7 @@ void CooldownTimer::show(const CooldownEntry& row, Seconds left) {
                                                      .x = 4,
                                                      .timestamp = left,
                                                      .fontSize = 14,
-                                                     .textColor = lightened(row.getColor()),
+                                                     .textColor = row.getColor(),
                                                      .hideImg = true,
                                                      .hidden = true,
                                                      .name = "cooldown"});

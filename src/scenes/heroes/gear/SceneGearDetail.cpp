@@ -10,7 +10,6 @@
 #include "scenes/heroes/gear/SceneGear.h"
 #include "ui/ChatLink.h"
 #include "ui/kit/Purse.h"
-#include "ui/lightened.h"
 
 namespace kingdoms {
 namespace {
@@ -244,7 +243,7 @@ void SceneGearDetail::showExpiry() {
                              .y = kPrice.y,
                              .timestamp = secondsUntil(utils, expireTime),
                              .fontSize = 14,
-                             .textColor = lightened(LibUI::redColor)});
+                             .textColor = LibUI::redColor});
     libComponent.collectButton(
         {.parent = collectGroup_, .x = kButton.x, .y = kButton.y, .onRelease = [this] { collect(); }});
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "scenes/world/mineWar/countdownChip.h"
+#include "ui/lightened.h"
 #include "ui/windows/WindowSingleLineTip.h"
 
 namespace kingdoms {

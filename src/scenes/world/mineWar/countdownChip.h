@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "ui/LibComponent.h"
-#include "ui/lightened.h"
 
 namespace kingdoms {
 
@@ -13,7 +12,6 @@ inline TimerLabel* addCountdownChip(LibComponent& libComponent, std::string_view
                                     TimerLabelOptions options) {
     constexpr double kSignWidth = 13;
     const Point middle{options.x, options.y};
-    options.textColor = lightened(options.textColor);
     options.hideImg = true;
     options.name = fmt::format("{}Countdown", kind);
     TimerLabel* countdown = libComponent.timerLabel(options);
