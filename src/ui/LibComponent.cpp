@@ -21,6 +21,8 @@ constexpr int kIconButtonCells = 77;
 constexpr double kShortTitlePlate = 170;
 constexpr double kTitleMargins = 60;
 constexpr double kTitlePlateHeight = 32;
+/// The ornament at either end of the ribbon.
+constexpr double kTitlePlateEnd = 18;
 
 ButtonOptions inCorner(ButtonOptions options) {
     options.x = options.x.value_or(kCorner.x);
@@ -97,12 +99,14 @@ Group* LibComponent::titlePlate(const TitleOptions& options) {
                                     .cuts = {18, 118, 0, 28},
                                     .name = "titlePlate"});
     libUI_.newLabel({.parent = plate,
+                     .x = kTitlePlateEnd,
                      .text = options.text,
                      .size = style.size,
                      .font = style.font,
                      .textColor = LibUI::brownColor2,
-                     .bounds = {0, 8, width, 20},
-                     .offset = -3});
+                     .bounds = {0, 8, width - 2 * kTitlePlateEnd, 20},
+                     .offset = -3,
+                     .shrinkToFit = true});
     return plate;
 }
 

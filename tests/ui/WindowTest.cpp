@@ -154,6 +154,15 @@ TEST_F(WindowTest, ATitledWindowSizesItsBarAndClosesOnlyByItsButton) {
     driver.picture("TitleWindowSmall");
     EXPECT_DOUBLE_EQ(driver.find("titlePlate")->width(),
                      stage.measureText(title, {.font = Font::Bold}).width + 60);
+    driver.tap("okButton");
+
+    // Short enough for the short bar when measured, but drawn larger than that.
+    const std::string snug = "ข้อความถึงเจ้าเมืองทุกท่าน";
+    libUI.openWindow<Titled<TitleWindow>>(snug);
+    driver.wait(250);
+    const Rect bar = driver.find("titlePlate")->contentBounds();
+    EXPECT_EQ(bar.width, 170);
+    EXPECT_EQ(bar.united(driver.find(snug)->contentBounds()), bar);
 }
 
 TEST_F(WindowTest, TheScrollTipUnrollsAboutItsTextAndGoes) {
@@ -212,10 +221,17 @@ TEST_F(WindowTest, AGearCardShowsItsQualityAndClosesAtATouch) {
 }
 
 TEST_F(WindowTest, AForgedGearRecordShowsNoCard) {
-    const Value::Field forgeries[] = {{"id", 999'999},        {"color", 7},      {"color", "2/../x"},
-                                      {"color", 2.5},         {"type", 9},       {"equipIcon", "../x"},
-                                      {"equipIcon", -7},      {"needLevel", {}}, {"equipIcon", 900},
-                                      {"effectValue", "many"}};
+    const Value::Field forgeries[] = {{"id", 999'999},
+                                      {"color", 7},
+                                      {"color", "2/../x"},
+                                      {"color", 2.5},
+                                      {"type", 9},
+                                      {"equipIcon", "../x"},
+                                      {"equipIcon", -7},
+                                      {"needLevel", {}},
+                                      {"equipIcon", 900},
+                                      {"effectValue", "many"},
+                                      {"equipIcon", 2147483647}};
     const data::GearType& gear = gearOfQuality(2);
     const Value sound{{"id", std::to_string(gear.id)},
                       {"type", "1"},
