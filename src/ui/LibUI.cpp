@@ -147,10 +147,10 @@ Sprite* LibUI::spritePlay(const SpritePlayOptions& options) {
                                     .name = options.name});
     sprite->play({.count = sprite->frameCount(), .time = options.time, .loops = options.loop});
     if (options.pause > 0) {
-        sprite->onFrame([sprite, pause = options.pause] {
+        sprite->onFrame([sprite, pauseTime = options.pause] {
             if (sprite->currentFrame() != sprite->frameCount()) return;
             sprite->pause();
-            sprite->after(pause, [sprite] { sprite->play(); });
+            sprite->after(pauseTime, [sprite] { sprite->play(); });
         });
     }
     if (options.remove) sprite->after(options.time, [sprite] { sprite->removeSelf(); });

@@ -68,10 +68,10 @@ void Button::setEnabled(bool enabled) {
 }
 
 void Button::listen() {
-    onTouch(enabled_ ? [this](const TouchEvent& event) { return handleTouch(event); } : TouchHandler());
+    onTouch(enabled_ ? [this](const TouchEvent& event) { return buttonHandler(event); } : TouchHandler());
 }
 
-bool Button::handleTouch(const TouchEvent& event) {
+bool Button::buttonHandler(const TouchEvent& event) {
     if (lastClickTime_ && event.time - *lastClickTime_ < Conventions::CLICK_INTERVEL) return true;
 
     switch (press_.follow(event, tip)) {

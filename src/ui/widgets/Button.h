@@ -87,7 +87,7 @@ protected:
 
 private:
     void listen();
-    bool handleTouch(const TouchEvent& event);
+    bool buttonHandler(const TouchEvent& event);
     bool fire(ButtonEvent::Kind kind, const Callback<TouchEvent>& callback, const TouchEvent& event);
     void endPress();
 

@@ -90,13 +90,13 @@ void DragContainer::follow(const TouchEvent& event) {
 }
 
 void DragContainer::trackVelocity() {
-    tracking_ = everyFrame([this, previous = contentBox_->position(),
-                            previousTime = stage().scheduler().now()](Millis now) mutable {
-        const Point movement = contentBox_->position() - std::exchange(previous, contentBox_->position());
-        const Millis elapsed = now - std::exchange(previousTime, now);
-        if (elapsed > 0) velocity_ = movement * (1.0 / static_cast<double>(elapsed));
-        return true;
-    });
+    tracking_ = everyFrame(
+        [this, previous = contentBox_->position(), preTime = stage().scheduler().now()](Millis now) mutable {
+            const Point movement = contentBox_->position() - std::exchange(previous, contentBox_->position());
+            const Millis elapsed = now - std::exchange(preTime, now);
+            if (elapsed > 0) velocity_ = movement * (1.0 / static_cast<double>(elapsed));
+            return true;
+        });
 }
 
 void DragContainer::ScrollerContainerTouchEnd() {

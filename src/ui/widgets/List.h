@@ -70,13 +70,13 @@ public:
           changeHandler_(options.changeHandler) {}
 
     /// The entry of an item, counted from 1; null when there is none.
-    const Entry* data(int index) const { return item(index) ? &entries_[index - 1] : nullptr; }
+    const Entry* data(int index) const { return item(index) ? &dataProvider_[index - 1] : nullptr; }
     const Entry* selectedData() const { return selectedItem() ? data(selectedItem()->index()) : nullptr; }
 
     /// Leaves the scroll limits as they are.
     void addItem(Entry entry) {
         if (!renderer_) return;
-        entries_.push_back(std::move(entry));
+        dataProvider_.push_back(std::move(entry));
         appendItem();
     }
 
@@ -88,22 +88,22 @@ public:
     /// Redraws an item from another entry. It keeps its selection, and no handler runs.
     void updateItem(Entry entry, int index) {
         if (!item(index)) return;
-        entries_[index - 1] = std::move(entry);
+        dataProvider_[index - 1] = std::move(entry);
         replaceItem(index);
     }
 
 private:
     ListEvent<Entry> eventFor(ListItem* cell, std::optional<int> oldIndex, Point point) const {
-        return {entries_[cell->index() - 1], cell->index(), cell, oldIndex, point};
+        return {dataProvider_[cell->index() - 1], cell->index(), cell, oldIndex, point};
     }
 
-    void render(ListItem* cell) override { renderer_(cell, entries_[cell->index() - 1]); }
+    void render(ListItem* cell) override { renderer_(cell, dataProvider_[cell->index() - 1]); }
     void reportClick(ListItem* cell, Point point) override { clickHandler_(eventFor(cell, {}, point)); }
     void reportChange(ListItem* cell, std::optional<int> oldIndex) override {
         changeHandler_(eventFor(cell, oldIndex, {}));
     }
 
-    std::deque<Entry> entries_;
+    std::deque<Entry> dataProvider_;
     std::function<void(ListItem*, const Entry&)> renderer_;
     Callback<ListEvent<Entry>> clickHandler_;
     Callback<ListEvent<Entry>> changeHandler_;

@@ -2,14 +2,14 @@
 
 namespace kingdoms {
 
-ListBase::ListBase(Stage& stage, const Layout& layout, Callback<ScrollEvent> scrollerChange)
+ListBase::ListBase(Stage& stage, const Layout& layout, Callback<ScrollEvent> scrollerChangeHandler)
     : Group(stage),
       layout_(layout),
       itemContainer_(addGroup(layout.offset.x, layout.offset.y)),
       scroller_(add<Scroller>(ScrollerOptions{.width = layout.viewport.width,
                                               .height = layout.viewport.height,
                                               .content = itemContainer_,
-                                              .scrollerChange = std::move(scrollerChange)})) {
+                                              .scrollerChange = std::move(scrollerChangeHandler)})) {
     layout_.columns = std::max(1, layout.columns);
 }
 

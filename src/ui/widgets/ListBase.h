@@ -33,7 +33,7 @@ public:
     void cleanUp();
 
 protected:
-    ListBase(Stage& stage, const Layout& layout, Callback<ScrollEvent> scrollerChange);
+    ListBase(Stage& stage, const Layout& layout, Callback<ScrollEvent> scrollerChangeHandler);
 
     /// Builds the item of the next cell.
     void appendItem();
