@@ -47,7 +47,7 @@ public:
     /// Calls `step` with the time on every frame, from `delay` on, until it returns false.
     Job everyFrame(const Owner& owner, std::function<bool(Millis now)> step, Millis delay = 0);
 
-    /// Reads the clock; call at the start of a frame.
+    /// Reads the clock; call at the start of a frame, and while a call blocks.
     void beginFrame() { now_ = clock_.elapsed(); }
     /// Runs the timers that are due, earliest first, then the frame callbacks.
     void run();

@@ -200,6 +200,8 @@ void Stage::draw() {
 
 /// Keeps the window answering, and the indicator turning, without running any of the game.
 void Stage::waitWhileBlocked() {
+    // What the caller starts afterwards counts from the end of the wait, not from the frame's start.
+    scheduler_.beginFrame();
     const auto known = std::ssize(inputs_);
     collectInput(0);
     // Presses and keys meant for a frozen picture would surprise the player once it thaws.

@@ -77,6 +77,7 @@ void WebView::fail(const std::string& url, int errorCode) {
 
 void WebView::show(std::string_view html) {
     page_ = platform::layOutHtml(html, options_.area.size(), *stage().platform().text);
+    if (!page_) return show(kFailurePage);
     scroll_ = 0;
     scrollBy(options_.scrollToEnd ? scrollRange() : 0);
 

@@ -34,6 +34,7 @@ public:
     virtual std::vector<Word> words() = 0;
 };
 
+/// Null for a page with far more, or far deeper, elements than any real one.
 std::unique_ptr<HtmlPage> layOutHtml(std::string_view html, Size view, TextShaper& shaper);
 
 }  // namespace kingdoms::platform

@@ -61,7 +61,7 @@ public:
     virtual void request(const HttpRequest& request, HttpCallback done) = 0;
     /// Runs the callbacks of finished requests. True while any is still under way.
     virtual bool poll() = 0;
-    /// Called many times a second while connect() or fetch() blocks.
+    /// Called many times a second while connect(), fetch() or the send() of a later socket blocks.
     virtual void setWaitHook(std::function<void()> hook) = 0;
 };
 

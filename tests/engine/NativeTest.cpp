@@ -115,6 +115,37 @@ TEST_F(Native, TheBusyIndicatorWaitsAMomentAndTakesNoTouches) {
     EXPECT_FALSE(driver.shows("busyIndicator"));
 }
 
+TEST_F(Native, ABlockingCallTurnsTheIndicatorAndShortensNoLaterTimer) {
+    root->after(0, [this] {
+        stage.setBusy(true);
+        root->after(1000, [this] { heard.emplace_back("earlier"); });
+        platform.clock().advance(5000);
+        platform.network().waitHook();
+        EXPECT_TRUE(driver.shows("busyIndicator"));
+        EXPECT_TRUE(heard.empty());
+        root->after(1000, [this] { heard.emplace_back("later"); });
+    });
+    stage.update();
+    driver.wait(900);
+    EXPECT_THAT(heard, ElementsAre("earlier"));
+    driver.wait(200);
+    EXPECT_THAT(heard, ElementsAre("earlier", "later"));
+}
+
+TEST_F(Native, APageNestedBeyondReasonIsRefused) {
+    for (const auto& [tag, times] :
+         {std::pair{"<div>", 100'000}, {"<b><!--</b>-->", 3000}, {"<table><td>", 30}}) {
+        std::string page;
+        for (int i = 0; i < times; ++i) page += tag;
+        platform.network().answer = [&](const auto& /*request*/) {
+            return platform::HttpResponse{200, page + "deep"};
+        };
+        stage.showWebView(*root, {.area = kContentArea, .url = "http://site.test/"});
+        driver.wait(100);
+        EXPECT_TRUE(driver.showsPart("เปิดหน้านี้ไม่ได้")) << tag;
+    }
+}
+
 TEST_F(Native, ASystemAlertIsModalAndReportsItsButton) {
     addProbe(root, "probe", kContentArea);
     int chosen = 0;

@@ -85,6 +85,7 @@ TEST(Socket, ReadsWithoutWaitingAndOutlivesItsPeer) {
     site.reset();
     EXPECT_FALSE(socket->send(std::string(std::size_t{32} << 20, 'x'), 200));
     EXPECT_FALSE(network->connect("127.0.0.1", port, 1000));
+    EXPECT_FALSE(network->connect("no host", port, 1000));
 }
 
 TEST(KeyStore, OpensOnlyWhatThisInstallationSealed) {

@@ -77,8 +77,10 @@ public:
     platform::HttpResponse fetch(const platform::HttpRequest& request) override;
     void request(const platform::HttpRequest& request, HttpCallback done) override;
     bool poll() override;
-    void setWaitHook(std::function<void()> /*hook*/) override {}
+    void setWaitHook(std::function<void()> hook) override { waitHook = std::move(hook); }
 
+    /// Call it to act the part of a call that blocks.
+    std::function<void()> waitHook;
     int connectAttempts = 0;
     /// This many of the coming connection attempts fail.
     int refusals = 0;

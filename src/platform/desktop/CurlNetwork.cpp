@@ -27,6 +27,8 @@ public:
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeout));
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // Otherwise a time-out still waits for a name server that does not answer.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::append);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response_.body);
         if (request_.url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy, CURLOPT_PROXY, "");

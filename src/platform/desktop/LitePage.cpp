@@ -1,7 +1,9 @@
 #include <cairo.h>
+#include <gumbo.h>
 #include <litehtml/litehtml.h>
 #include <pango/pango.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -17,6 +19,8 @@ namespace {
 namespace html = litehtml;
 
 constexpr std::size_t kLongestPage = 1 << 20;
+constexpr int kMostTags = 10000;
+constexpr int kDeepestNesting = 100;
 constexpr int kDefaultFontSize = 14;
 constexpr int kLargestFontSize = 96;
 
@@ -54,11 +58,33 @@ Rect toRect(const html::position& box) {
     return {box.x, box.y, box.width, box.height};
 }
 
+bool nestsWithin(const GumboNode& node, int levels) {
+    if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return true;
+    // Each table within a table multiplies the time that the layout takes.
+    constexpr int kTableLevels = 8;
+    levels -= node.v.element.tag == GUMBO_TAG_TABLE ? kTableLevels : 1;
+    const GumboVector& children = node.v.element.children;
+    return levels >= 0 &&
+           std::all_of(children.data, children.data + children.length, [levels](const void* child) {
+               return nestsWithin(*static_cast<const GumboNode*>(child), levels);
+           });
+}
+
+/// The layout recurses into every element, so a page could exhaust the stack.
+bool isTame(const std::string& text) {
+    if (std::ranges::count(text, '<') > kMostTags) return false;
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;
+    GumboOutput* parsed = gumbo_parse_with_options(&options, text.data(), text.size());
+    const bool tame = nestsWithin(*parsed->root, kDeepestNesting);
+    gumbo_destroy_output(&options, parsed);
+    return tame;
+}
+
 /// Lays a page out with litehtml, and is the "container" through which that measures and draws.
 class LitePage final : public HtmlPage, private html::document_container {
 public:
-    LitePage(std::string_view markup, Size view, TextShaper& shaper) : view_(view), shaper_(shaper) {
-        const std::string text = utf8::sanitize(utf8::truncate(markup, kLongestPage));
+    LitePage(const std::string& text, Size view, TextShaper& shaper) : view_(view), shaper_(shaper) {
         context_.load_master_stylesheet((kDefaultStyle + linkColorRule(text)).c_str());
         document_ = html::document::createFromUTF8(text.c_str(), this, &context_);
         layOut();
@@ -300,7 +326,8 @@ private:
 }  // namespace
 
 std::unique_ptr<HtmlPage> layOutHtml(std::string_view html, Size view, TextShaper& shaper) {
-    return std::make_unique<LitePage>(html, view, shaper);
+    const std::string text = utf8::sanitize(utf8::truncate(html, kLongestPage));
+    return isTame(text) ? std::make_unique<LitePage>(text, view, shaper) : nullptr;
 }
 
 }  // namespace kingdoms::platform
