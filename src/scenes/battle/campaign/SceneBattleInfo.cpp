@@ -6,7 +6,6 @@
 #include "scenes/battle/campaign/armyMarkers.h"
 #include "scenes/battle/playback/SceneSinglePVE.h"
 #include "scenes/battle/teams/SceneTeamJoin.h"
-#include "ui/lightened.h"
 
 namespace kingdoms {
 namespace {
@@ -56,7 +55,7 @@ void SceneBattleInfo::addCooldown() {
                              .y = -10,
                              .timestamp = order->getDiffTime(),
                              .fontSize = 14,
-                             .textColor = lightened(order->getColor()),
+                             .textColor = order->getColor(),
                              .completeHandler = [this] { removeNode(cooldown_); }});
 }
 

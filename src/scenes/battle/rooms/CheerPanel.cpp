@@ -38,7 +38,7 @@ CheerPanel::CheerPanel(Stage& onStage, Client& of, CheerOptions options)
                                           .x = kPlainX - 26,
                                           .y = kButtonRow - 9,
                                           .fontSize = 12,
-                                          .textColor = lightened(LibUI::redColor),
+                                          .textColor = LibUI::redColor,
                                           .hideImg = true,
                                           .bg = true,
                                           .name = "cheerCountdown",
