@@ -9,7 +9,7 @@
 namespace kingdoms {
 namespace {
 
-constexpr int kMostSteps = 12;
+constexpr int kMostSteps = 20;
 /// The kind of step whose frames only show something, such as a whole group of controls.
 constexpr int kPointsOut = 3;
 constexpr Millis kTipTime = 3000;
