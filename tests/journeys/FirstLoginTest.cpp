@@ -148,20 +148,6 @@ TEST_F(FirstLoginJourney, SuggestsANameAndDrawsAShapeAsACell) {
     EXPECT_EQ(findAll("image/gear/selected.png").size(), 1U);
 }
 
-TEST_F(FirstLoginJourney, FollowsTheTutorialToItsEnd) {
-    constexpr int kMostTouches = 120;
-    arriveInTheCity(1);
-    for (int touch = 0; touch < kMostTouches && model.tutorialStep(); ++touch) {
-        ASSERT_NO_FATAL_FAILURE(screenName() == "SceneSinglePVE" ? watchBattle() : followOneStep());
-    }
-    EXPECT_THAT(allSent(C_CAMPAIPN_ATTACK), testing::ElementsAre(Value{{"armyId", 101}, {"guideSteps", 26}},
-                                                                 Value{{"armyId", 102}, {"guideSteps", 40}},
-                                                                 Value{{"armyId", 103}, {"guideSteps", 61}}));
-    EXPECT_THAT(guideStepsSent(), testing::ElementsAre(18, 26, 35, 40, 44, 50, 55, 61, 70));
-    EXPECT_THAT(followed, testing::IsSupersetOf({11, 12, 13, 19, 20, 34, 35, 40}));
-    expectTutorialOver();
-}
-
 TEST_F(FirstLoginJourney, SkipsTheTutorial) {
     arriveInTheCity(1);
     tap("newbie_Skip");
@@ -173,6 +159,40 @@ TEST_F(FirstLoginJourney, SkipsTheTutorial) {
     EXPECT_TRUE(followed.contains(41));
     expectTutorialOver();
 }
+
+TEST_F(FirstLoginJourney, LeadsAStrayPlayerBackFromTheGearHall) {
+    createPlayer({}).extend.guideSteps = 44;
+    logIn();
+    libScene.changeInterface(libScene.newInterface(), navigator.sceneGear());
+    settle();
+    followOneStep();
+    followOneStep();
+    EXPECT_THAT(followed, testing::ElementsAre(24, 25));
+}
+
+class TutorialJourney : public FirstLoginJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialJourney, LeadsFromTheStartScreenToItsEndByItsFramesAlone) {
+    constexpr int kMostTouches = 90;
+    arriveInTheCity(GetParam());
+    for (int touch = 0; lastSent(C_GUILD_NEW).isAbsent(); ++touch) {
+        ASSERT_LT(touch, kMostTouches) << "stuck on " << screenName();
+        ASSERT_NO_FATAL_FAILURE(screenName() == "SceneSinglePVE" ? watchBattle() : followOneStep());
+    }
+    EXPECT_THAT(allSent(C_CAMPAIPN_ATTACK), testing::ElementsAre(Value{{"armyId", 101}, {"guideSteps", 26}},
+                                                                 Value{{"armyId", 102}, {"guideSteps", 40}},
+                                                                 Value{{"armyId", 103}, {"guideSteps", 61}}));
+    EXPECT_THAT(guideStepsSent(), testing::ElementsAre(18, 26, 35, 40, 44, 50, 55, 61, 70));
+    for (int sequence = 1; sequence <= 40; ++sequence) {
+        // There is no 4, and 24 is for a player who strays.
+        EXPECT_EQ(followed.contains(sequence), sequence != 4 && sequence != 24) << "sequence " << sequence;
+    }
+    EXPECT_TRUE(followed.contains(271));
+    expectTutorialOver();
+}
+
+// Each hero has to win the tutorial's three battles with what the tutorial gives.
+INSTANTIATE_TEST_SUITE_P(WithEachHero, TutorialJourney, testing::Range(1, data::kStartingHeroes + 1));
 
 }  // namespace
 }  // namespace kingdoms

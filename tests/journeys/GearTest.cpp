@@ -14,10 +14,9 @@ protected:
     }
 
     /// Touches the middle of each frame that the guide shows, until it frames something in the city again.
-    void followGuideBackToTheCity(int step) {
+    void followGuideBackToTheCity() {
         for (int touch = 1; touch <= 8; ++touch) {
             ASSERT_TRUE(waitFor("guideFrame", 2000));
-            picture("Tutorial-" + std::to_string(step) + "-" + std::to_string(touch));
             tap("guideFrame");
             settle();
             wait(3000);  // a tip rolls up
@@ -47,7 +46,7 @@ TEST_F(GearJourney, TheTutorialLeadsThroughTrainingBuyingWearingAndStrengthening
     player.extend.guideSteps = 26;
     logIn();
     const int heroId = player.heroes[0].id;
-    followGuideBackToTheCity(26);
+    followGuideBackToTheCity();
     expectRequest(C_TRAIN_TRAINING, {{"heroId", heroId}, {"mode", 2}, {"guideSteps", 35}});
     EXPECT_EQ(player.extend.guideSteps, 35);
 
@@ -55,13 +54,13 @@ TEST_F(GearJourney, TheTutorialLeadsThroughTrainingBuyingWearingAndStrengthening
     wait(200);
     libScene.changeInterface(libScene.newInterface(), navigator.sceneMain());
     settle();
-    followGuideBackToTheCity(40);
+    followGuideBackToTheCity();
     expectRequest(C_EQUIP_ARMORY_BUY, {{"id", 1001}, {"guideSteps", 44}});
     ASSERT_EQ(player.gear.size(), 1U);
-    followGuideBackToTheCity(44);
+    followGuideBackToTheCity();
     expectRequest(C_HERO_LOADEQUIP, {{"heroId", heroId}, {"id", player.gear[0].id}, {"guideSteps", 50}});
     setMagic(1);
-    followGuideBackToTheCity(50);
+    followGuideBackToTheCity();
     expectRequest(C_EQUIP_STRENGTHEN,
                   {{"id", player.gear[0].id}, {"magic", 1}, {"buyMagic", 0}, {"guideSteps", 55}});
     EXPECT_EQ(player.extend.guideSteps, 55);
