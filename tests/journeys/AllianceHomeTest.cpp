@@ -1,6 +1,5 @@
 #include "support/AllianceJourney.h"
-#include "support/backOut.h"
-#include "support/garble.h"
+#include "support/GarbledJourney.h"
 
 namespace kingdoms {
 namespace {
@@ -268,14 +267,13 @@ TEST_F(AllianceJourney, ALateDonationCountsWithTheAmountSent) {
     EXPECT_TRUE(shows(_("alliance_today_donated", {{"todayCon", 700}, {"maxCon", 15'000}})));
 }
 
-class AllianceGarbledJourney : public AllianceJourney, public testing::WithParamInterface<const char*> {};
+using AllianceGarbledJourney = GarbledJourney<AllianceJourney>;
 
 TEST_P(AllianceGarbledJourney, EveryScreenLeavesAWayOut) {
     startAsLeader(2);
     addApplicant();
-    const Value junk = Value::parse(GetParam()).value();
     server().filterReplies([&](const Value& reply) {
-        if (reply["op"].asInt() / 100 == C_ALLIANCE_LIST / 100) garble(reply, junk, {"serverTime"});
+        if (reply["op"].asInt() / 100 == C_ALLIANCE_LIST / 100) garble(reply, junk(), {"serverTime"});
         return reply;
     });
 
@@ -295,8 +293,7 @@ TEST_P(AllianceGarbledJourney, EveryScreenLeavesAWayOut) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Junk, AllianceGarbledJourney, testing::Values("null", "1e300", "-1e300", R"(["x"])"),
-                         [](const auto& junk) { return std::to_string(junk.index); });
+INSTANTIATE_TEST_SUITE_P(Junk, AllianceGarbledJourney, junkValues(), junkName);
 
 }  // namespace
 }  // namespace kingdoms

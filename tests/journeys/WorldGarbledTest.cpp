@@ -2,24 +2,15 @@
 #include "scenes/world/SceneSilver.h"
 #include "scenes/world/SceneWorld.h"
 #include "scenes/world/mineWar/SceneMineWar.h"
+#include "support/GarbledJourney.h"
 #include "support/WorldJourney.h"
-#include "support/backOut.h"
-#include "support/garble.h"
 
 namespace kingdoms {
 namespace {
 
 using namespace protocol;
 
-class WorldGarbledJourney : public WorldJourney, public testing::WithParamInterface<const char*> {
-protected:
-    Value junk() const { return Value::parse(GetParam()).value(); }
-
-    void garbleNext(std::initializer_list<int> requests, const std::set<std::string>& kept) {
-        for (const int op : requests)
-            rewriteNext(op + 1, [this, kept](const Value& reply) { garble(reply, junk(), kept); });
-    }
-};
+using WorldGarbledJourney = GarbledJourney<WorldJourney>;
 
 TEST_P(WorldGarbledJourney, TheMapsAndTheirPanelsLeaveAWayOut) {
     const standin::Player& player = startInCity(39);
@@ -69,8 +60,7 @@ TEST_P(WorldGarbledJourney, TheMineWarLeavesAWayOut) {
     backOutToCity(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(Junk, WorldGarbledJourney, testing::Values("null", "1e300", "-1e300", R"(["x"])"),
-                         [](const auto& junk) { return std::to_string(junk.index); });
+INSTANTIATE_TEST_SUITE_P(Junk, WorldGarbledJourney, junkValues(), junkName);
 
 }  // namespace
 }  // namespace kingdoms
