@@ -1,7 +1,6 @@
 #include "scenes/battle/rooms/CheerPanel.h"
 
 #include "runtime/Model.h"
-#include "ui/lightened.h"
 #include "ui/windows/WindowSingleLineTip.h"
 
 namespace kingdoms {
@@ -68,7 +67,7 @@ void CheerPanel::showOutcome(const Value& reply) {
         SingleLineTipOptions{.parent = this,
                              .offset = {(kPlainX + kGoldX) / 2, 234},
                              .message = _(failed ? "battle_mine_cheer_fail" : "battle_mine_cheer_success"),
-                             .textColor = lightened(failed ? LibUI::redColor : LibUI::greenColor)});
+                             .textColor = failed ? LibUI::redColor : LibUI::greenColor});
     showBonuses(reply["teamUser"]);
     followCooldown();
     updateBuffList(reply["curBuff"]);

@@ -5,7 +5,6 @@
 #include "runtime/LibLogin.h"
 #include "runtime/LibSocket.h"
 #include "scenes/city/entry/SceneInit.h"
-#include "ui/lightened.h"
 
 namespace kingdoms {
 namespace {
@@ -190,7 +189,7 @@ void SceneSelectServer::renderServer(ListItem* cell, const ServerRecord& server,
     cell->addRect({{}, size}, {});
     cell->addImage("image/login/line1.png",
                    {.x = size.width / 2, .y = size.height, .point = Anchor::BottomCenter});
-    addCaption(server.isOpen() ? LibUI::goldColor : lightened(LibUI::redColor));
+    addCaption(server.isOpen() ? LibUI::goldColor : LibUI::redColor);
     cell->addOverObject(addCaption(LibUI::greenColor));
 }
 

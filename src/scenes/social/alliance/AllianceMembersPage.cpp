@@ -5,7 +5,6 @@
 #include "scenes/social/alliance/SceneAllianceApplyMember.h"
 #include "scenes/social/alliance/SceneAllianceMember.h"
 #include "scenes/social/alliance/allianceParts.h"
-#include "ui/lightened.h"
 
 namespace kingdoms {
 namespace {
@@ -119,7 +118,7 @@ void AllianceMembersPage::addSubTabs() {
 void AllianceMembersPage::memberRenderer(ListItem* row, const Value& member) {
     constexpr double kMiddle = kMemberRow / 2;
     const bool isLeader = member["officialId"].toInt() == kLeaderPost;
-    const TextStyle style = isLeader ? TextStyle{.font = Font::Bold, .color = lightened(LibUI::redColor)}
+    const TextStyle style = isLeader ? TextStyle{.font = Font::Bold, .color = LibUI::redColor}
                                      : TextStyle{.color = LibUI::brownColor2};
     addFitted(row, {22, kMiddle, 32, Anchor::Center}, member["rank"].asText(), style);
     libUI.getIconSprite({.parent = row,

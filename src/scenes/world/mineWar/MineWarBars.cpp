@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "scenes/world/mineWar/countdownChip.h"
-#include "ui/lightened.h"
 #include "ui/windows/WindowSingleLineTip.h"
 
 namespace kingdoms {
@@ -51,7 +50,7 @@ void MineWarBars::addBottomBar(const Actions& actions) {
     goldCheer_ = addCheer(kGoldCheerX, "image/mineWars/Button_cheer_gold.png", true);
     exploitCost_ = addAmount({kCheerX + 25, kBottomRow - 10}, icon::kExploit);
     goldCost_ = addAmount({kGoldCheerX + 25, kBottomRow - 10}, icon::kGold);
-    attackPlus_ = addAmount({236, kBottomRow - 20}, icon::kAttack, lightened(LibUI::redColor));
+    attackPlus_ = addAmount({236, kBottomRow - 20}, icon::kAttack, LibUI::redColor);
     defendPlus_ = addAmount({236, kBottomRow + 1}, icon::kDefence, LibUI::blueColor);
     libComponent.battlefieldButton(1, {.parent = this, .onRelease = actions.onLeave});
 }
@@ -124,7 +123,7 @@ void MineWarBars::popCheerTip(bool overGold, bool success) {
         SingleLineTipOptions{.parent = this,
                              .offset = {overGold ? kGoldCheerX : kLeftmost, kTipRow},
                              .message = _(success ? "mineWar_cheer_success" : "mineWar_cheer_fail"),
-                             .textColor = lightened(success ? LibUI::greenColor : LibUI::redColor)});
+                             .textColor = success ? LibUI::greenColor : LibUI::redColor});
 }
 
 }  // namespace kingdoms

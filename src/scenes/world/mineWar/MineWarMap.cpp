@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "scenes/world/mineWar/countdownChip.h"
-#include "ui/lightened.h"
 #include "ui/windows/WindowSingleLineTip.h"
 
 namespace kingdoms {
@@ -180,8 +179,8 @@ void MineWarMap::prolongDigCountdown(Seconds seconds) {
 void MineWarMap::popTip(const std::string& message, Color color, const data::MineCell* over) {
     const Point anchor = over ? kProjection.mapToScreen(*over) : hero_->position() + kDigGroupOffset;
     const Point place = clearOfTips(anchor + kTipOffset);
-    const auto* tip = libUI.openWindow<WindowSingleLineTip>(SingleLineTipOptions{
-        .parent = this, .offset = place, .message = message, .textColor = lightened(color)});
+    const auto* tip = libUI.openWindow<WindowSingleLineTip>(
+        SingleLineTipOptions{.parent = this, .offset = place, .message = message, .textColor = color});
     tips_.push_back({tip->container, place});
 }
 

@@ -1,6 +1,5 @@
 #include "base/log.h"
 #include "scenes/world/mineWar/SceneMineWar.h"
-#include "ui/lightened.h"
 #include "ui/windows/WindowSingleLineTip.h"
 
 namespace kingdoms {
@@ -49,7 +48,7 @@ void SceneMineWar::checkReportQueue() {
     libScene.overlay(replay_);
     if (entry.wasAttacked) {
         libUI.openWindow<WindowSingleLineTip>(
-            SingleLineTipOptions{.message = _("mineWar_beAttack"), .textColor = lightened(LibUI::redColor)});
+            SingleLineTipOptions{.message = _("mineWar_beAttack"), .textColor = LibUI::redColor});
     }
 }
 
