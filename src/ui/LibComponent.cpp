@@ -103,7 +103,8 @@ Group* LibComponent::titlePlate(const TitleOptions& options) {
                      .text = options.text,
                      .size = style.size,
                      .font = style.font,
-                     .textColor = LibUI::brownColor2,
+                     .textColor = options.style.color,
+                     .shadowColor = options.style.shadow,
                      .bounds = {0, 8, width - 2 * kTitlePlateEnd, 20},
                      .offset = -3,
                      .shrinkToFit = true});

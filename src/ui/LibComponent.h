@@ -8,6 +8,7 @@
 #include "data/gear.h"
 #include "engine/WebView.h"
 #include "runtime/CooldownEntry.h"
+#include "ui/LibUI.h"
 #include "ui/kit/IconLabel.h"
 #include "ui/kit/MagicBar.h"
 #include "ui/kit/SilverBar.h"
@@ -47,6 +48,11 @@ struct PictureOptions {
     std::string name;
 };
 
+struct TitleStyle {
+    Color color = LibUI::brownColor2;
+    std::optional<Color> shadow{};
+};
+
 struct TitleOptions {
     Group* parent = nullptr;
     /// The middle of the plate's top edge.
@@ -56,6 +62,7 @@ struct TitleOptions {
     std::optional<Units> width;
     std::string imgPath = "image/components/bar.png";
     std::string text;
+    TitleStyle style{};
 };
 
 /// The game's own widgets and flows, so that each looks and works the same on every screen.

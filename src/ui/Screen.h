@@ -20,7 +20,7 @@ public:
     void addSideBars();
     /// The usual page: the side bars, and a frame above the row of buttons. With a title, a ribbon
     /// lies across the frame's top edge; without one, there is room above it for tabs.
-    void addFrame(const std::string& title = {});
+    void addFrame(const std::string& title = {}, const TitleStyle& style = {});
     /// Shows a sequence of the guide over what the screen has drawn so far.
     void showGuide(int sequence, Action onDone = {});
     /// Changes to a new main city; `restoreView` centres it where the player left it.

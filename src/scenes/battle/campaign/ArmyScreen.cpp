@@ -21,7 +21,7 @@ constexpr int kDropBuffFrame = 9;
 
 void ArmyScreen::addArmy(const data::Army& row, const std::string& title, std::string_view rewardKey) {
     army_ = &row;
-    addFrame(title);
+    addFrame(title, {.color = LibUI::darkYellowColor, .shadow = kBlack});
     addDropBuff();
     addLeader();
     addCamp();
@@ -123,7 +123,7 @@ void ArmyScreen::addBuffIcon(Point center) {
                         .columns = 3,
                         .rows = 3,
                         .frame = kDropBuffFrame})
-        ->setSize({20, 20});
+        ->setScale(0.25);
 }
 
 int ArmyScreen::dropBuffCount() const {

@@ -11,12 +11,15 @@ namespace {
 constexpr Size kRow{420, 35};
 constexpr double kRowMiddle = kRow.height / 2;
 constexpr double kListLeft = 30;
+constexpr double kListWidth = 440;
+constexpr Rect kPanel{10, 30, 460, 240};
+constexpr double kQuestionPanelStretch = 1.1;
 
 }  // namespace
 
 void SceneBattleGuide::init(const data::Army& army, Tab tab) {
     army_ = &army;
-    addFrame();
+    addSideBars();
     Group* pages = ui->addGroup();
     addQuestions(pages->addGroup());
     strategyGroup_ = pages->addGroup();
@@ -24,7 +27,7 @@ void SceneBattleGuide::init(const data::Army& army, Tab tab) {
 
     libUI.newTabBar({.parent = ui,
                      .x = 20,
-                     .y = 9,
+                     .y = 1,
                      .labels = {_("guide_guide"), _("guide_strategy")},
                      .initialIndex = static_cast<int>(tab),
                      .viewPort = pages,
@@ -37,17 +40,27 @@ void SceneBattleGuide::init(const data::Army& army, Tab tab) {
         {.parent = ui, .onRelease = [this] { libScene.open<SceneBattleInfo>(*army_); }});
 }
 
+void SceneBattleGuide::addPanel(Group* page, double height) {
+    libComponent.framedPanel({.parent = page,
+                              .x = kPanel.x,
+                              .y = kPanel.y,
+                              .point = Anchor::TopLeft,
+                              .width = kPanel.width,
+                              .height = height});
+}
+
 void SceneBattleGuide::addQuestions(Group* page) {
     using Entry = data::BattleGuideEntry;
+    addPanel(page, kPanel.height * kQuestionPanelStretch);
     libUI.newList<Entry>({
         .parent = page,
         .x = kListLeft,
-        .y = 54,
-        .width = kRow.width,
-        .height = 200,
+        .y = 52,
+        .width = kListWidth,
+        .height = 250,
         .cellWidth = kRow.width,
         .cellHeight = kRow.height,
-        .gapY = 6,
+        .gapY = 10,
         .data = {tables.battleGuideTable.begin(), tables.battleGuideTable.end()},
         .selectable = true,
         .selectedIndex = 0,
@@ -64,13 +77,14 @@ void SceneBattleGuide::guideRenderer(ListItem* row, const data::BattleGuideEntry
 }
 
 void SceneBattleGuide::addStrategy() {
+    addPanel(strategyGroup_, kPanel.height);
     strategyGroup_
         ->addText(army_->name, {},
                   {.size = 16, .font = Font::Bold, .color = LibUI::darkYellowColor, .shadow = kBlack})
-        ->place(Anchor::CenterRight, 460, 22);
+        ->place(Anchor::CenterRight, 460, 16);
     strategyGroup_
         ->addText(_("guide_army_name", {{"name", army_->name}}), {}, {.size = 12, .color = LibUI::blueColor})
-        ->place(Anchor::Center, kContentCenter.x, 58);
+        ->place(Anchor::Center, kContentCenter.x, 53);
 }
 
 void SceneBattleGuide::Listener506(const ReplyEvent& event) {
@@ -79,9 +93,9 @@ void SceneBattleGuide::Listener506(const ReplyEvent& event) {
     strategylist_ = libUI.newList({
         .parent = strategyGroup_,
         .x = kListLeft,
-        .y = 69,
-        .width = kRow.width,
-        .height = 187,
+        .y = 65,
+        .width = kListWidth,
+        .height = 190,
         .cellWidth = kRow.width,
         .cellHeight = kRow.height,
         .gapY = 3,

@@ -14,6 +14,7 @@ public:
     void init(const data::Army& army, Tab tab = Tab::Strategy);
 
 private:
+    void addPanel(Group* page, double height);
     void addQuestions(Group* page);
     void guideRenderer(ListItem* row, const data::BattleGuideEntry& entry);
     void addStrategy();

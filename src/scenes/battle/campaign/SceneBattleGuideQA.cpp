@@ -5,7 +5,7 @@
 namespace kingdoms {
 
 void SceneBattleGuideQA::init(const data::BattleGuideEntry& entry, const data::Army& army) {
-    addFrame(entry.q);
+    addFrame(entry.q, {.color = LibUI::darkYellowColor});
     libUI.newTextArea({.parent = ui, .x = 32.5, .y = 50, .width = 415, .height = 195, .text = entry.a});
     ui->addImage("image/battlefield/drill.png",
                  {.x = kContentCenter.x, .y = 242, .point = Anchor::BottomCenter});

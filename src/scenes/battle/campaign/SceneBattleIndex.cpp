@@ -80,7 +80,7 @@ void SceneBattleIndex::addTile(Group* page, const data::Campaign& campaign, cons
                  isFinished ? "image/battlefield/indexCampaign1.png" : "image/battlefield/indexCampaign2.png",
                  scale);
     tile->addText(campaign.name, {}, tileText(scale, LibUI::brightYellowColor))
-        ->place(Anchor::Center, kPortraitCenter.x, 20 * scale + 77);
+        ->place(Anchor::Center, kPortraitCenter.x, 20 * scale + 75);
     addProgress(tile, scale, progress);
     tile->onTap([this, id = campaign.campaignId](const TouchEvent&) {
         campaignClickHandler(id);

@@ -23,7 +23,6 @@ constexpr double kNameWidth = 110;
 constexpr double kDefenderRow = 56;
 constexpr double kAttackerRow = 79;
 constexpr double kCountdownRow = 105;
-constexpr Color kAttackerColor{255, 84, 64};
 
 }  // namespace
 
@@ -63,8 +62,9 @@ void WarRoom::addSideRow(Camp camp, const Value& name) {
     const double y = attacks ? kAttackerRow : kDefenderRow;
     ui->addText(_(attacks ? "battle_attacker" : "battle_defender"), {}, {.color = LibUI::brightYellowColor})
         ->place(Anchor::CenterLeft, kCaptionColumn, y);
-    Text* title = ui->addText(name.asText(), {},
-                              {.font = Font::Bold, .color = attacks ? kAttackerColor : LibUI::greenColor});
+    Text* title = ui->addText(
+        name.asText(), {},
+        {.font = Font::Bold, .color = attacks ? LibUI::redColor : LibUI::greenColor, .shadow = kBlack});
     title->place(Anchor::CenterLeft, kNameColumn, y);
     title->shrinkToWidth(kNameWidth);
     sides_[camp].count = libUI.newLabel({.parent = ui,

@@ -6,6 +6,7 @@
 namespace kingdoms {
 namespace {
 
+constexpr Color kTitleColor{225, 198, 0};
 constexpr std::size_t kSlots = 8;
 constexpr Size kSlot{205, 35};
 constexpr double kSlotMiddle = kSlot.height / 2;
@@ -18,7 +19,7 @@ void SceneBattleTeamAttack::init(const data::Army& army, int maxMember) {
     maxMember_ = maxMember;
     listen(protocol::S_BATTLE_UPDATA_LIST, &SceneBattleTeamAttack::Listener420);
 
-    addFrame(_("battle_team_name") + army.name);
+    addFrame(_("battle_team_name") + army.name, {.color = kTitleColor});
     teamGroup_ = ui->addGroup();
     libComponent.returnButton({.parent = ui, .onRelease = [this] { SceneBattlefield::returnFrom(*this); }});
 }

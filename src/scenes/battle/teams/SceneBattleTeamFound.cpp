@@ -7,6 +7,7 @@
 namespace kingdoms {
 namespace {
 
+constexpr Color kTitleColor{255, 198, 0};
 constexpr Size kRow{261, 39};
 constexpr double kFormLeft = 179;
 constexpr double kLevelRow = 69;
@@ -20,7 +21,7 @@ constexpr int kOrderCooling = 5;
 void SceneBattleTeamFound::init(const data::Army& army, int maxMember) {
     army_ = &army;
     maxMember_ = maxMember;
-    addFrame(_("battle_team_name") + army.name);
+    addFrame(_("battle_team_name") + army.name, {.color = kTitleColor});
     ui->addImage("image/battlefield/foundTeamBg.png", {.x = 30, .y = 46, .point = Anchor::TopLeft});
     addLevel();
     addLimitTypes();

@@ -10,7 +10,7 @@ void SceneBattleTeamJoin::init(const data::Army& army, const Value& teams, int m
     maxMember_ = maxMember;
     listen(protocol::S_BATTLE_UPDATA_LIST, &SceneBattleTeamJoin::Listener420);
 
-    addFrame(army.nameWithLevel());
+    addFrame(army.nameWithLevel(), {.color = LibUI::darkYellowColor});
     show(teams);
     libComponent.returnButton(
         {.parent = ui, .onRelease = [this] { libScene.open<SceneBattleTeamInfo>(*army_); }});
