@@ -9,6 +9,8 @@
 
 #include "endurance/HostileServer.h"
 #include "endurance/RandomPlayer.h"
+#include "standin/alliances.h"
+#include "standin/wars.h"
 #include "support/LogWatcher.h"
 
 namespace kingdoms {
@@ -28,18 +30,45 @@ struct Episode {
     explicit Episode(int number)
         : server({.startLevel = kLevels[number % kLevels.size()], .liveCrowd = true}),
           game(server),
-          player(server, game, number) {
+          player(server, game, number),
+          character(game.createPlayer(
+              {.character = {.level = server.world().startLevel(), .countryId = number % 3 + 1}})) {
         fmt::print(stderr, "episode {}\n", number);
-        const int level = server.world().startLevel();
-        standin::Player& character =
-            game.createPlayer({.character = {.level = level, .countryId = number % 3 + 1}});
         if (number % 4 != 0) character.user.goldCoin = 1'000'000;
+        if (character.user.countryId != 0) enlist(number % 5);
         game.logIn();
+    }
+
+    /// Gives the character that post in an alliance; 0 leaves it without one.
+    void enlist(int post) {
+        if (post == standin::Membership::kLeader) {
+            foundAlliance(server.world(), character, "ผู้พิทักษ์แผ่นดิน", 7);
+        } else if (post != 0) {
+            for (const auto& [id, alliance] : server.world().state<standin::Alliances>().byId) {
+                if (alliance.countryId == character.user.countryId)
+                    return joinAlliance(character, alliance, post);
+            }
+        }
+    }
+
+    /// One input. Each war follows on the last, so that both rooms are open at nearly any time.
+    void act() {
+        const int enemyCity = (character.user.countryId % 3 + 1) * 100 + 1;
+        if (character.user.countryId != 0) keepAtWar(standin::WarKind::Area, enemyCity);
+        if (character.user.allianceId != 0) keepAtWar(standin::WarKind::Farm, 1);
+        player.act();
+    }
+
+    void keepAtWar(standin::WarKind kind, int placeId) {
+        standin::World& world = server.world();
+        if (!nextWarOf(world, character, kind) && !warOver(world, kind, placeId))
+            declareWar(world, character, kind, placeId);
     }
 
     TestServer server;
     TestClient game;
     RandomPlayer player;
+    standin::Player& character;
 };
 
 class Endurance : public testing::TestWithParam<int> {
@@ -70,7 +99,7 @@ TEST_P(Endurance, RandomPlayer) {
         LogWatcher log;
         const int inputs = std::min(left, kInputsPerEpisode);
         for (int i = 0; i < inputs && !HasFailure(); ++i) {
-            episode.player.act();
+            episode.act();
             log.clear();
         }
         report("total", "inputs", inputs);
@@ -84,7 +113,7 @@ TEST_P(Endurance, HostileServer) {
         log.expectMissing();
         HostileServer hostile(episode.server, number);
         for (int i = 0; i < kInputsPerEpisode && hostile.total() < left && !HasFailure(); ++i) {
-            episode.player.act();
+            episode.act();
             hostile.sendStragglers();
             log.clear();
         }

@@ -7,6 +7,8 @@
 
 #include "data/protocol.h"
 #include "runtime/LibSocket.h"
+#include "scenes/city/entry/SceneAccount.h"
+#include "scenes/tasks/shop/ScenePrepaid.h"
 
 namespace kingdoms {
 namespace {
@@ -34,6 +36,16 @@ constexpr std::array kTexts{"",
                             "\xff\xe0\xb8",
                             "ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็ก็"};
 
+/// Ways from the city to the screens that lie far from it.
+const std::vector<std::string> kErrands[] = {{"activityButton", "areaWar"},
+                                             {"activityButton", "farmWar"},
+                                             {"activityButton", "mineWar"},
+                                             {"city_menu_world", "farm1"},
+                                             {"city_menu_world", "farm6"},
+                                             {"city_menu_world", "city101"},
+                                             {"city_menu_area"}};
+constexpr int kInputsPerErrandStep = 12;
+
 Node* frontWindow(const Stage& stage) {
     const std::vector<Node*> windows = stage.windowLayer()->children();
     const auto front =
@@ -52,6 +64,8 @@ void RandomPlayer::act() {
         disturb();
     } else if (choice < (game_.stage().keyboardFocus() ? 0.5 : 0.012)) {
         useKeyboard();
+    } else if (!errand_.empty() && !frontWindow(game_.stage())) {
+        runErrand();
     } else {
         touch();
     }
@@ -115,6 +129,32 @@ void RandomPlayer::touch() {
     }
 }
 
+void RandomPlayer::setOut() {
+    const std::string here = game_.screenName();
+    if (game_.libScene.isChanging() || frontWindow(game_.stage()) || !random_.chance(0.5)) return;
+    // No control leads to the saved accounts or to the products.
+    if (here == "SceneInit" && random_.chance(0.3)) return game_.libScene.open<SceneAccount>();
+    if (here != "SceneMain" || game_.model.tutorialStep()) return;
+    if (random_.chance(0.1)) return game_.libScene.open<ScenePrepaid>();
+    errand_ = random_.pick(kErrands);
+    inputsOnStep_ = 0;
+}
+
+void RandomPlayer::runErrand() {
+    const Node* next = game_.findAnywhere(errand_.front());
+    if (++inputsOnStep_ > kInputsPerErrandStep) errand_ = {};
+    if (errand_.empty() || !next) return;
+
+    if (!game_.shows(errand_.front())) {
+        const Point way = next->contentBounds().center() - kContentCenter;
+        const Point pull{std::clamp(way.x / 2, -170.0, 170.0), std::clamp(way.y / 2, -110.0, 110.0)};
+        return game_.drag(kContentCenter + pull, kContentCenter - pull);
+    }
+    game_.tap(errand_.front());
+    errand_ = errand_.subspan(1);
+    inputsOnStep_ = 0;
+}
+
 void RandomPlayer::useKeyboard() {
     using platform::Key;
     if (!game_.stage().keyboardFocus()) return game_.key(random_.chance(0.7) ? Key::Back : Key::Tab);
@@ -160,6 +200,7 @@ void RandomPlayer::checkProgress() {
     if (SceneBase* front = game_.libScene.frontInterface(); std::exchange(screen_, front) != front) {
         ++visits_[game_.screenName()];
         inputsHere_ = 0;
+        setOut();
     }
     ASSERT_LT(++inputsHere_, kPatience) << "no way on from " << game_.screenName() << '\n'
                                         << game_.describe();
