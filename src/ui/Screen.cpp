@@ -20,6 +20,13 @@ void Screen::centerPosition(double x, double y) {
 
 void Screen::addSideBars() {
     constexpr double kSideOffset = 22;
+    // Maps and pages reach past the content area, and a display can be wider than the bars.
+    constexpr Rect kAll = Stage::kEverywhere;
+    for (const Rect band :
+         {Rect{kAll.x, kAll.y, -kAll.x, kAll.height}, Rect{kContentWidth, kAll.y, -kAll.x, kAll.height},
+          Rect{0, kAll.y, kContentWidth, -kAll.y}, Rect{0, kContentHeight, kContentWidth, -kAll.y}})
+        ui->addRect(band, {.fill = kBlack})->swallowTouches();
+
     const auto [middleX, middleY] = kContentCenter;
     ui->addImage("image/ipad/bar_top.png", {.x = middleX, .point = Anchor::BottomCenter});
     ui->addImage("image/ipad/bar_bottom.png",

@@ -131,6 +131,19 @@ TEST_F(CampaignJourney, TheIndexReadsLooseCounts) {
     picture("SceneBattleIndex-finished");
 }
 
+TEST_F(CampaignJourney, NothingShowsOrTakesTapsBesideTheContentOfAWideDisplay) {
+    TestClient wide(testServer(), {.windowSize = {1490, 640}});
+    wide.startInCity(100);
+    wide.tap("city_menu_campaign");
+    wide.wait(5000);
+    const platform::Bitmap map = wide.capture();
+    EXPECT_EQ(map.at(map.width - 1, 320), map.at(0, 320));
+
+    wide.tap(kIndex);
+    for (double y = 40; y < kContentHeight; y += 60) wide.tapAt({kContentWidth + 60, y});
+    EXPECT_EQ(wide.screenName(), "SceneBattleIndex");
+}
+
 TEST_F(CampaignJourney, ARefusedScreenStillHasAWayOut) {
     startBefore(103);
     refuseNext(S_CAMPAIPN, 1);
