@@ -2,20 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "ui/palePlate.h"
+
 namespace kingdoms {
 namespace {
 
 constexpr Millis kTickPeriod = 1000;
 constexpr double kTextMargin = 3;
 constexpr double kBackdropAlpha = 0.7;
-constexpr ShapeStyle kPalePlate{.fill = {252, 234, 192}, .cornerRadius = 4};
-constexpr double kPalePlateMargin = 2.5;
-
-/// Pure red is the case in point: it is lost on the dark panels that every other colour stands on.
-bool isDark(Color color) {
-    constexpr double kLeastLuma = 100;
-    return 0.299 * color.red + 0.587 * color.green + 0.114 * color.blue < kLeastLuma;
-}
 
 }  // namespace
 
@@ -48,14 +42,14 @@ void TimerLabel::setColor(Color color) {
     removeNode(label_);
     removeNode(palePlate_);
     LabelOptions figures{.size = fontSize_, .textColor = color, .align = Align::Left};
-    if (isDark(color)) {
-        palePlate_ = addRect({}, kPalePlate);
+    if (needsPalePlate(color)) {
         figures.font = Font::Bold;
     } else {
         figures.shadowColor = kBlack;
     }
     label_ = add<Label>(figures);
     label_->setX(textX_);
+    if (needsPalePlate(color)) palePlate_ = addPalePlate(*label_);
     show(shown);
 }
 
@@ -93,9 +87,7 @@ void TimerLabel::show(const std::string& text) {
     label_->setText(text);
     const Rect figures = label_->boundsInParent();
     if (backdrop_) backdrop_->setSize({figures.right() + kTextMargin, figures.height});
-    if (!palePlate_) return;
-    palePlate_->setSize({figures.width + 2 * kPalePlateMargin, figures.height - kPalePlateMargin});
-    palePlate_->place(Anchor::Center, figures.center().x, figures.center().y);
+    if (palePlate_) fitPalePlate(*palePlate_, *label_);
 }
 
 }  // namespace kingdoms

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "base/numbers.h"
+#include "ui/palePlate.h"
 
 namespace kingdoms {
 namespace {
@@ -62,11 +63,11 @@ void WarRoom::addSideRow(Camp camp, const Value& name) {
     const double y = attacks ? kAttackerRow : kDefenderRow;
     ui->addText(_(attacks ? "battle_attacker" : "battle_defender"), {}, {.color = LibUI::brightYellowColor})
         ->place(Anchor::CenterLeft, kCaptionColumn, y);
-    Text* title = ui->addText(
-        name.asText(), {},
-        {.font = Font::Bold, .color = attacks ? LibUI::redColor : LibUI::greenColor, .shadow = kBlack});
+    Text* title = ui->addText(name.asText(), {},
+                              {.font = Font::Bold, .color = attacks ? LibUI::redColor : LibUI::greenColor});
     title->place(Anchor::CenterLeft, kNameColumn, y);
     title->shrinkToWidth(kNameWidth);
+    if (attacks) addPalePlate(*title);
     sides_[camp].count = libUI.newLabel({.parent = ui,
                                          .y = y - 9,
                                          .size = 13,
