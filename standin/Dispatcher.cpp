@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "base/log.h"
+
 namespace kingdoms::standin {
 namespace {
 
@@ -66,6 +68,7 @@ Value Dispatcher::route(ConnectionId connection, const Request& request) {
     if (userId == 0) return refuse(kNotLoggedIn);
     const auto found = routes_.find(request.op);
     Player* player = world_.findPlayer(userId);
+    if (found == routes_.end()) log::missing("route", std::to_string(request.op));
     if (found == routes_.end() || (found->second.needsCharacter && !player)) return refuse(kCannotAnswer);
 
     const Value params = paramsOf(request);

@@ -29,7 +29,7 @@ void warning(fmt::format_string<Args...> format, Args&&... args) {
     write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// `kind` is "picture", "text", "sound" or the name of a table.
+/// `kind` is "picture", "text", "sound", "route" (in the stand-in) or the name of a table.
 void missing(std::string_view kind, std::string_view name);
 
 /// Sends the log to `sink` instead of the console while it lives.

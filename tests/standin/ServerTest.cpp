@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "standin/Server.h"
 #include "standin/rules.h"
+#include "support/LogWatcher.h"
 #include "support/WireClient.h"
 
 namespace kingdoms::standin {
@@ -52,7 +53,10 @@ TEST_F(StandinTest, AnswersFramesHoweverTheyAreSplitAndSurvivesGarbage) {
     EXPECT_EQ(ret(client.messages().at(2)), 111);
 
     logInAtLevel(1);
+    LogWatcher log;
+    log.expectMissing("route: 7777");
     EXPECT_EQ(ret(client.ask(7777)), 112);
+    EXPECT_TRUE(log.contains("missing route: 7777"));
     EXPECT_EQ(ret(client.askWithFields(307, {"{not json"})), 1);
 }
 
