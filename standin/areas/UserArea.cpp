@@ -79,6 +79,8 @@ void UserArea::onTick() {
 
 void UserArea::onNewDay(Player& player) {
     player.mobilityPurchases = 0;
+    // The season has changed, and no user update can carry it.
+    world.push(player, protocol::S_USER_HAVE_UPDATA);
 }
 
 Value UserArea::userObject(int userId, const Value& /*params*/) {

@@ -293,6 +293,16 @@ TEST_F(CityJourney, ShowsTheNewsTheSeasonAndTheNewestChatLine) {
     EXPECT_FALSE(showsPart("Ann"));
 }
 
+TEST_F(CityJourney, LearnsOfTheNewSeasonAtMidnight) {
+    startInCity(12);
+    const int yesterday = world().season();
+    skip(standin::kDay * 1000, standin::kHour * 1000);
+    wait(500);
+    ASSERT_NE(world().season(), yesterday);
+    EXPECT_EQ(model.getUserObject()["systemVariable"]["season"], Value(world().season()));
+    EXPECT_EQ(screenName(), "SceneMain");
+}
+
 TEST_F(CityJourney, TheSystemMenuKeepsItsSwitchesAndLogsOut) {
     startInCity(12);
     tap("systemButton");
