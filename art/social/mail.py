@@ -3,6 +3,7 @@
 mail/mailBg, u19_original (unread): 420 by 37, narrower than their list, which would else scroll sideways.
 mail/u11_original (won), u15_original (lost), u13_original (system): 28 by 28; malButton: 38 by 38.
 mail/categoryTab/tabN, tabO: 45 by 38; o1 to o3, n1 to n3: 28 by 28.  components/mask_chat: 400 by 20.
+icon_mail_2, which stands for an attack button in a line of a page: 14 by 14.
 """
 
 from kit import arms, symbols
@@ -47,6 +48,7 @@ def _signs():
     yield picture("image/mail/u11_original.png", SIGN, SIGN, icon(victory, SIGN))
     yield picture("image/mail/u15_original.png", SIGN, SIGN, icon(arms.shield(IRON, BRONZE) + crack, SIGN))
     yield picture("image/mail/u13_original.png", SIGN, SIGN, icon(symbols.scroll(), SIGN))
+    yield picture("Resource/iphone/mail/icon_mail_2.png", 14, 14, icon(arms.crossed(arms.sword()), 14))
     writing = place(symbols.letter(), -6, 10, 0.85) + place(symbols.brush(), 16, -12, 0.85)
     yield picture("image/mail/malButton.png", 38, 38, medallion(38, EMERALD, writing, 0.7))
 

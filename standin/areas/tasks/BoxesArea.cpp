@@ -50,7 +50,7 @@ constexpr std::array<Box, 6> kBoxes{{
      Limit::PerPlayer,
      5,
      "หีบหยก",
-     "ตราถ่ายทอดสำหรับฝึกขุนพล และอาจมีศิลานำโชค",
+     "ศิลาวิชาสำหรับฝึกขุนพล และอาจมีศิลานำโชค",
      {{{Kind::LegacyOrders, 4}, {Kind::Blessings, 2}}}},
     {5,
      40,
@@ -96,14 +96,10 @@ Value describe(const Box& box) {
 }
 
 Value yieldValue(const Prize& prize) {
-    constexpr std::tuple<Kind, int, std::string_view> kYields[] = {{Kind::Exploit, 1, "ความชอบ"},
-                                                                   {Kind::Silver, 2, "เงิน"},
-                                                                   {Kind::Repute, 3, "ชื่อเสียง"},
-                                                                   {Kind::Mobility, 4, "พลังเดินทัพ"},
-                                                                   {Kind::LegacyOrders, 5, "ตราถ่ายทอด"},
-                                                                   {Kind::Blessings, 6, "ศิลานำโชค"},
-                                                                   {Kind::Gold, 7, "ทอง"},
-                                                                   {Kind::Spins, 8, "สิทธิ์หมุนวงล้อ"}};
+    constexpr std::tuple<Kind, int, std::string_view> kYields[] = {
+        {Kind::Exploit, 1, "ความชอบ"},   {Kind::Silver, 2, "เงิน"},          {Kind::Repute, 3, "ชื่อเสียง"},
+        {Kind::Mobility, 4, "พลังเดินทัพ"}, {Kind::LegacyOrders, 5, "ศิลาวิชา"}, {Kind::Blessings, 6, "ศิลานำโชค"},
+        {Kind::Gold, 7, "ทอง"},          {Kind::Spins, 8, "สิทธิ์หมุนวงล้อ"}};
     for (const auto& [kind, type, message] : kYields) {
         if (kind == prize.kind) return {{"type", type}, {"num", prize.amount}, {"message", message}};
     }
