@@ -80,12 +80,14 @@ void screen_open(benchmark::State& state) {
 
 void screen_changes(benchmark::State& state) {
     constexpr int kWarmUp = 200;
+    // Both readings are taken at the end of a round, with the same pictures loaded.
+    constexpr int kRound = 40;
     TimedGame timed;
     const std::vector<Opener> screens = everyScreen();
     double warm = 0;
     int changes = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        open(timed, screens[changes % screens.size()]);
+        open(timed, screens[changes % kRound % screens.size()]);
         if (++changes == kWarmUp) warm = residentMegabytes();
     }
     state.counters["growth_mb"] = residentMegabytes() - warm;

@@ -8,6 +8,7 @@ from PIL import Image
 
 PIXELS_PER_UNIT = 2
 JPEG_QUALITY = 92
+MAP_PIXELS = 1_500_000
 MP3_KILOBITS = 128
 
 
@@ -46,7 +47,9 @@ def _jpeg(picture):
     image = _rasterise(picture)
     opaque = Image.alpha_composite(Image.new("RGBA", image.size, "black"), image).convert("RGB")
     output = io.BytesIO()
-    opaque.save(output, "JPEG", quality=JPEG_QUALITY, subsampling=0)
+    # Colour at half resolution does not show in a landscape, and a whole map must decode while a screen opens.
+    is_map = image.width * image.height > MAP_PIXELS
+    opaque.save(output, "JPEG", quality=JPEG_QUALITY, subsampling="4:2:0" if is_map else "4:4:4")
     return output.getvalue()
 
 

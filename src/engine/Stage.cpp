@@ -14,7 +14,6 @@ constexpr Millis kFramesPerSecond = 60;
 constexpr Millis kLongestRest = 500;
 /// Textures that are off screen but kept for a quick return.
 constexpr std::size_t kSpareTextureBytes = std::size_t{40} << 20;
-constexpr std::int64_t kFramesBetweenTrims = 16;
 constexpr double kUnitsPerWheelNotch = 30;
 
 /// The start of the next sixtieth of a second.
@@ -195,7 +194,7 @@ void Stage::draw() {
     drawCalls_.clear();
     Painter(canvas, drawCalls_, toPixels(), ++frameNumber_).drawChild(*top_);
     canvas.show(drawCalls_);
-    if (frameNumber_ % kFramesBetweenTrims == 0) pictures_.trim(frameNumber_, kSpareTextureBytes);
+    pictures_.trim(frameNumber_, kSpareTextureBytes);
 }
 
 /// Keeps the window answering, and the indicator turning, without running any of the game.

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <turbojpeg.h>
 
 #include <algorithm>
+#include <bit>
 #include <fstream>
 #include <sstream>
 
@@ -54,17 +56,20 @@ std::optional<PixelSize> measureStream(std::istream& in) {
     return in && sane ? std::optional(size) : std::nullopt;
 }
 
-}  // namespace
-
-std::optional<PixelSize> Bitmap::measure(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    return measureStream(in);
+// The maps are JPEGs of millions of pixels. Decoded straight into their final form, they open twice as fast.
+std::optional<Bitmap> decodeJpeg(std::string_view bytes, PixelSize size) {
+    const Handle<void, tjDestroy> decoder(tjInitDecompress());
+    Bitmap bitmap{size.width, size.height, true};
+    bitmap.pixels.resize(static_cast<std::size_t>(size.width) * size.height);
+    const int failed =
+        tjDecompress2(decoder.get(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                      reinterpret_cast<unsigned char*>(bitmap.pixels.data()), size.width, size.width * 4,
+                      size.height, std::endian::native == std::endian::little ? TJPF_BGRA : TJPF_ARGB,
+                      TJFLAG_FASTUPSAMPLE | TJFLAG_LIMITSCANS);
+    return failed ? std::nullopt : std::optional(std::move(bitmap));
 }
 
-std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
-    if (std::istringstream in{std::string(bytes)}; !measureStream(in)) return std::nullopt;
+std::optional<Bitmap> decodePng(std::string_view bytes) {
     SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -79,6 +84,22 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
         surface->format->Amask == 0 ||
         std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
     return bitmap;
+}
+
+}  // namespace
+
+std::optional<PixelSize> Bitmap::measure(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    return measureStream(in);
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+    std::istringstream in{std::string(bytes)};
+    const std::optional<PixelSize> size = measureStream(in);
+    if (!size) return std::nullopt;
+    return bytes.starts_with("\xff\xd8") ? decodeJpeg(bytes, *size) : decodePng(bytes);
 }
 
 bool Bitmap::savePng(const std::filesystem::path& file) const {

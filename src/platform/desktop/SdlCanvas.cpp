@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <cairo.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <map>
@@ -17,6 +18,8 @@ namespace {
 /// Resized copies that are kept although the last frame did not use them.
 constexpr std::int64_t kSparePixels = 3 << 20;
 constexpr std::int64_t kLargestCopy = 24 << 20;
+/// Larger blocks bypass the heap, where freed pictures would leave holes that never return to the system.
+constexpr int kLargestHeapBlock = 1 << 20;
 
 SDL_Rect toSdl(const PixelRect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
@@ -89,6 +92,7 @@ private:
     };
 
     void setUp() {
+        mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
         SDL_RendererInfo info{};
         if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0) {
             throw StartupError(std::string("cannot draw: ") + SDL_GetError());
