@@ -1,11 +1,11 @@
 #include "standin/alliances.h"
 
 #include "data/badges.h"
+#include "standin/rules.h"
 
 namespace kingdoms::standin {
 namespace {
 
-constexpr int kCountries = 3;
 constexpr std::size_t kPerCountry = 8;
 constexpr std::size_t kUnattachedPerCountry = 2;
 constexpr int kBadgesPerLevel = 10;

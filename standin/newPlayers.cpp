@@ -163,7 +163,7 @@ Character simulatedCharacter(World& world, int number, int level, int countryId)
 void addFirstSimulatedPlayers(World& world) {
     for (const int level : kNeutralLevels) world.addSimulatedPlayer(level, 0);
     for (const int level : kCountryLevels) {
-        for (int country = 1; country <= 3; ++country) {
+        for (int country = 1; country <= kCountries; ++country) {
             world.addSimulatedPlayer(level + world.random().between(0, 1), country);
         }
     }

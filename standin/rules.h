@@ -15,6 +15,8 @@ const data::Nobility& nobilityOf(const data::Tables& tables, const Player& playe
 /// Also raises the nobility rank.
 void addRepute(const data::Tables& tables, Player& player, int amount);
 
+inline constexpr int kCountries = 3;
+
 /// The country in which a world city lies, or 0.
 constexpr int countryOfCity(int cityId) {
     return cityId / 100;

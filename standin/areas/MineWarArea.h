@@ -25,7 +25,6 @@ private:
     using Command = Value (MineWarArea::*)(Player&, Miner&, const data::MineCell&);
 
     static constexpr Seconds kWalkRest = 6;
-    static constexpr int kCountries = 3;
 
     // Commands
     Value isStarted(Player& player);

@@ -1,5 +1,6 @@
 #include "standin/areas/MineWarArea.h"
 #include "standin/battle/battle.h"
+#include "standin/rules.h"
 #include "standin/wars.h"
 
 namespace kingdoms::standin {

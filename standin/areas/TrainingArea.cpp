@@ -19,7 +19,9 @@ int trainingSilver(const Player& player, int mode) {
 }
 
 int experiencePerHour(const Player& player) {
-    return 300 + 600 * player.level();
+    const int grounds =
+        player.buildingLevel(data::BUILDING_TRIALS_I) + player.buildingLevel(data::BUILDING_TRIALS_II);
+    return 300 + 450 * player.level() + 150 * grounds;
 }
 
 int legacyExperience(const Player& player) {

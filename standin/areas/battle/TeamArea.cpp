@@ -2,6 +2,7 @@
 
 #include "standin/areas/battle/campaignRules.h"
 #include "standin/battle/battle.h"
+#include "standin/rules.h"
 
 namespace kingdoms::standin {
 namespace {
@@ -242,16 +243,22 @@ void TeamArea::openSimulatedTeam(const data::Army& army) {
               .autoStart = true,
               .founded = world.now()};
     for (int count = army.memberLimit() / 2; count > 0; --count) addSimulatedMember(team);
-    if (!team.members.empty()) allTeams(world)[team.id] = team;
+    allTeams(world)[team.id] = team;
 }
 
 /// Of those who are free and welcome, the one who suits the army best.
 void TeamArea::addSimulatedMember(Team& team) {
+    if (isFull(team)) return;
     std::vector<Player*> free = world.simulatedPlayers();
     std::erase_if(free, [&](const Player* each) {
         return each->level() < armyOf(team).level || team.has(each->id()) || teamOf(world, *each) ||
                obstacleToJoining(*each, team) != 0;
     });
+    // The world starts with too few veterans to man a team against the late armies, so more move in.
+    if (free.empty() && team.allianceId == 0 && team.limitLevel <= armyOf(team).level) {
+        const int countryId = team.countryId != 0 ? team.countryId : world.random().between(1, kCountries);
+        free.push_back(&world.addSimulatedPlayer(armyOf(team).level, countryId));
+    }
     if (!free.empty()) team.members.push_back(memberOf(*std::ranges::min(free, {}, &Player::level)));
 }
 
