@@ -21,8 +21,6 @@ void CityHallSubject::Listener324(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
 
-    Value::Array subjects = event.value["subjects"].items();
-    subjects.resize(std::max<std::size_t>(subjects.size(), kColumns));
     subjectList_ = libUI.newList({
         .parent = this,
         .x = 24,
@@ -34,7 +32,7 @@ void CityHallSubject::Listener324(const ReplyEvent& event) {
         .columns = kColumns,
         .gapX = 3,
         .gapY = 3,
-        .data = subjects,
+        .data = padded(event.value["subjects"].items(), kColumns),
         .renderer = [this](ListItem* cell, const Value& subject) { renderSubject(cell, subject); },
     });
 }

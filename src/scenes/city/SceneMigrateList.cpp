@@ -39,8 +39,7 @@ void SceneMigrateList::Listener928(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
 
-    Value::Array cities = event.value["canMoveCity"].items();
-    cities.resize(std::max(cities.size(), kRowsInView));
+    const Value::Array cities = padded(event.value["canMoveCity"].items(), kRowsInView);
     const List<>* list = libUI.newList({
         .parent = ui,
         .x = 28,

@@ -107,7 +107,7 @@ void SceneHeroEquip::newEquipList() {
                    .columns = 2,
                    .gapX = 3,
                    .gapY = 3,
-                   .data = layout::padded(userNoHerosEquips_, views * kCellsInView),
+                   .data = padded(userNoHerosEquips_, views * kCellsInView),
                    .selectable = true,
                    .selectedIndex = 0,
                    .name = "spareGear",

@@ -51,6 +51,13 @@ struct ListOptions {
     Callback<ScrollEvent> scrollerChange;
 };
 
+/// The entries, and empty ones up to `count`, so that a short list still fills its view.
+template <class Entry>
+std::vector<Entry> padded(std::vector<Entry> entries, std::size_t count) {
+    if (entries.size() < count) entries.resize(count);
+    return entries;
+}
+
 /// A scrolling grid with one item for each entry. Its origin is the viewport's top-left corner.
 template <class Entry = Value>
 class List : public ListBase {

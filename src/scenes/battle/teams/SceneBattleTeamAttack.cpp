@@ -74,8 +74,6 @@ void SceneBattleTeamAttack::Listener422(const ReplyEvent& event) {
 }
 
 void SceneBattleTeamAttack::addMembers() {
-    Value::Array members = team_["members"].items();
-    members.resize(std::max(members.size(), kSlots));
     libUI.newList({
         .parent = teamGroup_,
         .x = 32.5,
@@ -86,7 +84,7 @@ void SceneBattleTeamAttack::addMembers() {
         .cellHeight = 40,
         .columns = 2,
         .gapY = 9,
-        .data = std::move(members),
+        .data = padded(team_["members"].items(), kSlots),
         .renderer = [this](ListItem* slot, const Value& member) { membersRenderer(slot, member); },
     });
 }

@@ -14,7 +14,6 @@ constexpr Color kConditionColor{255, 240, 208};
 }  // namespace
 
 void TeamListScreen::showTeams(std::vector<Row> rows) {
-    rows.resize(std::max(rows.size(), kRowsInView));
     removeNode(teamslist_);
     teamslist_ = libUI.newList<Row>({
         .parent = ui,
@@ -25,7 +24,7 @@ void TeamListScreen::showTeams(std::vector<Row> rows) {
         .cellWidth = 420,
         .cellHeight = 45,
         .gapY = 5,
-        .data = std::move(rows),
+        .data = padded(std::move(rows), kRowsInView),
         .renderer = [this](ListItem* cell, const Row& row) { teamsRenderer(cell, row); },
     });
 }

@@ -46,11 +46,6 @@ void addShade(Group* parent) {
     parent->addRect(Stage::kEverywhere, {.fill = kBlack.withAlpha(170)})->swallowTouches();
 }
 
-std::vector<Value> padded(std::vector<Value> entries, std::size_t count) {
-    entries.resize(std::max(entries.size(), count));
-    return entries;
-}
-
 }  // namespace layout
 
 }  // namespace kingdoms

@@ -45,9 +45,6 @@ void addFootnote(Group* parent, const Rect& picture, const std::string& text,
 /// Darkens the screen and swallows its touches, for a dialog that goes with the screen.
 void addShade(Group* parent);
 
-/// The entries, and empty ones up to `count`.
-std::vector<Value> padded(std::vector<Value> entries, std::size_t count);
-
 }  // namespace layout
 
 }  // namespace kingdoms

@@ -19,7 +19,7 @@ void GearPage::showGearGrid(std::vector<Value> entries, const Renderer& renderer
                           .columns = kColumns,
                           .gapX = kGap,
                           .gapY = kGap,
-                          .data = layout::padded(std::move(entries), 2 * kColumns),
+                          .data = padded(std::move(entries), 2 * kColumns),
                           .selectable = true,
                           .selectedIndex = 0,
                           .renderer = renderer,

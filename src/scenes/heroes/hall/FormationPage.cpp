@@ -79,7 +79,7 @@ void FormationPage::addHeroList() {
                    .columns = 2,
                    .gapX = kGap,
                    .gapY = kGap,
-                   .data = layout::padded(forMationData_["heros"].items(), kFewestHeroCells),
+                   .data = padded(forMationData_["heros"].items(), kFewestHeroCells),
                    .selectable = true,
                    .selectedIndex = 0,
                    .renderer = [this](ListItem* cell, const Value& hero) { formationHeroList(cell, hero); },

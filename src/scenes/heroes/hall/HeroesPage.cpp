@@ -113,7 +113,7 @@ void HeroesPage::showHeroList(const Value& heros) {
                        .cellWidth = kCell,
                        .cellHeight = kCell,
                        .gapY = 5,
-                       .data = layout::padded(heros.items(), kFewestCells),
+                       .data = padded(heros.items(), kFewestCells),
                        .selectable = true,
                        .selectedIndex = selectHeroSite_,
                        .name = "heroList",

@@ -156,8 +156,7 @@ void SceneMailList::Listener1702(const ReplyEvent& event) {
 void SceneMailList::showPage(const MailPage& page) {
     selectType_ = page.type;
     pager_.arrived(page.number, page.totalPages);
-    std::vector<Row> rows(page.mails.begin(), page.mails.end());
-    rows.resize(std::max(rows.size(), kRowsInView));
+    const auto rows = padded<Row>({page.mails.begin(), page.mails.end()}, kRowsInView);
 
     if (page.number == 1) {
         mails_ = page.mails;

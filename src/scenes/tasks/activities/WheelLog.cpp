@@ -7,13 +7,7 @@ namespace {
 
 constexpr Rect kListArea{20, 54, 125, 200};
 constexpr double kRowHeight = 40;
-
-Value::Array pageOf(const Value& reply) {
-    constexpr std::size_t kPageSize = 6;
-    Value::Array entries = reply["log"].items();
-    entries.resize(std::max(entries.size(), kPageSize));
-    return entries;
-}
+constexpr std::size_t kPageSize = 6;
 
 /// "12:34:56" of "2026-06-10 12:34:56".
 std::string timeOfDay(const std::string& useTime) {
@@ -42,7 +36,7 @@ void WheelLog::logList(const Value& reply, Fanfare fanfare) {
         .height = kListArea.height,
         .cellWidth = kListArea.width,
         .cellHeight = kRowHeight,
-        .data = pageOf(reply),
+        .data = padded(reply["log"].items(), kPageSize),
         .renderer =
             [this, fanfare](ListItem* row, const Value& entry) {
                 logListInfo(row, entry, row->index() == 1 ? fanfare : Fanfare::None);
@@ -83,7 +77,7 @@ void WheelLog::Listener234(const ReplyEvent& event) {
     // The log may have started again since this page was asked for.
     if (asked.page != pager_.page() + 1) return;
     pager_.arrived(asked.page, event.value["pageSum"].asInt());
-    list_->addItems(pageOf(event.value));
+    list_->addItems(padded(event.value["log"].items(), kPageSize));
 }
 
 }  // namespace kingdoms

@@ -5,7 +5,6 @@ namespace kingdoms {
 void ShopPage::showGrid(Value::Array wares, std::function<void(ListItem*, const Value&)> renderer,
                         std::function<void(const Value&)> onTap) {
     constexpr std::size_t kCellsInView = 10;
-    wares.resize(std::max(wares.size(), kCellsInView));
     removeNode(grid_);
     grid_ = libUI.newList({
         .parent = this,
@@ -18,7 +17,7 @@ void ShopPage::showGrid(Value::Array wares, std::function<void(ListItem*, const 
         .columns = 5,
         .gapX = 8,
         .gapY = 8,
-        .data = std::move(wares),
+        .data = padded(std::move(wares), kCellsInView),
         .selectable = true,
         .selectedIndex = 0,
         .renderer =

@@ -6,7 +6,7 @@ namespace kingdoms {
 
 void HotTaskPage::fill(const Value& reply) {
     showRows(
-        taskParts::padded(reply["eventInfos"]),
+        padded(reply["eventInfos"].items(), taskParts::kFewestRows),
         [this](ListItem* row, const Value& entry) { hotRenderer(row, entry); },
         [this](const ListEvent<>& event) { toSceneTask(event.data, event.index); });
 }

@@ -8,7 +8,8 @@ using namespace taskParts;
 
 void MainTaskPage::fill(const Value& reply) {
     showRows(
-        padded(reply["userTasks"]), [this](ListItem* row, const Value& entry) { mainRenderer(row, entry); },
+        padded(reply["userTasks"].items(), kFewestRows),
+        [this](ListItem* row, const Value& entry) { mainRenderer(row, entry); },
         [this](const ListEvent<>& event) { toSceneTask(event.data, event.index); });
 }
 

@@ -16,7 +16,7 @@ void SceneTaskRank::init(const Value& orderList) {
         .height = 212,
         .cellWidth = kListArea.width,
         .cellHeight = kRowHeight,
-        .data = padded(orderList),
+        .data = padded(orderList.items(), kFewestRows),
         .renderer = [this](ListItem* row, const Value& entry) { rankRenderer(row, entry); },
     });
     libComponent.returnButton(

@@ -32,13 +32,6 @@ Node* addRowBackground(LibUI& libUI, Group* row, double height, bool selected) {
          .cuts = {16, 245, 12, 27}});
 }
 
-Value::Array padded(const Value& rows) {
-    constexpr std::size_t kFewestRows = 6;
-    Value::Array items = rows.items();
-    items.resize(std::max(items.size(), kFewestRows));
-    return items;
-}
-
 void addGearButton(Toolkit& toolkit, Group* parent, Point at, const data::GearType& gear) {
     Group* picture = toolkit.libComponent.gearIcon(
         gear,
