@@ -19,7 +19,7 @@ void addFrameOf(LibUI& libUI, IconOptions sheet, Point center, double size) {
 Text* addFitted(Group* parent, const Line& line, const std::string& text, const TextStyle& style) {
     Text* added = parent->addText(text, {}, style);
     added->place(line.point, line.x, line.y);
-    if (added->width() > line.width) added->setScale(line.width / added->width());
+    added->shrinkToWidth(line.width);
     return added;
 }
 

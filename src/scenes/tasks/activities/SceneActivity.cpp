@@ -88,7 +88,7 @@ TimerLabel* SceneActivity::captionWar(Group* group, int kind, const std::string&
                          .frame = kind});
     Text* caption = group->addText(text, {kWarText, -23},
                                    {.font = Font::Bold, .color = LibUI::goldColor, .shadow = kBlack});
-    caption->setScale(std::min(1.0, 182 / caption->width()));
+    caption->shrinkToWidth(182);
     return libComponent.timerLabel({.parent = group,
                                     .x = kWarText - 3,
                                     .y = 2,

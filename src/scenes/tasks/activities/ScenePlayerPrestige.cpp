@@ -32,7 +32,7 @@ constexpr std::array<Column, 6> kColumns{{{"player_ranking", 28, 44},
 void addCell(Group* parent, const Column& column, double y, const std::string& text, const TextStyle& style) {
     Text* cell = parent->addText(text, {}, style);
     cell->place(Anchor::Center, column.middle, y);
-    cell->setScale(std::min(1.0, column.width / cell->width()));
+    cell->shrinkToWidth(column.width);
 }
 
 }  // namespace
