@@ -53,6 +53,10 @@ void Utils::setCurrTime(Seconds serverTime) {
     timeDifference_ = serverTime - client_.stage.clock().now();
 }
 
+Seconds Utils::secondsUntil(const Value& serverTime) const {
+    return saturate<int>(serverTime.asNumber() - static_cast<double>(getCurrTime()));
+}
+
 std::string Utils::formatSecond(Seconds seconds) {
     seconds = std::max<Seconds>(seconds, 0);
     return fmt::format("{:02}:{:02}:{:02}", seconds / kHour, seconds % kHour / kMinute, seconds % kMinute);

@@ -24,6 +24,8 @@ public:
     /// The server's time, in seconds since 1970.
     Seconds getCurrTime() const;
     void setCurrTime(Seconds serverTime);
+    /// From the server's now to a time that it sent; negative for the past, and small enough to add to.
+    Seconds secondsUntil(const Value& serverTime) const;
     /// The server's time less the device's.
     Seconds timeDifference() const { return timeDifference_; }
 

@@ -236,7 +236,7 @@ void SceneAreaCity::confirmAttack() {
         model.get(protocol::C_CITY_ATTACK, this, &SceneAreaCity::Listener618,
                   {{"userId", ownner_["userId"]}});
     };
-    if (Deadline(model.getUserObject()["protectTime"]).remaining(utils.getCurrTime()) == 0) return attack();
+    if (utils.secondsUntil(model.getUserObject()["protectTime"]) <= 0) return attack();
     libUI.newConfirm(this, _("protectTime_type"), attack);
 }
 

@@ -1,13 +1,8 @@
 #include "scenes/heroes/common/CooldownTimer.h"
 
-#include "base/numbers.h"
 #include "scenes/heroes/common/layout.h"
 
 namespace kingdoms {
-
-Seconds secondsUntil(const Utils& utils, const Value& time) {
-    return saturate<int>(time.asNumber() - static_cast<double>(utils.getCurrTime()));
-}
 
 CooldownTimer::CooldownTimer(Stage& onStage, Client& of, CooldownTimerOptions options)
     : Panel(onStage, of), options_(std::move(options)) {
@@ -17,7 +12,7 @@ CooldownTimer::CooldownTimer(Stage& onStage, Client& of, CooldownTimerOptions op
 void CooldownTimer::update(const Value& endTime) {
     clear();
     const auto row = model.getCooldownTime(options_.kind);
-    if (row && row->time != 0) show(*row, secondsUntil(utils, endTime));
+    if (row && row->time != 0) show(*row, utils.secondsUntil(endTime));
 }
 
 void CooldownTimer::updateFromUser() {

@@ -37,7 +37,4 @@ private:
     bool wasRefused_ = false;
 };
 
-/// The seconds from the server's now to a time that it sent; negative for the past.
-Seconds secondsUntil(const Utils& utils, const Value& time);
-
 }  // namespace kingdoms

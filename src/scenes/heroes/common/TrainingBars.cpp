@@ -56,7 +56,7 @@ TrainingBars::TrainingBars(Stage& onStage, Client& of, const Value& hero, Point 
     libComponent.timerLabel({.parent = this,
                              .x = 71,
                              .y = kCountdownY + 2.5,
-                             .timestamp = secondsUntil(utils, hero["trainingEndTime"]),
+                             .timestamp = utils.secondsUntil(hero["trainingEndTime"]),
                              .fontSize = 11,
                              .textColor = kCountdownColor,
                              .hideImg = true,

@@ -241,7 +241,7 @@ void SceneGearDetail::showExpiry() {
     libComponent.timerLabel({.parent = collectGroup_,
                              .x = kPrice.x,
                              .y = kPrice.y,
-                             .timestamp = secondsUntil(utils, expireTime),
+                             .timestamp = utils.secondsUntil(expireTime),
                              .fontSize = 14,
                              .textColor = LibUI::redColor});
     libComponent.collectButton(

@@ -159,7 +159,7 @@ void HeroesPage::Listener1112(const ReplyEvent& event) {
 
     heroDetailInfo(hero);
     const bool canRise = hero["level"].asInt() <= std::ssize(tables.heroExp);
-    if (canRise && secondsUntil(utils, hero["trainingEndTime"]) > 0) {
+    if (canRise && utils.secondsUntil(hero["trainingEndTime"]) > 0) {
         trainInfo(hero);
     } else {
         showIdle();

@@ -103,29 +103,25 @@ void SceneActivity::Listener922(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
 
-    mineStartTime_->start(secondsUntil(event.value["silverWarStartTime"]));
+    mineStartTime_->start(utils.secondsUntil(event.value["silverWarStartTime"]));
     if (const Value team = event.value["areaTeam"].at(0); team.isObject()) {
         areaStartTime_ = team["teamTime"].asLong();
         captionWar(areaWarGroup_, kAreaWar,
                    team["attackCityName"].asText() + "   VS   " + team["defendCityName"].asText(),
-                   secondsUntil(team["battleTime"]));
+                   utils.secondsUntil(team["battleTime"]));
     }
     if (event.value["farmTeam"].isObject()) showFarmWar(event.value["farmTeam"]);
 }
 
 void SceneActivity::showFarmWar(const Value& team) {
     allianceWarStartTime_ = team["teamTime"].asLong();
-    captionWar(allianceWarGroup_, kFarmWar, team["farmName"].asText(), secondsUntil(team["battleTime"]),
+    captionWar(allianceWarGroup_, kFarmWar, team["farmName"].asText(), utils.secondsUntil(team["battleTime"]),
                [this] { countingCompleteHandler(); });
     if (utils.getCurrTime() <= *allianceWarStartTime_) return;
     allianceWarGroup_
         ->addText(_("alliance_mineWar_status"), {},
                   {.size = 12, .color = LibUI::greenColor, .shadow = kBlack})
         ->place(Anchor::CenterRight, 122, 13);
-}
-
-Seconds SceneActivity::secondsUntil(const Value& serverTime) const {
-    return serverTime.asLong() - utils.getCurrTime();
 }
 
 void SceneActivity::askMineWar() {

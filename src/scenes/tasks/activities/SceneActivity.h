@@ -22,7 +22,6 @@ private:
     void Listener922(const ReplyEvent& event);
     void showFarmWar(const Value& team);
     void countingCompleteHandler() { allianceWarGroup_->removeChildren(); }
-    Seconds secondsUntil(const Value& serverTime) const;
     void askMineWar();
     void Listener1826(const ReplyEvent& event);
     /// Whether a room that opens at that time can be entered; tells the player when it cannot yet.
