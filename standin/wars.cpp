@@ -98,8 +98,7 @@ Holder& holderOf(World& world, WarKind kind, int placeId) {
 
 std::string placeName(const World& world, WarKind kind, int placeId) {
     if (kind == WarKind::Farm) return placeId >= 1 && placeId <= kFarmCount ? kFarmNames[placeId - 1] : "";
-    const data::WorldCity* city = world.tables().worldCitys.find(placeId);
-    return city ? city->name : "";
+    return world.tables().worldCitys.nameOf(placeId);
 }
 
 MineWarTimes mineWarTimes(World& world) {

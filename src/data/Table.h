@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -40,6 +41,12 @@ public:
         return key ? find(*key) : nullptr;
     }
     Row* find(const Value& id) { return const_cast<Row*>(std::as_const(*this).find(id)); }
+
+    /// The `name` of that row; empty when there is none.
+    std::string nameOf(const auto& id) const {
+        const Row* row = find(id);
+        return row ? row->name : "";
+    }
 
     std::size_t size() const { return rows_.size(); }
     auto begin() const { return rows_.begin(); }

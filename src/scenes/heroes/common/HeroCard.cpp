@@ -20,8 +20,8 @@ constexpr double rowY(int row) {
 }  // namespace
 
 std::string heroLine(const data::Tables& tables, const Value& hero, int gap) {
-    const data::HeroType* type = tables.herosAvator.find(hero["typeId"]);
-    return fmt::format("{}{:{}}Lv.{}", type ? type->name : "", "", gap, hero["level"].asInt());
+    return fmt::format("{}{:{}}Lv.{}", tables.herosAvator.nameOf(hero["typeId"]), "", gap,
+                       hero["level"].asInt());
 }
 
 HeroCard::HeroCard(Stage& onStage, Client& of, const Value& hero, Point at, double width)

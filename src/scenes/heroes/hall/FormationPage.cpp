@@ -166,8 +166,8 @@ void FormationPage::showFormation(int index) {
     tipGroup_->setVisible(selectHeroId_ != Value(0));
     showPlacedHeroes(formation);
 
-    const data::Tech* tech = tables.techInfo.find(formation["id"]);
-    formationLabel_->setText(fmt::format("{} Lv.{}", tech ? tech->name : "", formation["level"].asInt()));
+    formationLabel_->setText(
+        fmt::format("{} Lv.{}", tables.techInfo.nameOf(formation["id"]), formation["level"].asInt()));
 }
 
 void FormationPage::showPlacedHeroes(const Value& formation) {

@@ -120,7 +120,7 @@ void AllianceInfoPage::drawFacts(const Value& info) {
 
     addFitted(facts_, {kColumn, kCountry.y, 205}, nameLine(alliance), kTitle);
     addFlag(facts_, {kCountry.x - 16, kCountry.y + 1}, tables.countrys.find(alliance["countryId"]));
-    addFitted(facts_, kCountry, nameOf(tables.countrys, alliance["countryId"]));
+    addFitted(facts_, kCountry, tables.countrys.nameOf(alliance["countryId"]));
     addFitted(facts_, {kColumn, 71, 280},
               _("alliance_info_label_adminName", {{"adminName", alliance["adminName"].asText()}}));
     addFitted(facts_, {kColumn, 89, 175},

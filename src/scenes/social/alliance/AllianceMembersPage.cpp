@@ -128,7 +128,7 @@ void AllianceMembersPage::memberRenderer(ListItem* row, const Value& member) {
     addFitted(row, {68, kMiddle, 156},
               member["userName"].asText() + " Lv." + member["user"]["level"].asText(), style);
     addFitted(row, {kPostColumn, kMiddle, 88, Anchor::Center},
-              nameOf(tables.allianceOfficiaInfo, member["officialId"]), style);
+              tables.allianceOfficiaInfo.nameOf(member["officialId"]), style);
     addFitted(row, {kContributionColumn, kMiddle, 88, Anchor::Center}, member["contribute"].asText(),
               {.color = LibUI::goldColor});
 }
@@ -139,7 +139,7 @@ void AllianceMembersPage::applyRenderer(ListItem* row, const Value& applicant) {
     const Value user = applicant["user"];
     addCityShape(libUI, row, {30, kMiddle}, user["shape"], 42);
     addFitted(row, {60, kMiddle, 160}, user["name"].asText() + " Lv." + user["level"].asText(), kStyle);
-    addFitted(row, {kPostColumn, kMiddle, 96, Anchor::Center}, nameOf(tables.worldCitys, user["cityId"]),
+    addFitted(row, {kPostColumn, kMiddle, 96, Anchor::Center}, tables.worldCitys.nameOf(user["cityId"]),
               kStyle);
     addFitted(row, {kContributionColumn, kMiddle, 88, Anchor::Center},
               applicant["member"]["contribute"].asText("0"), kStyle);

@@ -38,7 +38,7 @@ void AlliancePersonDetail::addFacts(const Sheet& sheet) {
     addFitted(ui, {kColumn, 117, kWidth}, _("alliance_alliance") + sheet.allianceName);
     addFitted(ui, {kColumn, 142, kWidth},
               _("alliance_member_Label_location",
-                {{"cityName", nameOf(tables.worldCitys, user["cityId"])},
+                {{"cityName", tables.worldCitys.nameOf(user["cityId"])},
                  {"districtName", std::ceil(user["position"].asNumber() / data::AREA_POSITION_NUM)}}));
 }
 

@@ -13,7 +13,7 @@ void SceneAllianceMember::init(const Value& record) {
     addSheet({.title = _("alliance_member_title"),
               .user = record["user"],
               .allianceName = memberList()["allianceName"].asText(),
-              .remark = nameOf(tables.allianceOfficiaInfo, record["officialId"]),
+              .remark = tables.allianceOfficiaInfo.nameOf(record["officialId"]),
               .contribute = record["contribute"]});
     addActions();
     libComponent.returnButton({.parent = ui, .onRelease = [this] { back(); }});

@@ -52,13 +52,6 @@ void addFlag(Group* parent, Point center, const data::Country* country);
 void addCityShape(LibUI& libUI, Group* parent, Point center, const Value& shape, double size);
 void addTechIcon(LibUI& libUI, Group* parent, Point center, const Value& typeId, double size);
 
-/// The `name` of a table's row; empty when there is no such row.
-template <class Row>
-std::string nameOf(const data::Table<Row>& table, const Value& id) {
-    const Row* row = table.find(id);
-    return row ? row->name : "";
-}
-
 /// Whether both are one id, each as a number or its text.
 bool isSameId(const Value& first, const Value& second);
 
