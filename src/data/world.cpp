@@ -1,5 +1,7 @@
 #include "data/world.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,6 +54,14 @@ void addMineMap(Tables& tables) {
 }
 
 }  // namespace
+
+std::string cityShapePicture(int shape) {
+    return fmt::format("image/city/shape_{}.png", shape);
+}
+
+std::string WorldCity::picture() const {
+    return fmt::format("image/world/{}.png", level);
+}
 
 std::int64_t investmentSilver(int thrive, int prestige) {
     return prestige * static_cast<std::int64_t>(std::floor((thrive - 1000.0) * 0.1 + 1600));

@@ -9,6 +9,9 @@
 
 namespace kingdoms::data {
 
+/// The sheet of a player's city of that shape.
+std::string cityShapePicture(int shape);
+
 struct WorldCity {
     int id = 0;
     std::string name;
@@ -19,6 +22,7 @@ struct WorldCity {
     int y = 0;
     int level = 0;  ///< picture number, 1 to 5
 
+    std::string picture() const;
     /// The number of silver-mine zones that come before the first player zone.
     constexpr int silverZones() const { return (userPosition + AREA_POSITION_NUM - 2) / AREA_POSITION_NUM; }
     constexpr int firstPlayerZone() const {

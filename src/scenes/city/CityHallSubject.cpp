@@ -1,7 +1,5 @@
 #include "scenes/city/CityHallSubject.h"
 
-#include <fmt/core.h>
-
 namespace kingdoms {
 namespace {
 
@@ -52,7 +50,7 @@ void CityHallSubject::renderSubject(ListItem* cell, const Value& subject) {
             .getIconSprite({.parent = cell,
                             .x = kPicture.x,
                             .y = kPicture.y - 6,
-                            .imgPath = fmt::format("image/world/{}.png", city->level),
+                            .imgPath = city->picture(),
                             .columns = 1,
                             .rows = 3})
             ->setScale(0.76);

@@ -1,7 +1,5 @@
 #include "scenes/city/SceneMigrateList.h"
 
-#include <fmt/core.h>
-
 namespace kingdoms {
 namespace {
 
@@ -69,12 +67,8 @@ void SceneMigrateList::renderCity(ListItem* row, const Value& city) {
 
     if (const data::WorldCity* known = tables.worldCitys.find(city["id"])) {
         libUI
-            .getIconSprite({.parent = row,
-                            .x = 32,
-                            .y = 20,
-                            .imgPath = fmt::format("image/world/{}.png", known->level),
-                            .columns = 1,
-                            .rows = 3})
+            .getIconSprite(
+                {.parent = row, .x = 32, .y = 20, .imgPath = known->picture(), .columns = 1, .rows = 3})
             ->setSize({44, 34});
     }
     const TextStyle detail{.size = 13, .color = LibUI::brightYellowColor};

@@ -18,10 +18,6 @@ constexpr double kCardText = 132;
 constexpr std::array<Point, 5> kShapePlaces{{{55, 41}, {195, 11}, {330, 71}, {58, 141}, {255, 161}}};
 constexpr int kAvatorBase = 2000;
 
-std::string shapeSheet(int shape) {
-    return fmt::format("image/city/shape_{}.png", shape);
-}
-
 template <class Row>
 Row rowOr(const data::Table<Row>& table, int key) {
     const Row* row = table.find(key);
@@ -195,15 +191,18 @@ void SceneNewbie::askShape(const data::HeroType& hero) {
             .x = place.x,
             .y = place.y,
             .point = Anchor::TopLeft,
-            .imgPath = shapeSheet(++shape),
+            .imgPath = data::cityShapePicture(++shape),
             .onRelease = [this, &hero, shape] { createCharacter(hero, shape); },
         });
     }
 }
 
 void SceneNewbie::renderShape(ListItem* cell, int shape) {
-    libUI.getIconSprite(
-        {.parent = cell, .point = Anchor::TopLeft, .imgPath = shapeSheet(shape), .columns = 1, .rows = 3});
+    libUI.getIconSprite({.parent = cell,
+                         .point = Anchor::TopLeft,
+                         .imgPath = data::cityShapePicture(shape),
+                         .columns = 1,
+                         .rows = 3});
     cell->addSelectedObject(cell->addImage("image/gear/selected.png", {.point = Anchor::TopLeft}));
 }
 

@@ -19,7 +19,7 @@ constexpr int kNoMobility = 6;
 }  // namespace
 
 std::string SceneAreaCity::shapePicture(const Value& shape) {
-    return fmt::format("image/city/shape_{}.png", shape.toInt().value_or(1));
+    return data::cityShapePicture(shape.toInt().value_or(1));
 }
 
 void SceneAreaCity::init(int zoneId, const Value& owner, int cityId) {

@@ -60,7 +60,7 @@ void SceneWorld::addCity(const data::WorldCity& cityType, const Value& city) {
                                            .x = cityType.x,
                                            .y = cityType.y,
                                            .point = Anchor::TopLeft,
-                                           .imgPath = fmt::format("image/world/{}.png", cityType.level),
+                                           .imgPath = cityType.picture(),
                                            .disabledFrame = 3,
                                            .name = fmt::format("city{}", cityType.id),
                                            .onRelease = open});

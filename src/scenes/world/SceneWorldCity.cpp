@@ -1,7 +1,5 @@
 #include "scenes/world/SceneWorldCity.h"
 
-#include <fmt/core.h>
-
 #include "runtime/I18n.h"
 #include "scenes/world/SceneArea.h"
 #include "scenes/world/SceneWorld.h"
@@ -20,7 +18,7 @@ void SceneWorldCity::init(const Value& city, const data::WorldCity& cityType) {
 
     addPanel(_("world_city_title"), [this] { SceneWorld::reopen(libScene); });
     addPortrait({.scenery = "image/world/scenery_plain.png",
-                 .sheet = fmt::format("image/world/{}.png", cityType.level),
+                 .sheet = cityType.picture(),
                  .scale = 1.3,
                  .countryId = city["countryId"]});
     addHeading(_("world_city_name", {{"name", cityType.name}, {"level", cityType.userLevel}}));

@@ -65,9 +65,8 @@ void addFlag(Group* parent, Point center, const data::Country* country) {
 void addCityShape(LibUI& libUI, Group* parent, Point center, const Value& shape, double size) {
     const auto number = shape.toInt();
     if (!number) return;
-    addFrameOf(libUI,
-               {.parent = parent, .imgPath = fmt::format("image/city/shape_{}.png", *number), .columns = 1},
-               center, size);
+    addFrameOf(libUI, {.parent = parent, .imgPath = data::cityShapePicture(*number), .columns = 1}, center,
+               size);
 }
 
 void addTechIcon(LibUI& libUI, Group* parent, Point center, const Value& typeId, double size) {
