@@ -90,6 +90,10 @@ void concludeWar(World& world, int warId, bool attackerWon) {
     wars.erase(war);
 }
 
+int cheerExploit(const Player& player) {
+    return 2 * player.level();
+}
+
 Holder& holderOf(World& world, WarKind kind, int placeId) {
     Wars& wars = world.state<Wars>();
     if (kind == WarKind::Farm) return wars.farms[placeId];

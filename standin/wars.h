@@ -51,6 +51,9 @@ War declareWar(World& world, const Player& attacker, WarKind kind, int placeId);
 /// Takes the war off the schedule. Attackers who have won get the place.
 void concludeWar(World& world, int warId, bool attackerWon);
 
+/// What a plain cheer costs, in any war.
+int cheerExploit(const Player& player);
+
 /// Who holds a world city or a farm.
 struct Holder {
     int allianceId = 0;

@@ -224,6 +224,11 @@ ImageButton* LibComponent::battlefieldButton(int index, ButtonOptions options) {
                        "image/button/battlefieldButtons.png", index, 4);
 }
 
+ImageButton* LibComponent::cheerButton(bool useGold, ButtonOptions options) {
+    const char* path = useGold ? "image/mineWars/Button_cheer_gold.png" : "image/mineWars/Button_cheer.png";
+    return sheetButton(std::move(options), useGold ? "goldCheerButton" : "cheerButton", path, 1, 1);
+}
+
 ImageButton* LibComponent::smallIconButton(int cell, ButtonOptions options) {
     options.imgPath = icon::kSheet;
     options.coloumCount = icon::kColumns;

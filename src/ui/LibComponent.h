@@ -110,6 +110,8 @@ public:
     /// 1 back, 2 index, 3 switch, 4 skip; in the bottom right corner unless placed. Named
     /// "battlefieldButton1"…
     ImageButton* battlefieldButton(int index, ButtonOptions options);
+    /// Named "cheerButton" or "goldCheerButton".
+    ImageButton* cheerButton(bool useGold, ButtonOptions options);
     ImageButton* smallIconButton(int cell, ButtonOptions options);
 
     /// With the game's track and thumbs, where the record names none.

@@ -25,10 +25,6 @@ constexpr int kOutOfReach = 3;
 constexpr int kResting = 4;
 constexpr int kLacksTheOrder = 5;
 
-int cheerExploit(const Player& player) {
-    return 2 * player.level();
-}
-
 int cheerGold(const data::Tables& tables) {
     return goldPrice(tables, data::staticInfo::ID_SILVERWAR_INSPIRE).value_or(0);
 }

@@ -121,10 +121,6 @@ std::vector<Side> sidesOf(World& world, const War& war, const std::vector<Troop>
     return sides;
 }
 
-int cheerExploit(const Player& player) {
-    return 2 * player.level();
-}
-
 Value buffsOf(const Troop& troop) {
     const Value buffs = Value::array();
     if (troop.attackPlus > 0) buffs.push(kAttackBuff);

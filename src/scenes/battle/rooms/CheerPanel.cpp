@@ -51,14 +51,10 @@ Button* CheerPanel::addCheerButton(double x, bool useGold) {
                             .y = 292,
                             .frame = useGold ? icon::kGold : icon::kExploit,
                             .text = useGold ? Value(kGoldCost) : options_.inspireExploit});
-    return libUI.newImageButton(
-        {.parent = this,
-         .x = x,
-         .y = kButtonRow,
-         .imgPath = useGold ? "image/mineWars/Button_cheer_gold.png" : "image/mineWars/Button_cheer.png",
-         .disabledFrame = 3,
-         .name = useGold ? "goldCheerButton" : "cheerButton",
-         .onRelease = [this, useGold] { options_.onCheer(useGold); }});
+    return libComponent.cheerButton(useGold,
+                                    {.parent = this, .x = x, .y = kButtonRow, .onRelease = [this, useGold] {
+                                         options_.onCheer(useGold);
+                                     }});
 }
 
 void CheerPanel::showOutcome(const Value& reply) {

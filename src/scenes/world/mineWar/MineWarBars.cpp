@@ -36,18 +36,16 @@ void MineWarBars::addTopBar() {
 void MineWarBars::addBottomBar(const Actions& actions) {
     addImage("image/mineWars/bottomBar.png", {.y = kContentHeight, .point = Anchor::BottomLeft})
         ->swallowTouches();
-    const auto addCheer = [&](double x, const std::string& picture, bool useGold) {
-        return libUI.newImageButton({.parent = this,
-                                     .x = x,
-                                     .y = kBottomRow,
-                                     .imgPath = picture,
-                                     .disabledFrame = 3,
-                                     .tip = _("mineWar_cheer_tip"),
-                                     .name = useGold ? "goldCheerButton" : "cheerButton",
-                                     .onRelease = [cheer = actions.onCheer, useGold] { cheer(useGold); }});
+    const auto addCheer = [&](double x, bool useGold) {
+        return libComponent.cheerButton(
+            useGold, {.parent = this,
+                      .x = x,
+                      .y = kBottomRow,
+                      .tip = _("mineWar_cheer_tip"),
+                      .onRelease = [cheer = actions.onCheer, useGold] { cheer(useGold); }});
     };
-    cheer_ = addCheer(kCheerX, "image/mineWars/Button_cheer.png", false);
-    goldCheer_ = addCheer(kGoldCheerX, "image/mineWars/Button_cheer_gold.png", true);
+    cheer_ = addCheer(kCheerX, /*useGold=*/false);
+    goldCheer_ = addCheer(kGoldCheerX, /*useGold=*/true);
     exploitCost_ = addAmount({kCheerX + 25, kBottomRow - 10}, icon::kExploit);
     goldCost_ = addAmount({kGoldCheerX + 25, kBottomRow - 10}, icon::kGold);
     attackPlus_ = addAmount({236, kBottomRow - 20}, icon::kAttack, LibUI::redColor);
