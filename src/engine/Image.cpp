@@ -14,11 +14,6 @@ void Image::setSource(const Rect& source) {
     invalidate();
 }
 
-void Image::setTint(Color tint) {
-    tint_ = tint;
-    invalidate();
-}
-
 void Image::setSize(Size size) {
     size_ = {std::max(0.0, size.width), std::max(0.0, size.height)};
     invalidate();
@@ -35,7 +30,7 @@ void Image::paint(Painter& painter) {
     const int left = pixel(source_.x);
     const int top = pixel(source_.y);
     painter.draw(texture, {left, top, pixel(source_.right()) - left, pixel(source_.bottom()) - top},
-                 localBounds(), tint_);
+                 localBounds());
 }
 
 }  // namespace kingdoms

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Color.h"
 #include "engine/Node.h"
 #include "engine/Picture.h"
 
@@ -14,8 +13,6 @@ public:
     const std::string& path() const { return picture_->path(); }
     /// Shows only this rectangle of the picture, in content units.
     void setSource(const Rect& source);
-    /// Multiplies the picture's colours.
-    void setTint(Color tint);
 
     Rect localBounds() const override { return {{}, size_.value_or(source_.size())}; }
     void setSize(Size size) override;
@@ -27,7 +24,6 @@ private:
     std::shared_ptr<Picture> picture_;
     Rect source_;
     std::optional<Size> size_;
-    Color tint_ = kWhite;
 };
 
 }  // namespace kingdoms

@@ -21,8 +21,6 @@ public:
 
     /// The lines as they were broken.
     const std::vector<std::string>& lines() const { return shaped().lines; }
-    /// Whether a box of fixed height had to leave lines out.
-    bool isCut() const { return shaped().cut; }
     Rect localBounds() const override { return {{}, shaped().size}; }
 
 protected:

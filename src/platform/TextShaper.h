@@ -38,8 +38,6 @@ struct ShapedText {
     /// In content units, the same at every resolution.
     Size size;
     std::vector<std::string> lines;
-    /// Whether a box of fixed height had to leave lines out.
-    bool cut = false;
 };
 
 struct RenderedText {

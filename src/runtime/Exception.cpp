@@ -17,17 +17,13 @@ constexpr std::array kServerWordedCodes{304'007, 904'003};
 /// A refusal that fits no code; like any code without a text, it shows the general one.
 constexpr std::int64_t kUnknownCode = -1;
 
-bool isAmong(const auto& codes, std::int64_t code) {
-    return std::ranges::find(codes, code) != codes.end();
-}
-
 }  // namespace
 
 std::int64_t Exception::codeOf(const ReplyEvent& event) {
     if (event.value["ret"].asNumber() <= 0) return 0;
     const std::optional<int> ret = event.value["ret"].toInt();
     if (!ret || *ret >= kCodesPerReply) return kUnknownCode;
-    if (isAmong(kStandaloneCodes, *ret)) return *ret;
+    if (std::ranges::count(kStandaloneCodes, *ret) > 0) return *ret;
     return std::int64_t{events::replyNumber(event.name)} * kCodesPerReply + *ret;
 }
 
@@ -36,7 +32,7 @@ bool Exception::throw_(const ReplyEvent& event) {
     if (code == 0) return false;
 
     const Value message = event.value["exception"]["message"];
-    if (isAmong(kServerWordedCodes, code) && message.isText()) {
+    if (std::ranges::count(kServerWordedCodes, code) > 0 && message.isText()) {
         const std::string text = message.asText();
         serverMessages_[code] = text.substr(0, text.find('_'));
     }

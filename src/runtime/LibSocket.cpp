@@ -28,10 +28,6 @@ constexpr std::array kQuietRequests{protocol::C_PING, protocol::C_BATTLE_GET_TEA
 /// No screen waits for these.
 constexpr std::array kQuietReplies{protocol::S_PING, protocol::C_MAIL_CHECKNEW + 1};
 
-bool isAmong(const auto& numbers, int number) {
-    return std::ranges::find(numbers, number) != numbers.end();
-}
-
 void logBody(std::string_view body) {
     log::write(log::Level::Info, escapeControls(body));
 }
@@ -99,7 +95,7 @@ bool LibSocket::send(int op, const std::vector<Value>& fields) {
         return true;
     }
 
-    if (!isAmong(kQuietRequests, op)) client_.stage.setBusy(true);
+    if (std::ranges::count(kQuietRequests, op) == 0) client_.stage.setBusy(true);
     const std::string frame = LibByteArray::writeShort(payload.size()) + payload;
     log::info("* Send OP({})\tDataLen\t{}", op, frame.size());
     sendPacket(frame);
@@ -184,7 +180,7 @@ void LibSocket::dispatchReply(std::string_view json) {
 
     if (serverTime.toNumber()) client_.utils.setCurrTime(serverTime.asLong());
     bus.dispatch(events::reply(*number), reply);
-    const bool quiet = isAmong(kQuietReplies, *number);
+    const bool quiet = std::ranges::count(kQuietReplies, *number) > 0;
     log::info("{:17}[[[[[[[[[[[[[[[[ {}op = {}]]]]]]]]]]]]]]]]", "", quiet ? "NOT " : "", *number);
     if (!quiet) bus.dispatch(events::kLoadDataComplete, op);
 }

@@ -25,7 +25,6 @@ inline constexpr int kTactics = 16;
 inline constexpr int kLeadership = 18;
 inline constexpr int kMagic = 19;
 inline constexpr int kGrade = 69;
-inline constexpr int kAidSkill = 88;
 
 // Battle.
 inline constexpr int kTacticsDefence = 14;
@@ -40,12 +39,7 @@ inline constexpr int kCountryBonusLow = 74;
 inline constexpr int kCountryBonusMedium = 75;
 inline constexpr int kCountryBonusHigh = 76;
 
-// Badges of nobility, from the lowest to the highest.
-inline constexpr int kFirstNobility = 40;
-inline constexpr int kLastNobility = 49;
-
 // Marks.
-inline constexpr int kLock = 9;
 inline constexpr int kTime = 17;
 inline constexpr int kDefaultTechnology = 24;
 inline constexpr int kOnline = 30;

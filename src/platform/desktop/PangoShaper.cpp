@@ -48,7 +48,7 @@ public:
     ShapedText shape(std::string_view text, const TextStyle& style) override {
         PangoLayout* layout = layOut(text, style);
         const std::vector<PangoLayoutLine*> lines = linesOf(layout, style);
-        ShapedText shaped{.cut = std::ssize(lines) < pango_layout_get_line_count(layout)};
+        ShapedText shaped;
         for (PangoLayoutLine* line : lines) {
             shaped.lines.emplace_back(pango_layout_get_text(layout) + line->start_index, line->length);
             shaped.size.width = std::max(shaped.size.width, widthOf(line, style));

@@ -19,7 +19,6 @@ public:
     /// The lowest position that the box may take: 0 or negative.
     double minXlimit() const { return lowest_.x; }
     double minYlimit() const { return lowest_.y; }
-    bool isDragging() const { return drag_.has_value(); }
 
     /// Ends the drag, and coasts if the finger was moving.
     void ScrollerContainerTouchEnd();

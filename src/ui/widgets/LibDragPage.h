@@ -25,7 +25,6 @@ class LibDragPage : public Group {
 public:
     LibDragPage(Stage& stage, const DragPageOptions& options);
 
-    int currentPage() const { return current_; }
     /// Shows a page at once. A number without a page changes nothing.
     void jumpToImage(int number);
     /// Stops the pages where they are.

@@ -5,7 +5,6 @@
 #include "base/numbers.h"
 #include "runtime/Client.h"
 #include "runtime/I18n.h"
-#include "scenes/heroes/common/CooldownTimer.h"
 
 namespace kingdoms {
 namespace {
