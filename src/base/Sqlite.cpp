@@ -1,6 +1,7 @@
 #include "base/Sqlite.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,7 +79,7 @@ std::optional<std::vector<Value>> Sqlite::query(std::string_view sql, const std:
         }
     }
     if (status == SQLITE_DONE) return rows;
-    log::warning("database: {} in {}", sqlite3_errmsg(connection_.get()), sql);
+    log::warning(fmt::format("database: {} in {}", sqlite3_errmsg(connection_.get()), sql));
     if (transaction_ == Transaction::Open) transaction_ = Transaction::Failed;
     return std::nullopt;
 }

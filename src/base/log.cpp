@@ -1,5 +1,7 @@
 #include "base/log.h"
 
+#include <fmt/core.h>
+
 #include <cstdio>
 #include <mutex>
 #include <utility>

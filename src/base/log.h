@@ -1,7 +1,5 @@
 #pragma once
 
-#include <fmt/core.h>
-
 #include <functional>
 #include <string_view>
 
@@ -19,14 +17,12 @@ using Sink = std::function<void(Level, std::string_view line)>;
 
 void write(Level level, std::string_view line);
 
-template <class... Args>
-void info(fmt::format_string<Args...> format, Args&&... args) {
-    write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+inline void info(std::string_view line) {
+    write(Level::Info, line);
 }
 
-template <class... Args>
-void warning(fmt::format_string<Args...> format, Args&&... args) {
-    write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+inline void warning(std::string_view line) {
+    write(Level::Warning, line);
 }
 
 /// `kind` is "picture", "text", "sound", "route" (in the stand-in) or the name of a table.

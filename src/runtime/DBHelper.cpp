@@ -1,5 +1,7 @@
 #include "runtime/DBHelper.h"
 
+#include <fmt/core.h>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "base/strings.h"
@@ -34,7 +36,7 @@ std::string orderBy(std::string_view order) {
 void DBHelper::openDB(const std::filesystem::path& path) {
     if (tryToOpen(path)) return;
     if (db_ && db_->isDamaged() && files::setAside(path) && tryToOpen(path)) return;
-    log::warning("cannot use {}; accounts and settings will not be saved", path.string());
+    log::warning(fmt::format("cannot use {}; accounts and settings will not be saved", path.string()));
     db_ = Sqlite::open({});
 }
 

@@ -1,5 +1,7 @@
 #include "runtime/LibLogin.h"
 
+#include <fmt/core.h>
+
 #include "base/log.h"
 #include "base/strings.h"
 #include "runtime/DBHelper.h"
@@ -30,7 +32,7 @@ void LibLogin::login(const AccountRow& account) {
 
     client_.stage.bus().listen(events::reply(protocol::S_LOGIN), *this,
                                [this](const ReplyEvent& event) { Listener6(event); });
-    log::info("loginUserId {}", escapeControls(model.loginUserId.value_or("nil")));
+    log::info(fmt::format("loginUserId {}", escapeControls(model.loginUserId.value_or("nil"))));
     const Value credentials{{"ZV_PASSPORT", account.passport}, {"ZV_PASSWORD", account.passwd}};
     client_.libSocket.send(protocol::C_LOGIN, {Value(), model.loginUserId, "0", "", credentials.dump()});
 }
@@ -53,7 +55,7 @@ void LibLogin::Listener6(const ReplyEvent& event) {
     stage.setBusy(!refused);
     if (refused) return;
 
-    log::info("liblogin ---------------o : {}", escapeControls(client_.libSocket.host()));
+    log::info(fmt::format("liblogin ---------------o : {}", escapeControls(client_.libSocket.host())));
     enterCity();
     client_.model.listenToServer();
     stage.bus().dispatch(events::kGameLogin);
@@ -91,7 +93,7 @@ void LibLogin::listenForApplicationEvent() {
 }
 
 void LibLogin::applicationEvent(const Event& event) {
-    log::info("{}", event.name);
+    log::info(event.name);
     const Seconds now = client_.stage.clock().now();
     if (event.name == events::kSuspend) {
         client_.model.suspendedTime = now;
@@ -99,7 +101,7 @@ void LibLogin::applicationEvent(const Event& event) {
     }
     const std::optional<Seconds> since = std::exchange(client_.model.suspendedTime, std::nullopt);
     if (!since || now - *since < kLongSuspension) return;
-    log::info("reconnecting after {} s in the background", now - *since);
+    log::info(fmt::format("reconnecting after {} s in the background", now - *since));
     client_.libSocket.reconnect();
 }
 

@@ -1,5 +1,7 @@
 #include "runtime/LibSocket.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 
@@ -29,7 +31,7 @@ constexpr std::array kQuietRequests{protocol::C_PING, protocol::C_BATTLE_GET_TEA
 constexpr std::array kQuietReplies{protocol::S_PING, protocol::C_MAIL_CHECKNEW + 1};
 
 void logBody(std::string_view body) {
-    log::write(log::Level::Info, escapeControls(body));
+    log::info(escapeControls(body));
 }
 
 /// Empty when the stream is invalid or inflates to too much.
@@ -52,7 +54,7 @@ LibSocket::~LibSocket() = default;
 bool LibSocket::init(const ServerRecord& server) {
     host_ = server.serverHost;
     port_ = server.serverPort;
-    log::info("initSocket : {}, {}", escapeControls(host_), port_);
+    log::info(fmt::format("initSocket : {}, {}", escapeControls(host_), port_));
     return connect();
 }
 
@@ -68,7 +70,7 @@ bool LibSocket::connect() {
         log::warning("Socket Error!");
         return false;
     }
-    log::info("-> connection ok! client ip = {}", escapeControls(host_));
+    log::info(fmt::format("-> connection ok! client ip = {}", escapeControls(host_)));
     Scheduler& scheduler = client_.stage.scheduler();
     recvId_ = scheduler.every(*this, RECEIVE_INTERVAL, [this] { doReceive(); });
     heartId_ = scheduler.every(*this, HEARTBEAT_INTERVAL, [this] { heartbeat(); });
@@ -87,7 +89,7 @@ bool LibSocket::send(int op, const std::vector<Value>& fields) {
     std::string payload = LibByteArray::writeShort(op);
     for (const Value& field : fields) payload += LibByteArray::writeUTF(field);
     if (payload.size() > kMaxShort) {
-        log::warning("request {} refused: {} bytes do not fit a frame", op, payload.size());
+        log::warning(fmt::format("request {} refused: {} bytes do not fit a frame", op, payload.size()));
         return false;
     }
     if (!socket_) {
@@ -97,7 +99,7 @@ bool LibSocket::send(int op, const std::vector<Value>& fields) {
 
     if (std::ranges::count(kQuietRequests, op) == 0) client_.stage.setBusy(true);
     const std::string frame = LibByteArray::writeShort(payload.size()) + payload;
-    log::info("* Send OP({})\tDataLen\t{}", op, frame.size());
+    log::info(fmt::format("* Send OP({})\tDataLen\t{}", op, frame.size()));
     sendPacket(frame);
     return true;
 }
@@ -128,7 +130,7 @@ void LibSocket::handle_recv_message(std::string_view bytes) {
         const std::size_t length = LibByteArray::readShort(rest);
         const std::size_t end = kShortSize + length;
         const int flag = static_cast<unsigned char>(rest[kShortSize]);
-        log::info("recv packetLen={},End={},Total={},zflag={}", length, end, rest.size(), flag);
+        log::info(fmt::format("recv packetLen={},End={},Total={},zflag={}", length, end, rest.size(), flag));
         if (rest.size() < end) break;
 
         if (length > 0) handleRecdivedPacket(flag, rest.substr(kShortSize + 1, length - 1));
@@ -148,7 +150,7 @@ void LibSocket::handleRecdivedPacket(int flag, std::string_view body) {
             collectFragment(body);
             pkgTooLarge_ = false;
             return dispatchReply(std::exchange(pkg_, {}));
-        default: log::warning("frame with the unknown flag {} dropped", flag);
+        default: log::warning(fmt::format("frame with the unknown flag {} dropped", flag));
     }
 }
 
@@ -156,7 +158,7 @@ void LibSocket::collectFragment(std::string_view body) {
     if (pkgTooLarge_) return;
     pkgTooLarge_ = pkg_.size() + body.size() > kMaxReplySize;
     if (pkgTooLarge_) {
-        log::warning("fragmented reply of more than {} bytes dropped", kMaxReplySize);
+        log::warning(fmt::format("fragmented reply of more than {} bytes dropped", kMaxReplySize));
         std::string().swap(pkg_);
     } else {
         pkg_ += body;
@@ -181,7 +183,8 @@ void LibSocket::dispatchReply(std::string_view json) {
     if (serverTime.toNumber()) client_.utils.setCurrTime(serverTime.asLong());
     bus.dispatch(events::reply(*number), reply);
     const bool quiet = std::ranges::count(kQuietReplies, *number) > 0;
-    log::info("{:17}[[[[[[[[[[[[[[[[ {}op = {}]]]]]]]]]]]]]]]]", "", quiet ? "NOT " : "", *number);
+    log::info(
+        fmt::format("{:17}[[[[[[[[[[[[[[[[ {}op = {}]]]]]]]]]]]]]]]]", "", quiet ? "NOT " : "", *number));
     if (!quiet) bus.dispatch(events::kLoadDataComplete, op);
 }
 

@@ -1,5 +1,7 @@
 #include "runtime/PrepaidRecord.h"
 
+#include <fmt/core.h>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "runtime/LibTable.h"
@@ -24,7 +26,7 @@ bool PrepaidRecord::LoadRecord() {
 
     const Value content = Value::parse(files::read(file_).value_or("")).value_or(Value());
     if (!content.isObject() && !content.isArray()) {
-        log::warning("app crash: {} does not decode", file_.string());
+        log::warning(fmt::format("app crash: {} does not decode", file_.string()));
         fileInTheWay_ = !files::setAside(file_);
         return false;
     }
@@ -36,7 +38,7 @@ bool PrepaidRecord::LoadRecord() {
 bool PrepaidRecord::SaveRecord() {
     if (fileInTheWay_) fileInTheWay_ = !files::setAside(file_);
     if (fileInTheWay_ || !files::writeAtomically(file_, records_.empty() ? "[]" : records_.dump())) {
-        log::warning("app crash: {} cannot be written", file_.string());
+        log::warning(fmt::format("app crash: {} cannot be written", file_.string()));
         return false;
     }
     log::info("\n->SavePlayerRecord..done.\n");

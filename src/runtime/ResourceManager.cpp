@@ -1,5 +1,7 @@
 #include "runtime/ResourceManager.h"
 
+#include <fmt/core.h>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/Stage.h"
@@ -13,7 +15,7 @@ ResourceManager::ResourceManager(Client& client)
     std::error_code error;
     if (!std::filesystem::exists(resources_ / "app.xml", error)) return;
     app_path = resources_.string();
-    log::info("* app_path = {}", app_path);
+    log::info(fmt::format("* app_path = {}", app_path));
 }
 
 std::optional<std::filesystem::path> ResourceManager::getResourcePath(std::string_view name) const {

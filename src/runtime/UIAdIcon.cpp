@@ -1,5 +1,7 @@
 #include "runtime/UIAdIcon.h"
 
+#include <fmt/core.h>
+
 #include "base/log.h"
 #include "base/strings.h"
 #include "runtime/DBHelper.h"
@@ -43,7 +45,7 @@ void UIAdIcon::loadAdInfo() {
 void UIAdIcon::request(Client& client, const Weak<UIAdIcon>& banner, int retries) {
     const Value account = client.dbHelper.fetchTable(DBHelper::TABLE_USER, {{"isDefault", 1}}, "passport");
     // A guest's password derives from the passport, so the log does not get it.
-    log::info("{}", adInfoUrl(client, "***"));
+    log::info(adInfoUrl(client, "***"));
     const auto done = [&client, banner, retries](const platform::HttpResponse& response) {
         if (response.status != 0) {
             takeAnswer(client, banner, response.body);
@@ -57,7 +59,7 @@ void UIAdIcon::request(Client& client, const Weak<UIAdIcon>& banner, int retries
 }
 
 void UIAdIcon::takeAnswer(Client& client, const Weak<UIAdIcon>& banner, const std::string& text) {
-    log::info("RESPONSE : {}", escapeControls(text));
+    log::info(fmt::format("RESPONSE : {}", escapeControls(text)));
     const Value record = Value::parse(text).value_or(Value());
     if (!record.isObject()) return;
 

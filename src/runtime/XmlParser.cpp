@@ -1,5 +1,7 @@
 #include "runtime/XmlParser.h"
 
+#include <fmt/core.h>
+
 #include <optional>
 
 #include "base/log.h"
@@ -97,12 +99,12 @@ void recusive_print(const std::vector<XmlNode>& nodes, int depth) {
     const std::string indent(depth, '\t');
     for (const XmlNode& node : nodes) {
         if (node.label.empty()) {
-            log::info("{}text\t{}", indent, escapeControls(node.text));
+            log::info(fmt::format("{}text\t{}", indent, escapeControls(node.text)));
             continue;
         }
-        log::info("{}label\t{}", indent, node.label);
+        log::info(fmt::format("{}label\t{}", indent, node.label));
         for (const auto& [name, value] : node.xarg)
-            log::info("{}\t{}\t{}", indent, name, escapeControls(value));
+            log::info(fmt::format("{}\t{}\t{}", indent, name, escapeControls(value)));
         recusive_print(node.children, depth + 1);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fmt/core.h>
 
 #include <map>
 
@@ -17,7 +18,7 @@ constexpr int kBufferSamples = 2048;
 class SdlAudio final : public Audio {
 public:
     SdlAudio() : open_(Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
-        if (!open_) log::warning("no sound: {}", SDL_GetError());
+        if (!open_) log::warning(fmt::format("no sound: {}", SDL_GetError()));
     }
 
     ~SdlAudio() override {

@@ -121,7 +121,7 @@ void CityHallTaxes::Listener310(const ReplyEvent& event) {
     if (event.value["ret"].asInt() == kStillCooling && taxesCooldownId_.isPresent()) return speedUp();
     if (exception.throw_(event)) return;
 
-    log::info("{}", model.getUserExtend()["levyTimesRemaining"].asInt());
+    log::info(std::to_string(model.getUserExtend()["levyTimesRemaining"].asInt()));
     showLevyCount(kLeviesPerDay);
     update(event.value["userTime"]["time"].asLong());
     hall_.refreshTopBar();

@@ -226,7 +226,7 @@ void SceneNewbie::Listener206(const ReplyEvent& event) {
 void SceneNewbie::playTutorialBattle() {
     beginStep(kThroneRoom);
     const std::string report = rowOr(tables.report, selectHeroId_);
-    log::info("{} {}", selectHeroId_, report);
+    log::info(fmt::format("{} {}", selectHeroId_, report));
     const auto reply =
         Value::parse(R"({"ret":0,"serverTime":1310527581,"clientVersion":"1.0.6","data":)" + report + "}");
     if (!reply) return returnToCity();

@@ -1,5 +1,7 @@
 #include "ui/windows/GuideOverlay.h"
 
+#include <fmt/core.h>
+
 #include "base/log.h"
 #include "runtime/I18n.h"
 
@@ -37,7 +39,7 @@ bool isStrictlyInside(const data::GuideFrame& frame, Point point) {
 GuideOverlay* GuideOverlay::show(Client& of, const GuideOptions& options) {
     const data::GuideSequence* sequence = of.tables.guideINfo.find(options.sequence);
     if (!sequence || options.index < 1 || options.index > std::ssize(*sequence)) {
-        log::info("The guide has no step {} in sequence {}", options.index, options.sequence);
+        log::info(fmt::format("The guide has no step {} in sequence {}", options.index, options.sequence));
         return nullptr;
     }
     return options.parent ? options.parent->add<GuideOverlay>(of, *sequence, options) : nullptr;

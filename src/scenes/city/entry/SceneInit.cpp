@@ -1,5 +1,7 @@
 #include "scenes/city/entry/SceneInit.h"
 
+#include <fmt/core.h>
+
 #include "base/log.h"
 #include "base/strings.h"
 #include "scenes/city/entry/SceneRegister.h"
@@ -87,7 +89,8 @@ void SceneInit::createGuest() {
 
 void SceneInit::facebookListener(const SocialEvent& event) {
     if (event.type != "session" || event.phase != "login") {
-        return log::info("social sign-in: {} {}", escapeControls(event.type), escapeControls(event.phase));
+        return log::info(
+            fmt::format("social sign-in: {} {}", escapeControls(event.type), escapeControls(event.phase)));
     }
     const std::string& url = client.settings.socialSignInUrl;
     if (!url.starts_with("https://")) return alert("sys_network_config_error");

@@ -1,5 +1,7 @@
 #include "scenes/city/entry/Zelvor.h"
 
+#include <fmt/core.h>
+
 #include "base/log.h"
 #include "base/strings.h"
 #include "engine/Stage.h"
@@ -60,7 +62,7 @@ Zelvor::Result Zelvor::getServerList() const {
 }
 
 void Zelvor::initServer(const std::string& regionId) const {
-    log::info("entering region {}", escapeControls(regionId));
+    log::info(fmt::format("entering region {}", escapeControls(regionId)));
 }
 
 void Zelvor::initAd() const {
@@ -76,7 +78,8 @@ Value Zelvor::call(std::string_view name, const Value& form) const {
         {.url = fmt::format("{}/account/{}", client_.settings.SERVER, name), .form = encodeForm(form)});
     Value answer = Value::parse(response.body).value_or(Value());
     if (response.ok() && answer.isObject()) return answer;
-    log::warning("the account service did not answer \"{}\" (HTTP status {})", name, response.status);
+    log::warning(
+        fmt::format("the account service did not answer \"{}\" (HTTP status {})", name, response.status));
     return {};
 }
 

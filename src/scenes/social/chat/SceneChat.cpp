@@ -1,5 +1,7 @@
 #include "scenes/social/chat/SceneChat.h"
 
+#include <fmt/core.h>
+
 #include "base/log.h"
 #include "base/numbers.h"
 #include "runtime/FileTool.h"
@@ -132,7 +134,7 @@ void SceneChat::shiftPage(double shift) {
 
 bool SceneChat::onWebViewFormAction(const UrlEvent& event) {
     if (event.errorCode) {
-        log::warning("the chat page did not load: error {}", *event.errorCode);
+        log::warning(fmt::format("the chat page did not load: error {}", *event.errorCode));
         return true;
     }
     const auto target = chatMarkup::targetOf(event.url, client.state<ChatLinks>().eventData);

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "base/log.h"
 #include "scenes/world/mineWar/SceneMineWar.h"
 #include "ui/windows/WindowSingleLineTip.h"
@@ -40,7 +42,7 @@ void SceneMineWar::checkReportQueue() {
     if (isFighting || reportQueue_.empty()) return;
     const BattleEntry entry = std::move(reportQueue_.front());
     reportQueue_.pop_front();
-    log::info("mine war battle: {}", entry.value.dump());
+    log::info(fmt::format("mine war battle: {}", entry.value.dump()));
 
     // The playback also calls back when its report cannot be had.
     const Action end = guard([this, entry] { endReplay(entry); });

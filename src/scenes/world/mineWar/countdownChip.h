@@ -1,27 +1,11 @@
 #pragma once
 
-#include <fmt/core.h>
-
 #include "ui/LibComponent.h"
 
 namespace kingdoms {
 
 /// A countdown on a small plate whose sign tells what is waited for: "dig", "walk" or "cheer". It is named
 /// after that, as "digCountdown", and the options' point is the middle of the plate.
-inline TimerLabel* addCountdownChip(LibComponent& libComponent, std::string_view kind,
-                                    TimerLabelOptions options) {
-    constexpr double kSignWidth = 13;
-    const Point middle{options.x, options.y};
-    options.hideImg = true;
-    options.name = fmt::format("{}Countdown", kind);
-    TimerLabel* countdown = libComponent.timerLabel(options);
-
-    Image* plate = countdown->addImage(
-        fmt::format("image/mineWars/countdown_{}.png", kind),
-        {.x = -kSignWidth, .y = options.fontSize * kLineHeight / 2, .point = Anchor::CenterLeft});
-    plate->toBack();
-    countdown->setPosition(middle - plate->boundsInParent().center());
-    return countdown;
-}
+TimerLabel* addCountdownChip(LibComponent& libComponent, std::string_view kind, TimerLabelOptions options);
 
 }  // namespace kingdoms
