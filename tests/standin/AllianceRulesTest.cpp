@@ -1,15 +1,12 @@
-#include <gtest/gtest.h>
-
-#include "standin/Server.h"
 #include "standin/areas/alliance/allianceRules.h"
-#include "support/WireClient.h"
+#include "support/RulesTest.h"
 
 namespace kingdoms::standin {
 namespace {
 
 using namespace protocol;
 
-class AllianceRulesTest : public testing::Test {
+class AllianceRulesTest : public RulesTest {
 protected:
     struct Refusal {
         int op;
@@ -17,37 +14,23 @@ protected:
         int ret;
     };
 
-    AllianceRulesTest() { client.login(player.id(), {"player@example.com", "secret123"}); }
-
     void expectRefusals(std::initializer_list<Refusal> cases) {
         const UserRecord before = player.user;
-        for (const auto& [op, params, ret] : cases)
-            EXPECT_EQ(client.ask(op, params)["ret"].asInt(), ret) << op << ' ' << params;
+        for (const auto& [op, params, code] : cases) EXPECT_EQ(ret(op, params), code) << op << ' ' << params;
         EXPECT_TRUE(player.user == before);
-    }
-
-    int ask(int op, const Value& params = Value::object()) { return client.ask(op, params)["ret"].asInt(-1); }
-
-    void pass(Seconds time) {
-        clock.advance(time * 1000);
-        server.poll();
     }
 
     static Value founding(const std::string& name, const std::string& motto = "x", int badgeId = 1) {
         return {{"name", name}, {"declaration", motto}, {"badgeId", badgeId}};
     }
 
-    VirtualClock clock;
-    Server server{{.cheapHashing = true}, clock};
-    Player& player = server.createPlayer({.character = {.level = 30}});
-    WireClient client{server};
     Alliance& simulated = server.world().state<Alliances>().byId.begin()->second;
     const Value none = Value::object();
 };
 
 TEST_F(AllianceRulesTest, FoundingAndApplyingAreChecked) {
     player.user.exploit = 99;
-    ASSERT_EQ(ask(C_ALLIANCE_APPLY, {{"allianceId", simulated.id}}), 0);
+    ASSERT_EQ(ret(C_ALLIANCE_APPLY, {{"allianceId", simulated.id}}), 0);
     expectRefusals({
         {C_ALLIANCE_FOUND, founding(std::string(17, 'n')), 1},
         {C_ALLIANCE_FOUND, founding(simulated.name), 2},
@@ -59,7 +42,7 @@ TEST_F(AllianceRulesTest, FoundingAndApplyingAreChecked) {
     });
 
     player.user.exploit = 100;
-    ASSERT_EQ(ask(C_ALLIANCE_FOUND, founding("n")), 0);
+    ASSERT_EQ(ret(C_ALLIANCE_FOUND, founding("n")), 0);
     const int own = player.user.allianceId;
     pass(20);
     EXPECT_EQ(player.user.allianceId, own) << "founding withdraws the application";
@@ -91,12 +74,12 @@ TEST_F(AllianceRulesTest, DonationsEarnAPostAndAreCappedEachDay) {
     joinAlliance(player, simulated);
     player.user.currSilver = 20'000;
     const auto donate = [this](int silver) {
-        return ask(C_ALLIANCE_UPGRADETECH, {{"typeId", 1}, {"contribute", silver}});
+        return ret(C_ALLIANCE_UPGRADETECH, {{"typeId", 1}, {"contribute", silver}});
     };
     EXPECT_EQ(donate(999), 0);
-    EXPECT_EQ(ask(C_ALLIANCE_PROMOTE), 3);
+    EXPECT_EQ(ret(C_ALLIANCE_PROMOTE), 3);
     EXPECT_EQ(donate(1), 0);
-    EXPECT_EQ(ask(C_ALLIANCE_PROMOTE), 0);
+    EXPECT_EQ(ret(C_ALLIANCE_PROMOTE), 0);
     EXPECT_EQ(donate(14'001), 5);
     pass(kDay);
     EXPECT_EQ(donate(14'001), 0);

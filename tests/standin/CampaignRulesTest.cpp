@@ -1,31 +1,16 @@
-#include <gtest/gtest.h>
-
-#include "standin/Server.h"
 #include "standin/areas/battle/teams.h"
-#include "support/WireClient.h"
+#include "support/RulesTest.h"
 
 namespace kingdoms::standin {
 namespace {
 
 using namespace protocol;
 
-class CampaignRulesTest : public testing::Test {
+class CampaignRulesTest : public RulesTest {
 protected:
-    CampaignRulesTest() { client.login(player.id(), {"player@example.com", "secret123"}); }
-
-    void pass(Seconds time) {
-        clock.advance(time * 1000);
-        server.poll();
-    }
-    int ret(int op, const Value& params = Value::object()) { return client.ask(op, params)["ret"].asInt(); }
     static Value founding(int armyId, int limitType = 0, int autoStart = 0) {
         return {{"armyId", armyId}, {"limitType", limitType}, {"autoStart", autoStart}, {"limitLevel", 0}};
     }
-
-    VirtualClock clock;
-    Server server{{.cheapHashing = true}, clock};
-    Player& player = server.createPlayer({.character = {.level = 30}});
-    WireClient client{server};
 };
 
 TEST_F(CampaignRulesTest, ARefusalCostsNothing) {

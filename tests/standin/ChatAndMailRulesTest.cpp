@@ -1,21 +1,13 @@
-#include <gtest/gtest.h>
-
-#include "standin/Server.h"
-#include "support/WireClient.h"
+#include "support/RulesTest.h"
 
 namespace kingdoms::standin {
 namespace {
 
 using namespace protocol;
 
-class ChatAndMailRulesTest : public testing::Test {
+class ChatAndMailRulesTest : public RulesTest {
 protected:
-    ChatAndMailRulesTest() { client.login(player.id(), {"player@example.com", "secret123"}); }
-
-    VirtualClock clock;
-    Server server{{.cheapHashing = true}, clock};
-    Player& player = server.createPlayer({.character = {.name = "Mali", .level = 40, .countryId = 1}});
-    WireClient client{server};
+    ChatAndMailRulesTest() : RulesTest({.character = {.name = "Mali", .level = 40, .countryId = 1}}) {}
 };
 
 TEST_F(ChatAndMailRulesTest, ARefusedLineIsAnsweredByTheSystem) {

@@ -1,28 +1,12 @@
-#include <gtest/gtest.h>
-
-#include "standin/Server.h"
 #include "standin/rules.h"
-#include "support/WireClient.h"
+#include "support/RulesTest.h"
 
 namespace kingdoms::standin {
 namespace {
 
 using namespace protocol;
 
-class HeroRulesTest : public testing::Test {
-protected:
-    HeroRulesTest() { client.login(player.id(), {"player@example.com", "secret123"}); }
-
-    void pass(Seconds time) {
-        clock.advance(time * 1000);
-        server.poll();
-    }
-
-    VirtualClock clock;
-    Server server{{.cheapHashing = true}, clock};
-    Player& player = server.createPlayer({.character = {.level = 30}});
-    WireClient client{server};
-};
+class HeroRulesTest : public RulesTest {};
 
 TEST_F(HeroRulesTest, ARefusalCostsAndChangesNothing) {
     player.user.currSilver = player.user.goldCoin = player.user.exploit = 0;
