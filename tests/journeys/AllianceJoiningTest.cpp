@@ -134,10 +134,7 @@ TEST_F(AllianceJourney, NoListPagesBeyondATotalOfZero) {
     };
     expectOnePage(C_ALLANCE_USER_LIST, [this] { openAlliance(2); });
     expectOnePage(C_ALLIANCE_LIST, [this] { go("alliance_tab_4"); });
-    expectOnePage(C_ALLIANCE_LIST, [this] {
-        libScene.changeInterface(libScene.newInterface(), navigator.sceneAllianceList());
-        settle();
-    });
+    expectOnePage(C_ALLIANCE_LIST, [this] { open(navigator.sceneAllianceList()); });
 }
 
 TEST_F(AllianceJourney, ARefusedPageOpensNoDialogAndCanBeAskedForAgain) {

@@ -63,7 +63,7 @@ TEST_F(CampaignJourney, TheIndexAndTheBarLeadThroughTheCampaigns) {
     tap("campaign2");
     expectRequest(C_CAMPAIPN, {{"campaignId", 2}});
     waitOutTip();
-    EXPECT_EQ(count("topBar"), 1U);
+    EXPECT_EQ(count("topBar"), 1);
 
     tapArmy(215);
     expectRequest(C_CAMPAIPN_ARMY_INFO, {{"armyId", 215}});
@@ -89,7 +89,7 @@ TEST_F(CampaignJourney, EveryMapHasItsPicture) {
         open<SceneBattlefield>(BattlefieldOptions{.campaignId = id});
         for (int pans = 0; pans < id; ++pans) drag({400, 262}, {200, 262});
         picture(fmt::format("SceneBattlefield-campaign{}", id));
-        EXPECT_GT(count("image/battlefield/army4.png"), 0U);
+        EXPECT_GT(count("image/battlefield/army4.png"), 0);
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(CampaignJourney, TheMapDrawsWhatTheReplyOffers) {
     replaceNext(S_CAMPAIPN, reply);
     openCampaigns();
     EXPECT_TRUE(shows(_("battle_elite_refresh") + "9:05"));
-    const std::pair<const char*, std::size_t> drawn[] = {
+    const std::pair<const char*, int> drawn[] = {
         {"army4", 1}, {"army1", 1}, {"army0", 2}, {"flag1", 1}, {"flag2", 1}};
     for (const auto& [name, number] : drawn)
         EXPECT_EQ(count(fmt::format("image/battlefield/{}.png", name)), number) << name;
@@ -125,9 +125,9 @@ TEST_F(CampaignJourney, TheIndexReadsLooseCounts) {
         "1": {"enable": true, "armyNum": 12, "finishNum": 11}, "2": {"enable": false}})")
                                       .value());
     tap(kIndex);
-    EXPECT_EQ(count("image/battlefield/indexCampaign1.png"), 1U);
-    EXPECT_EQ(count("image/battlefield/indexCampaign2.png"), 1U);
-    EXPECT_EQ(count("image/battlefield/indexCampaign3.png"), 2U);
+    EXPECT_EQ(count("image/battlefield/indexCampaign1.png"), 1);
+    EXPECT_EQ(count("image/battlefield/indexCampaign2.png"), 1);
+    EXPECT_EQ(count("image/battlefield/indexCampaign3.png"), 2);
     picture("SceneBattleIndex-finished");
 }
 
@@ -198,7 +198,7 @@ TEST_F(CampaignJourney, TheGuideAnswersQuestionsAndShowsOthersVictories) {
     picture("SceneBattleInfo-commander");
     tap("button_strategy");
     expectRequest(C_CAMPAIPN_TACTIC, {{"armyId", 210}});
-    const std::size_t reports = count("button_view");
+    const int reports = count("button_view");
     EXPECT_GT(reports, 1U);
     picture("SceneBattleGuide-strategy");
     tap("guide_guide");

@@ -56,8 +56,7 @@ protected:
     void expectTutorialOver() {
         expectRequest(C_GUILDSTEPS_RECORD, {{"guidSteps", -1}});
         expectRequest(C_GUILD_NEW, {{"isNewGuide", 1}});
-        libScene.changeInterface(libScene.newInterface(), navigator.sceneMain());
-        settle();
+        open(navigator.sceneMain());
         EXPECT_FALSE(model.tutorialStep());
         EXPECT_FALSE(shows("guide"));
     }
@@ -163,8 +162,7 @@ TEST_F(FirstLoginJourney, SkipsTheTutorial) {
 TEST_F(FirstLoginJourney, LeadsAStrayPlayerBackFromTheGearHall) {
     createPlayer({}).extend.guideSteps = 44;
     logIn();
-    libScene.changeInterface(libScene.newInterface(), navigator.sceneGear());
-    settle();
+    open(navigator.sceneGear());
     followOneStep();
     followOneStep();
     EXPECT_THAT(followed, testing::ElementsAre(24, 25));

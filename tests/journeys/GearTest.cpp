@@ -52,8 +52,7 @@ TEST_F(GearJourney, TheTutorialLeadsThroughTrainingBuyingWearingAndStrengthening
 
     player.extend.guideSteps = 40;
     wait(200);
-    libScene.changeInterface(libScene.newInterface(), navigator.sceneMain());
-    settle();
+    open(navigator.sceneMain());
     followGuideBackToTheCity();
     expectRequest(C_EQUIP_ARMORY_BUY, {{"id", 1001}, {"guideSteps", 44}});
     ASSERT_EQ(player.gear.size(), 1U);
@@ -261,8 +260,7 @@ TEST_F(GearJourney, ExpandsAFullWarehouseToCollectAndToBuyInTheEmporium) {
     EXPECT_TRUE(shows("upButton"));
     EXPECT_FALSE(shows("collectButton"));
 
-    libScene.changeInterface(libScene.newInterface(), navigator.sceneBox(1));
-    settle();
+    open(navigator.sceneBox(1));
     tap(data::gearIcon(1208));
     model.getUserExtend().erase("countWarehouse");
     model.del(S_EQUIP_LIST);

@@ -19,8 +19,7 @@ protected:
             SCOPED_TRACE(milestone.marker);
             followed.clear();
             model.newbie = milestone.marker;
-            libScene.changeInterface(libScene.newInterface(), build(milestone.start));
-            settle();
+            open(build(milestone.start));
             ASSERT_NO_FATAL_FAILURE(followToTheEnd());
             EXPECT_EQ(followed, milestone.sequences);
             EXPECT_EQ(model.newbie, "");

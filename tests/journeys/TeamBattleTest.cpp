@@ -103,14 +103,14 @@ TEST_F(TeamBattleJourney, ACaptainFoundsFillsAndLeadsATeam) {
 TEST_F(TeamBattleJourney, AMemberJoinsLeavesAndIsCalledToBattleFromTheMap) {
     openArmy();
     tap("battle_join");
-    EXPECT_EQ(count("teamRow"), 4U);
+    EXPECT_EQ(count("teamRow"), 4);
     picture("SceneBattleTeamJoin");
     tap("2/5");
     expectRequest(C_BATTLE_JOIN_TEAM, {{"teamId", team().id}});
     EXPECT_EQ(screenName(), "SceneBattleTeamAttack");
     waitForMembers(4);
     picture("SceneBattleTeamAttack-member");
-    EXPECT_EQ(count("button_exit"), 1U) << "after a reload";
+    EXPECT_EQ(count("button_exit"), 1) << "after a reload";
     EXPECT_FALSE(shows("X") || shows("button_attack"));
     tap("button_exit");
     expectRequest(C_BATTLE_QUIT_TEAM);
@@ -176,7 +176,7 @@ TEST_F(TeamBattleJourney, TheListsBearWithTeamsTheyCannotPlace) {
         replaceNext(S_BATTLE_GET_TEAMLIST, {{"myTeamId", myTeamId}, {"teams", teams}});
         tap(kLobbyButton);
         EXPECT_EQ(screenName(), "SceneTeamJoin");
-        EXPECT_EQ(count("joinButton"), 1U);
+        EXPECT_EQ(count("joinButton"), 1);
         EXPECT_TRUE(showsPart(tables.countrys.find(2)->name + ",【{userCountry}】"));
         tap("returnButton");
     }
@@ -199,7 +199,7 @@ TEST_F(TeamBattleJourney, RefusalsAreShownAndLeaveTheButtonsWorking) {
     openArmy();
     acceptDialog("exception_406001");
     tap("battle_join");
-    EXPECT_EQ(count("teamRow"), 4U);
+    EXPECT_EQ(count("teamRow"), 4);
     EXPECT_FALSE(shows("joinButton"));
     push(S_BATTLE_UPDATA_LIST);
     waitFor("2/5");

@@ -51,7 +51,7 @@ TEST_F(WarRoomJourney, AnAreaWarIsCheeredAwaitedAndWatched) {
     declareAndEnter(WarKind::Area);
     expectRequest(C_BATTLE_GETTEAMINFO);
     EXPECT_TRUE(shows(tables.worldCitys.find(kEnemyCity)->name));
-    const std::size_t gathered = count("attacker") + count("defender");
+    const int gathered = count("attacker") + count("defender");
     const int exploit = player.user.exploit;
     rewriteNext(C_BATTLE_AREA_INSPIRE + 1, [](const Value& reply) { reply.set("success", false); });
     tap("cheerButton");
@@ -74,8 +74,7 @@ TEST_F(WarRoomJourney, AnAreaWarIsCheeredAwaitedAndWatched) {
 
 TEST_F(WarRoomJourney, AFarmWarEndsOnAFreshWorldMap) {
     tap("city_menu_world");
-    libScene.changeInterface(libScene.newInterface(), navigator.sceneMain());
-    settle();
+    open(navigator.sceneMain());
     declareAndEnter(WarKind::Farm);
     expectRequest(C_BATTLE_GET_INFO);
     const int gold = player.user.goldCoin;
@@ -96,12 +95,12 @@ TEST_F(WarRoomJourney, ARefreshRedrawsOneSideAndLeavingEndsTheWait) {
     pushSide(S_BATTLE_AREA_TEAM_FRESH, "1", 20);
     pushSide(S_BATTLE_AREA_TEAM_FRESH, 0, 17);
     EXPECT_TRUE(shows(troops(20)) && shows(troops(17)));
-    EXPECT_EQ(count("attacker"), 12U);
-    EXPECT_EQ(count("defender"), 15U);
+    EXPECT_EQ(count("attacker"), 12);
+    EXPECT_EQ(count("defender"), 15);
     picture("SceneBattlePVPArea-full");
     pushSide(S_BATTLE_AREA_TEAM_FRESH, 1, 2);
-    EXPECT_EQ(count("attacker"), 2U);
-    EXPECT_EQ(count("defender"), 15U);
+    EXPECT_EQ(count("attacker"), 2);
+    EXPECT_EQ(count("defender"), 15);
 
     tap(kBack);
     skip(181'000);
@@ -153,7 +152,7 @@ TEST_F(WarRoomJourney, SimulatedPlayersBreakALongPeace) {
     tap("goldCheerButton");
     tap(kBack);
     enterRoom(WarKind::Area);
-    EXPECT_EQ(count("10"), 2U) << "a defender's bonus, and the gold cheer's price";
+    EXPECT_EQ(count("10"), 2) << "a defender's bonus, and the gold cheer's price";
     EXPECT_TRUE(shows("cheerCountdown"));
 }
 

@@ -3,7 +3,6 @@
 #include "data/protocol.h"
 #include "standin/areas/alliance/allianceRules.h"
 #include "support/Journey.h"
-#include "ui/widgets/Button.h"
 
 namespace kingdoms {
 
@@ -59,14 +58,6 @@ protected:
     void scrollDown() {
         drag({240, 250}, {240, 40});
         settle();
-    }
-
-    bool isEnabled(std::string_view query) {
-        for (Node* node = find(query); node; node = node->parent()) {
-            if (const auto* button = dynamic_cast<Button*>(node)) return button->enabled();
-        }
-        ADD_FAILURE() << "no such button: " << query;
-        return false;
     }
 
     static std::string rowOf(const standin::Player& player) {

@@ -19,10 +19,7 @@ protected:
         settle();
     }
 
-    void openCampaigns() {
-        libScene.changeInterface(libScene.newInterface(), navigator.sceneBattlefield());
-        settle();
-    }
+    void openCampaigns() { open(navigator.sceneBattlefield()); }
 
     void skipToResult(std::string_view playback) {
         waitFor(kSkip);
@@ -36,8 +33,6 @@ protected:
         tapOk();
         settle();
     }
-
-    std::size_t count(std::string_view query) const { return findAll(query).size(); }
 
     static constexpr const char* kBack = "battlefieldButton1";
     static constexpr const char* kSkip = "battlefieldButton4";

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "ui/widgets/Button.h"
+
 namespace kingdoms {
 namespace {
 
@@ -197,6 +199,14 @@ Node* Driver::find(std::string_view query, int nth) const {
 
 Node* Driver::findAnywhere(std::string_view query, int nth) const {
     return pick(matching(query, false), nth);
+}
+
+bool Driver::isEnabled(std::string_view query) const {
+    for (const Node* node = findAnywhere(query); node; node = node->parent()) {
+        if (const auto* button = dynamic_cast<const Button*>(node)) return button->enabled();
+    }
+    ADD_FAILURE() << "no such button: " << query;
+    return false;
 }
 
 bool Driver::showsPart(std::string_view fragment) const {

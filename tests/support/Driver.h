@@ -63,6 +63,9 @@ public:
     /// Likewise, but also beyond the edge of the screen or of a mask.
     Node* findAnywhere(std::string_view query, int nth = kFrontMost) const;
     bool shows(std::string_view query) const { return find(query) != nullptr; }
+    int count(std::string_view query) const { return static_cast<int>(findAll(query).size()); }
+    /// Whether the button of that name or caption takes taps.
+    bool isEnabled(std::string_view query) const;
     /// Whether any text on screen, the web view's included, holds `fragment`.
     bool showsPart(std::string_view fragment) const;
     /// The centre of the control's part that is on screen.

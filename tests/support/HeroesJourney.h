@@ -15,8 +15,8 @@ protected:
         });
     }
 
-    void openHeroes(int tab = 1) { go(navigator.sceneHero(tab)); }
-    void openGear(int tab = 1) { go(navigator.sceneGear(tab)); }
+    void openHeroes(int tab = 1) { open(navigator.sceneHero(tab)); }
+    void openGear(int tab = 1) { open(navigator.sceneGear(tab)); }
 
     /// Fails the test unless a pop-up tip shows this text or text key; then waits for it to roll up.
     void passTip(std::string_view query) {
@@ -24,8 +24,6 @@ protected:
         waitUntil([&] { return !shows(query); });
         wait(1000);
     }
-
-    int count(std::string_view query) const { return static_cast<int>(findAll(query).size()); }
 
     /// Leaves a kind of cooldown out of the client's user object.
     void dropCooldownRow(int kind) {
@@ -38,12 +36,6 @@ protected:
     /// Gives the player a whole gear, and returns its id.
     int give(standin::Player& player, int gearType) {
         return standin::addGear(world(), player, *tables.gearTypes.find(gearType)).id;
-    }
-
-private:
-    void go(SceneBase* next) {
-        libScene.changeInterface(libScene.newInterface(), next);
-        settle();
     }
 };
 

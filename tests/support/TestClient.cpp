@@ -69,6 +69,11 @@ void TestClient::kill() {
     std::erase(server_.stages_, &stage());
 }
 
+void TestClient::open(SceneBase* next) {
+    libScene.changeInterface(libScene.newInterface(), next);
+    settle();
+}
+
 void TestClient::settle() {
     waitUntil([this] { return !stage().isBusy() && !libScene.isChanging(); });
     wait(kPause);

@@ -54,6 +54,8 @@ public:
         libScene.open<Scene>(std::forward<Args>(args)...);
         settle();
     }
+    /// The same for a screen that is already built, as the navigator's are.
+    void open(SceneBase* next);
     /// The screen in front, if it is a `Scene`.
     template <class Scene>
     Scene* screen() const {

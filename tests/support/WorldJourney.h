@@ -19,15 +19,6 @@ protected:
         tap(name);
     }
 
-    /// Whether the button of that name or caption takes taps.
-    bool isEnabled(std::string_view query) const {
-        for (const Node* node = findAnywhere(query); node; node = node->parent()) {
-            if (const auto* button = dynamic_cast<const Button*>(node)) return button->enabled();
-        }
-        ADD_FAILURE() << "no button " << query;
-        return false;
-    }
-
     void skipBattle() {
         waitFor("battlefieldButton4");
         tap("battlefieldButton4");
