@@ -2,6 +2,7 @@
 
 #include "standin/Area.h"
 #include "standin/areas/MineWarBoard.h"
+#include "standin/battle/Side.h"
 
 namespace kingdoms::standin {
 
@@ -14,6 +15,8 @@ public:
     void onTick() override;
     void onLogout(Player& player) override;
 
+    /// Their sides, with cheers and wounds counted in. Each is the more wounded for it.
+    std::vector<Side> sendIntoBattle(const std::vector<Player*>& players);
     /// Fights for a cell, against those who stand there or else its guards. Returns the attacker's reply.
     Value fightFor(Player& attacker, const data::MineCell& cell, bool advances);
     /// Holds up the digging of the enemies on a cell.

@@ -105,6 +105,17 @@ void MineWarArea::weighCountries() {
     tellMiners(protocol::S_MWARS_START_ALLIANCE, {{"strongCountry", strongest}});
 }
 
+std::vector<Side> MineWarArea::sendIntoBattle(const std::vector<Player*>& players) {
+    std::vector<Side> sides;
+    for (const Player* player : players) {
+        Miner& hero = board().miners[player->id()];
+        sides.push_back(
+            sideOf(tables, *player).boost(hero.attackPlus - hero.wounds, hero.defendPlus - hero.wounds));
+        hero.wounds = std::min(kWorstWounds, hero.wounds + kWoundsPerBattle);
+    }
+    return sides;
+}
+
 Value MineWarArea::fightFor(Player& attacker, const data::MineCell& cell, bool advances) {
     Miner& miner = board().miners[attacker.id()];
     std::vector<Player*> defenders = playersOn(cell);
@@ -114,19 +125,9 @@ Value MineWarArea::fightFor(Player& attacker, const data::MineCell& cell, bool a
     keepClosest(attackers, attacker, std::max<std::size_t>(defenders.size(), 1) - 1);
     attackers.insert(attackers.begin(), &attacker);
 
-    const auto muster = [this](const std::vector<Player*>& players) {
-        std::vector<Side> sides;
-        for (const Player* player : players) {
-            Miner& hero = board().miners[player->id()];
-            sides.push_back(
-                sideOf(tables, *player).boost(hero.attackPlus - hero.wounds, hero.defendPlus - hero.wounds));
-            hero.wounds = std::min(kWorstWounds, hero.wounds + kWoundsPerBattle);
-        }
-        return sides;
-    };
-    std::vector<Side> guards = muster(defenders);
+    std::vector<Side> guards = sendIntoBattle(defenders);
     if (guards.empty()) guards.push_back(garrison("ยามเฝ้าเหมือง", attacker.level() - 3 * cell.level));
-    const Outcome outcome = fightInLanes(world, muster(attackers), std::move(guards));
+    const Outcome outcome = fightInLanes(world, sendIntoBattle(attackers), std::move(guards));
 
     const bool moves = outcome.won && advances;
     for (Player* defender : playersOn(cell)) {

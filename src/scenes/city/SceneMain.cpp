@@ -112,8 +112,22 @@ void SceneMain::addBuilding(const data::BuildingType& type, const Value& buildin
                 return true;
             },
     });
+    addNamePlates(type, building, tile->boundsInParent());
+    addStatus(type.id);
 
-    const Rect area = tile->boundsInParent();
+    if (type.id == upgradeBuildingId) {
+        libUI.spritePlay({.parent = tile,
+                          .y = -30,
+                          .imgPath = "image/city/upgradeEffect.png",
+                          .columns = 4,
+                          .rows = 3,
+                          .loop = 1,
+                          .remove = true});
+    }
+    client.libStore.init();
+}
+
+void SceneMain::addNamePlates(const data::BuildingType& type, const Value& building, const Rect& area) {
     const double labelX = area.center().x + kLabelShift;
     if (type.id == data::BUILDING_CITYHALL) {
         libComponent.namePlate({.parent = cityContainer_,
@@ -129,18 +143,6 @@ void SceneMain::addBuilding(const data::BuildingType& type, const Value& buildin
          .y = area.bottom() - 15,
          .text = _("city_building_name", {{"name", type.name}, {"level", building["level"]}}),
          .size = 11});
-    addStatus(type.id);
-
-    if (type.id == upgradeBuildingId) {
-        libUI.spritePlay({.parent = tile,
-                          .y = -30,
-                          .imgPath = "image/city/upgradeEffect.png",
-                          .columns = 4,
-                          .rows = 3,
-                          .loop = 1,
-                          .remove = true});
-    }
-    client.libStore.init();
 }
 
 void SceneMain::openBuilding(const data::BuildingType& type, const Value& building, Point tapped) {

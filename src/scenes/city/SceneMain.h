@@ -25,6 +25,7 @@ private:
 
     void layOutCity();
     void addBuilding(const data::BuildingType& type, const Value& building);
+    void addNamePlates(const data::BuildingType& type, const Value& building, const Rect& area);
     void openBuilding(const data::BuildingType& type, const Value& building, Point tapped);
     void addStatus(int typeId);
     void addStatusButton(const std::string& kind, Point at, Action open);
