@@ -10,20 +10,7 @@ from kit import arms, symbols
 from kit.effects import glow, toned
 from kit.ornaments import divider, gem
 from kit.paint import fade, linear
-from kit.palette import (
-    AMBER,
-    BLACK,
-    BRONZE,
-    CRIMSON,
-    EMERALD,
-    GOLD,
-    IRON,
-    RED,
-    TEAL,
-    YELLOW,
-    darker,
-    lighter,
-)
+from kit.palette import AMBER, BLACK, BRONZE, CRIMSON, EMERALD, GOLD, IRON, RED, TEAL, YELLOW, darker, lighter
 from kit.panels import gloss, icon, inset_rect, medallion, rim, well
 from kit.picture import picture
 from kit.svg import join, line, place, rect
