@@ -85,18 +85,18 @@ Value toValue(const T& item) {
     } else if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
         return item;
     } else if constexpr (Record<T>) {
-        const Value object = Value::object();
+        Value object = Value::object();
         Archive archive(object, Archive::Direction::Save);
         const_cast<T&>(item).fields(archive);  // saving only reads the fields
         return object;
     } else if constexpr (detail::Optional<T>) {
         return item ? toValue(*item) : Value();
     } else if constexpr (detail::Map<T>) {
-        const Value object = Value::object();
+        Value object = Value::object();
         for (const auto& [key, element] : item) object.set(toValue(key).asText(), toValue(element));
         return object;
     } else {
-        const Value list = Value::array();
+        Value list = Value::array();
         for (const auto& element : item) list.push(toValue(element));
         return list;
     }

@@ -112,7 +112,7 @@ int Player::heroesInTraining() const {
 }
 
 Value Player::userValue() const {
-    const Value record = toValue(user);
+    Value record = toValue(user);
     // Some screens know these two by other names.
     record.set("userId", user.id);
     record.set("country", user.countryId);

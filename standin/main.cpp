@@ -5,8 +5,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <exception>
 
-#include "base/StartupError.h"
 #include "standin/Server.h"
 
 namespace kingdoms::standin {
@@ -54,19 +54,23 @@ void serveUntilStopped(const Options& options) {
     while (sigtimedwait(&stopSignals, nullptr, &kPollInterval) < 0) server.poll();
 }
 
+int run(int argc, char** argv) {
+    Options options{.liveCrowd = true};
+    CLI::App app("A local game server and account service to play Kingdoms against.");
+    addFlags(app, options);
+    CLI11_PARSE(app, argc, argv);
+    serveUntilStopped(options);
+    return 0;
+}
+
 }  // namespace
 }  // namespace kingdoms::standin
 
 int main(int argc, char** argv) {
-    kingdoms::standin::Options options{.liveCrowd = true};
-    CLI::App app("A local game server and account service to play Kingdoms against.");
-    kingdoms::standin::addFlags(app, options);
-    CLI11_PARSE(app, argc, argv);
     try {
-        kingdoms::standin::serveUntilStopped(options);
-    } catch (const kingdoms::StartupError& error) {
-        fmt::print(stderr, "kingdoms-standin: {}\n", error.what());
+        return kingdoms::standin::run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kingdoms-standin: %s\n", error.what());
         return 1;
     }
-    return 0;
 }

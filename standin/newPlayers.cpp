@@ -87,10 +87,12 @@ void grantVictories(const data::Tables& tables, Player& player) {
 /// Fills the first formation with the chosen hero and the latest ones unlocked.
 void grantHeroes(World& world, Player& player, int firstType) {
     const data::Tables& tables = world.tables();
-    std::vector<int> types{firstType};
-    for (auto token = player.heroTokens.rbegin(); token != player.heroTokens.rend(); ++token) {
-        if (token->first != firstType) types.push_back(token->first);
+    std::vector<int> types;
+    for (const auto& [type, tokens] : player.heroTokens) {
+        if (type != firstType) types.push_back(type);
     }
+    types.push_back(firstType);
+    std::ranges::reverse(types);
     const int key = Player::kFirstFormation;
     const std::vector<int>& places = tables.techLevel(key, player.researchLevel(key))->site;
     for (std::size_t i = 0; i < std::min(types.size(), places.size()); ++i) {

@@ -5,7 +5,6 @@
 #include <random>
 
 #include "app/Application.h"
-#include "base/StartupError.h"
 #include "base/strings.h"
 
 namespace kingdoms {
@@ -62,27 +61,32 @@ void play(const Options& options) {
 }
 
 int fail(const std::exception& error, int status) {
-    fmt::print(stderr, "kingdoms: {}\n", error.what());
+    std::fprintf(stderr, "kingdoms: %s\n", error.what());
     return status;
+}
+
+int run(int argc, char** argv) {
+    CLI::App flags("Kingdoms, an online war-strategy game", "kingdoms");
+    Options options;
+    declareFlags(flags, options);
+    try {
+        flags.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return flags.exit(help);
+    } catch (const CLI::ParseError& error) {
+        return fail(error, kUsageError);
+    }
+    play(options);
+    return EXIT_SUCCESS;
 }
 
 }  // namespace
 }  // namespace kingdoms
 
 int main(int argc, char** argv) {
-    using namespace kingdoms;
-    CLI::App flags("Kingdoms, an online war-strategy game", "kingdoms");
-    Options options;
-    declareFlags(flags, options);
     try {
-        flags.parse(argc, argv);
-        play(options);
-        return EXIT_SUCCESS;
-    } catch (const CLI::Success& help) {
-        return flags.exit(help);
-    } catch (const CLI::ParseError& error) {
-        return fail(error, kUsageError);
-    } catch (const StartupError& error) {
-        return fail(error, EXIT_FAILURE);
+        return kingdoms::run(argc, argv);
+    } catch (const std::exception& error) {
+        return kingdoms::fail(error, EXIT_FAILURE);
     }
 }

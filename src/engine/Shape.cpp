@@ -21,10 +21,9 @@ std::uint32_t blend(Color fill, double fillShare, Color stroke, double strokeSha
     const double over = stroke.alpha / 255.0 * strokeShare;
     const double under = fill.alpha / 255.0 * fillShare * (1 - over);
     if (over + under <= 0) return 0;
-    const auto mix = [&](int a, int b) {
-        return static_cast<std::uint32_t>((a * over + b * under) / (over + under) + 0.5);
-    };
-    return static_cast<std::uint32_t>((over + under) * 255 + 0.5) << 24 | mix(stroke.red, fill.red) << 16 |
+    const auto channel = [](double level) { return static_cast<std::uint32_t>(std::lround(level)); };
+    const auto mix = [&](int a, int b) { return channel((a * over + b * under) / (over + under)); };
+    return channel((over + under) * 255) << 24 | mix(stroke.red, fill.red) << 16 |
            mix(stroke.green, fill.green) << 8 | mix(stroke.blue, fill.blue);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/Stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/BusyIndicator.h"
 #include "engine/Painter.h"
@@ -26,14 +27,15 @@ Millis nextFrameAfter(Millis time) {
 bool mergeMove(std::vector<platform::Input>& inputs, const platform::Input& input) {
     const auto* move = std::get_if<platform::PointerInput>(&input);
     if (!move || move->phase != Phase::Moved) return false;
-    for (auto earlier = inputs.rbegin(); earlier != inputs.rend(); ++earlier) {
-        auto* pointer = std::get_if<platform::PointerInput>(&*earlier);
-        if (!pointer || pointer->id != move->id) continue;
-        if (pointer->phase != Phase::Moved) return false;
-        pointer->position = move->position;
-        return true;
-    }
-    return false;
+    const auto last = std::find_if(inputs.rbegin(), inputs.rend(), [move](const platform::Input& earlier) {
+        const auto* pointer = std::get_if<platform::PointerInput>(&earlier);
+        return pointer && pointer->id == move->id;
+    });
+    if (last == inputs.rend()) return false;
+    auto& pointer = std::get<platform::PointerInput>(*last);
+    if (pointer.phase != Phase::Moved) return false;
+    pointer.position = move->position;
+    return true;
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ Transform Stage::toPixels() const {
     const auto [width, height] = platform_.window->canvas().size();
     const double scale = std::max(1e-3, std::min(width / kContentWidth, height / kContentHeight));
     const auto band = [scale](int pixels, double units) {
-        return static_cast<int>((pixels - units * scale) / 2 + 0.5);
+        return static_cast<int>(std::lround((pixels - units * scale) / 2));
     };
     return {{scale, 0}, {0, scale}, {band(width, kContentWidth), band(height, kContentHeight)}};
 }

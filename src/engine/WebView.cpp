@@ -27,7 +27,7 @@ std::string withoutScript(const std::string& link) {
 
 WebView::WebView(Stage& stage, WebOptions options) : Group(stage), options_(std::move(options)) {
     setPosition(options_.area.topLeft());
-    addRect(localBounds(), {.fill = options_.hasBackground ? kWhite : kTransparent});
+    addRect({{}, options_.area.size()}, {.fill = options_.hasBackground ? kWhite : kTransparent});
     onTouch([this](const TouchEvent& event) { return handleTouch(event); });
     onTap([this](const TouchEvent& event) {
         const auto link =

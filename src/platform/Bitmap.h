@@ -21,7 +21,7 @@ struct PixelRect {
     int width = 0;
     int height = 0;
 
-    friend auto operator<=>(const PixelRect&, const PixelRect&) = default;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 /// Pixels in memory: 0xAARRGGBB, alpha not premultiplied, row after row.

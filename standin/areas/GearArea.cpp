@@ -116,7 +116,7 @@ Value GearArea::strengthen(Player& player, const Value& params) {
         return refuse(kFailed, {{"userTime", toValue(cooldown)}});
     }
     setGearLevel(tables, *gear, gear->level + 1);
-    const Value entry = entryValue(*gear);
+    Value entry = entryValue(*gear);
     world.record(player, data::Deed::StrengthenGear);
     return entry;
 }

@@ -69,7 +69,7 @@ Value MineWarArea::occupancy() {
 
 Value MineWarArea::capacities() {
     constexpr int kHighestLevel = 5;
-    const Value list = Value::array();
+    Value list = Value::array();
     for (int level = 0; level <= kHighestLevel; ++level) list.push(capacityOf(level));
     return list;
 }

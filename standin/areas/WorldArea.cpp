@@ -196,7 +196,7 @@ Value WorldArea::harvest(Player& player, const Value& params) {
 
     ++reapTimes;
     player.addSilver(outputOf(*farmId));
-    const Value reply{{"userFarmReap", {{"reapTimes", reapTimes}}}};
+    Value reply{{"userFarmReap", {{"reapTimes", reapTimes}}}};
     world.record(player, data::Deed::Harvest);
     return reply;
 }

@@ -33,7 +33,7 @@ int rebirthLevel(const Hero& hero) {
 }
 
 Value heroValue(const data::Tables& tables, const Hero& hero) {
-    const Value record = toValue(hero);
+    Value record = toValue(hero);
     record.set("nextRebirthLevel", rebirthLevel(hero));
     if (const data::HeroType* type = tables.herosAvator.find(hero.typeId))
         record.set("currUnit", type->unitcount + type->unitgrowth * (hero.level - 1));

@@ -23,7 +23,7 @@ constexpr double kSupportPower = 0.3;
 
 /// A troop's id is its slot.
 Value troopsValue(const std::vector<Side>& troops) {
-    const Value list = Value::array();
+    Value list = Value::array();
     for (const Side& troop : troops) {
         const Value soldiers = Value::array();
         for (const Unit& unit : troop.units) {
@@ -59,7 +59,7 @@ LaneFight::LaneFight(Random& random, std::vector<Side>& attackers, std::vector<S
 }
 
 Value LaneFight::run(const Reward& reward) {
-    const Value report = Value::array({troopsValue(attackers_.troops), troopsValue(defenders_.troops)});
+    Value report = Value::array({troopsValue(attackers_.troops), troopsValue(defenders_.troops)});
     while (Lane* lane = nextLane()) advance(*lane);
 
     const Value lanes = Value::array();

@@ -32,9 +32,11 @@ Outcome fightInLanes(World& world, std::vector<Side> attackers, std::vector<Side
     const int defenderHp = hpOf(defenders);
     LaneFight fight(world.random(), attackers, defenders);
     const Value report = fight.run(reward);
+    const int attackerLosses = attackerHp - hpOf(attackers);
+    const int defenderLosses = defenderHp - hpOf(defenders);
     return {.won = fight.isWon(),
-            .attackerLosses = attackerHp - hpOf(attackers),
-            .defenderLosses = defenderHp - hpOf(defenders),
+            .attackerLosses = attackerLosses,
+            .defenderLosses = defenderLosses,
             .reportId = world.storeReport(ReportKind::Lane, report),
             .attackers = std::move(attackers),
             .defenders = std::move(defenders)};

@@ -21,7 +21,7 @@ constexpr int kNotFound = 404;
 Value formOf(const httplib::Request& request) {
     httplib::Params fields;
     httplib::detail::parse_query_text(request.body, fields);
-    const Value form = Value::object();
+    Value form = Value::object();
     for (const auto& [name, text] : fields) form.set(name, text);
     return form;
 }
@@ -48,7 +48,7 @@ void sendFound(httplib::Response& response, const std::optional<std::string>& co
 }
 
 Value bridgeAnswer(const SignIn& signIn) {
-    const Value answer{{"status", toValue(signIn.status)}};
+    Value answer{{"status", toValue(signIn.status)}};
     if (!signIn.accepted()) return answer;
     answer.set("userId", std::to_string(signIn.userId));
     answer.set("token", signIn.token);
@@ -172,7 +172,7 @@ std::string WebService::hostAndPort() const {
 
 Value WebService::servers(const std::string& token) const {
     const Address nowhere{kLoopback, 1};
-    const Value list = Value::array();
+    Value list = Value::array();
     if (listServer_) list.push(serverRecord({953, "แดนไกล", "2026-06-08", *listServer_}));
     list.push(serverRecord(
         {952, "รุ่งอรุณ", "2026-06-01", {kLoopback, gamePort_}, true, accounts_.hasCharacter(token)}));

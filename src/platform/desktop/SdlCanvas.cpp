@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "base/StartupError.h"
@@ -84,7 +85,7 @@ public:
 
 private:
     /// A texture's id, the part of it, the size it is wanted at, and its mirroring.
-    using CopyKey = std::tuple<std::uint64_t, PixelRect, int, int, bool, bool>;
+    using CopyKey = std::tuple<std::uint64_t, std::array<int, 4>, int, int, bool, bool>;
 
     struct Copy {
         std::shared_ptr<SdlTexture> texture;
@@ -182,8 +183,9 @@ private:
 
     const SdlTexture* resampled(const SdlTexture& texture, const PixelRect& source, const DrawCall& call) {
         if (source.width == 0 || areaOf(call.target) > kLargestCopy) return nullptr;
+        const std::array part{source.x, source.y, source.width, source.height};
         Copy& copy =
-            copies_[{texture.id, source, call.target.width, call.target.height, call.mirrorX, call.mirrorY}];
+            copies_[{texture.id, part, call.target.width, call.target.height, call.mirrorX, call.mirrorY}];
         if (copy.lastUsed == 0) copy.texture = makeTexture(resample(texture, source, call));
         copy.lastUsed = frameNumber_;
         return copy.texture.get();

@@ -151,9 +151,10 @@ void SceneHeroTrainMode::addSpeeds() {
     for (const data::TrainMode& speed : tables.trainModel) {
         if (speed.percent == 0) continue;
         const int index = static_cast<int>(modeButton_.size());
+        const int row = index / kSpeedsPerRow;
         modeButton_.push_back(libUI.newRadioButton({.parent = ui,
                                                     .x = 82 + 87 * (index % kSpeedsPerRow),
-                                                    .y = kSpeedArea.y + 34 + 31 * (index / kSpeedsPerRow),
+                                                    .y = kSpeedArea.y + 34 + 31 * row,
                                                     .text = fmt::format("{}%", speed.percent),
                                                     .value = speed.mode,
                                                     .group = group}));

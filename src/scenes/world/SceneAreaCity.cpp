@@ -158,7 +158,8 @@ void SceneAreaCity::addFealty(const Value& info) {
         if (isEmpty) ui->addText(_("city_area_none"), {kIconColumn + 6, top + 10});
     };
 
-    const bool hasLord = !info["laird"].empty() || (info["laird"].isText() && info["laird"] != "");
+    const Value lord = info["laird"];
+    const bool hasLord = lord.isText() ? !lord.asText().empty() : !lord.empty();
     addRow("city_area_overload", kLordRow, !hasLord);
     if (hasLord) addTown(ui, {kIconColumn, kLordRow});
 

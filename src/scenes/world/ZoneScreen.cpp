@@ -11,7 +11,7 @@ namespace {
 constexpr double kBarRow = 290;
 
 /// A tap on the bar must not reach the map beneath it.
-Callback<TouchEvent> consuming(Action action) {
+auto consuming(Action action) {
     return [action = std::move(action)] {
         if (action) action();
         return true;
@@ -46,10 +46,9 @@ void ZoneScreen::addBars(Action onSwitch, Action onReturn) {
         ui->addText(city->name, {}, {.font = Font::Bold, .color = LibUI::brightYellowColor, .shadow = kBlack})
             ->place(Anchor::Center, 208, kBarRow);
     }
+    const auto chooseZone = [this] { libUI.openWindow<SceneAreaCityDistrict>(this); };
     libComponent.battlefieldButton(
-        2, {.parent = ui, .x = onSwitch ? 295 : 365, .onRelease = consuming([this] {
-                                                         libUI.openWindow<SceneAreaCityDistrict>(this);
-                                                     })});
+        2, {.parent = ui, .x = onSwitch ? 295 : 365, .onRelease = consuming(chooseZone)});
     if (onSwitch) {
         libComponent.battlefieldButton(3,
                                        {.parent = ui, .x = 365, .onRelease = consuming(std::move(onSwitch))});

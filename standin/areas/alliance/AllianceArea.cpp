@@ -85,7 +85,7 @@ Value AllianceArea::list(Player& player, const Value& params) {
 
     Value::Array rows;
     for (const Alliance* alliance : alliances) rows.push_back(recordOf(*alliance));
-    const Value reply = pageOf(rows, "alliances", kAlliancesPerPage, params);
+    Value reply = pageOf(rows, "alliances", kAlliancesPerPage, params);
     const Alliance* wanted = appliedTo(world, player);
     reply.set("allianceApply", wanted ? Value{{"allianceId", std::to_string(wanted->id)}} : Value(false));
     return reply;

@@ -65,7 +65,7 @@ Value MembersArea::list(Player& player, const Value& params) {
                         {"isOnline", isOnline ? 1 : 0},
                         {"user", profileOf(*member)}});
     }
-    const Value reply = pageOf(rows, "allianceMembers", kMembersPerPage, params);
+    Value reply = pageOf(rows, "allianceMembers", kMembersPerPage, params);
     reply.set("perm", {{"trans_chief", alliance->leaderId == player.id()}});
     reply.set("allianceName", alliance->name);
     return reply;

@@ -101,12 +101,12 @@ Value CampaignArea::campaign(Player& player, const Value& params) {
     if (!shown || !isOpen(tables, player, *shown)) return refuse(kUnknown);
 
     const std::vector<const data::Army*> armies = armiesOf(tables, shown->campaignId);
-    const Value reply{{"campaignId", shown->campaignId},
-                      {"armys", Value::array()},
-                      {"previous", Value::array()},
-                      {"next", Value::array()},
-                      {"nextRefresh", nextRefresh(world)},
-                      {"percent", 100 * countBeaten(player, armies) / std::max<int>(1, std::ssize(armies))}};
+    Value reply{{"campaignId", shown->campaignId},
+                {"armys", Value::array()},
+                {"previous", Value::array()},
+                {"next", Value::array()},
+                {"nextRefresh", nextRefresh(world)},
+                {"percent", 100 * countBeaten(player, armies) / std::max<int>(1, std::ssize(armies))}};
     for (const data::Army* army : armies)
         reply["armys"].push(
             {{"armyId", army->army_id}, {"status", toValue(statusOf(tables, player, *army))}});
@@ -120,7 +120,7 @@ Value CampaignArea::campaign(Player& player, const Value& params) {
 }
 
 Value CampaignArea::index(Player& player) {
-    const Value reply = Value::object();
+    Value reply = Value::object();
     for (const data::Campaign& each : tables.campaignIndexTable) {
         const std::vector<const data::Army*> armies = armiesOf(tables, each.campaignId);
         reply.set(std::to_string(each.campaignId - 1), {{"enable", isOpen(tables, player, each)},

@@ -69,7 +69,7 @@ Value TeamArea::teamsOfArmy(Player& player, const Value& params) {
     const data::Army* army = tables.battleArmyTable.find(params["armyId"]);
     if (!army || !army->isTeam()) return refuse(kUnknown);
     openSimulatedTeam(*army);
-    const Value reply = list(player, army);
+    Value reply = list(player, army);
     reply.set("minMember", fewestMembers(*army));
     reply.set("maxMember", army->memberLimit());
     reply.set("onlySameCountry", false);

@@ -122,7 +122,7 @@ std::vector<Side> sidesOf(World& world, const War& war, const std::vector<Troop>
 }
 
 Value buffsOf(const Troop& troop) {
-    const Value buffs = Value::array();
+    Value buffs = Value::array();
     if (troop.attackPlus > 0) buffs.push(kAttackBuff);
     if (troop.defendPlus > 0) buffs.push(kDefenceBuff);
     return buffs;

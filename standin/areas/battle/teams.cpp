@@ -34,13 +34,13 @@ Value teamValue(World& world, const Team& team) {
                       {"userLevel", member.userLevel},
                       {"isNpc", member.isHired ? "1" : "0"}});
     }
-    const Value row{{"id", team.id},
-                    {"armyId", team.armyId},
-                    {"captainId", team.captainId()},
-                    {"captainName", team.members.front().userName},
-                    {"userLevel", team.limitLevel},
-                    {"countryId", team.countryId},
-                    {"members", members}};
+    Value row{{"id", team.id},
+              {"armyId", team.armyId},
+              {"captainId", team.captainId()},
+              {"captainName", team.members.front().userName},
+              {"userLevel", team.limitLevel},
+              {"countryId", team.countryId},
+              {"members", members}};
     if (const Alliance* alliance = findAlliance(world, team.allianceId))
         row.set("allianceName", alliance->name);
     return row;

@@ -49,10 +49,10 @@ void SceneTeamJoin::Listener420(const ReplyEvent& /*event*/) {
     if (initDone_) request();
 }
 
-void SceneTeamJoin::Listener410(const ReplyEvent& event) {
-    if (event.value["ret"].asInt() != kOrderCooling) return TeamListScreen::Listener410(event);
-    stopListening(event);
+bool SceneTeamJoin::offerRemedy(int ret) {
+    if (ret != kOrderCooling) return false;
     libComponent.quickFinish(this, model.getCooldownTime(data::COOLDOWN_ORDER));
+    return true;
 }
 
 }  // namespace kingdoms

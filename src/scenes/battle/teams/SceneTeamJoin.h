@@ -15,7 +15,7 @@ private:
     void request();
     void Listener452(const ReplyEvent& event);
     void Listener420(const ReplyEvent& event);
-    void Listener410(const ReplyEvent& event) override;
+    bool offerRemedy(int ret) override;
     /// Null when the reply names no team of the player's that could be shown.
     const data::Army* armyOfOwnTeam(const Value& reply) const;
 

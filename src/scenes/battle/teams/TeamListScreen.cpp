@@ -63,7 +63,7 @@ std::string TeamListScreen::whoMayJoin(const Value& team) const {
 
 void TeamListScreen::Listener410(const ReplyEvent& event) {
     stopListening(event);
-    exception.throw_(event);
+    if (!offerRemedy(event.value["ret"].asInt())) exception.throw_(event);
 }
 
 }  // namespace kingdoms

@@ -19,10 +19,12 @@ protected:
 
     /// Replaces the list.
     void showTeams(std::vector<Row> rows);
-    /// Hears the answer to a join. After a success the team-list update follows.
-    virtual void Listener410(const ReplyEvent& event);
+    /// Offers a way past a join that was refused with this code. False when there is none.
+    virtual bool offerRemedy(int /*ret*/) { return false; }
 
 private:
+    /// Hears the answer to a join. After a success the team-list update follows.
+    void Listener410(const ReplyEvent& event);
     void teamsRenderer(ListItem* cell, const Row& row);
     std::string whoMayJoin(const Value& team) const;
 

@@ -47,8 +47,8 @@ void ScoutsPage::Listener1020(const ReplyEvent& event) {
 }
 
 std::vector<ScoutsPage::ScoutCell> ScoutsPage::cells() const {
-    std::vector<ScoutCell> all;
-    for (int i = 0; i < 2 * kLevels; ++i) all.push_back({.row = 1 + i / kLevels});
+    std::vector<ScoutCell> all(kLevels, {.row = 1});
+    all.insert(all.end(), kLevels, {.row = 2});
     for (const Value& offer : model[protocol::S_EQUIP_DELEGATE_APPOINT]["userAppoints"].items()) {
         const data::Scout* scout = tables.scout(offer["type"].asInt(), offer["appointLevel"].asInt());
         if (!scout) continue;

@@ -51,8 +51,8 @@ std::string inert(std::string_view text) {
 /// A caption was escaped by its writer, unless it is forged.
 std::string inertCaptionText(std::string_view text) {
     std::string html = inert(text);
-    for (const std::string entity : {"lt;", "gt;", "quot;", "#39;", "amp;"})
-        html = replaceAll(html, "&amp;" + entity, "&" + entity);
+    for (const char* entity : {"lt;", "gt;", "quot;", "#39;", "amp;"})
+        html = replaceAll(html, fmt::format("&amp;{}", entity), fmt::format("&{}", entity));
     return html;
 }
 
