@@ -5,16 +5,19 @@ indexBg: 570 by 360.  indexLine: 34 by 20.  indexCurrPage, indexOtherPage: 17 by
 dialog/progressBg: 92 by 12; progress_blue: 88 by 8.
 """
 
+import random
+
 from kit import arms, signs, symbols
 from kit.buildings import FORT, rampart, tower
 from kit.effects import glow, shadow, tinted, toned
 from kit.iso import at
-from kit.landscape import peak, water
+from kit.landscape import jagged, water
 from kit.ornaments import crest, gem, vignette
-from kit.paint import ball
+from kit.paint import ball, fade, linear
 from kit.palette import (
     BLACK,
     BRONZE,
+    CREAM,
     CRIMSON,
     GOLD,
     INK,
@@ -26,6 +29,7 @@ from kit.palette import (
     SILVER,
     TEAL,
     WHITE,
+    WOOD,
     YELLOW,
     darker,
 )
@@ -39,16 +43,35 @@ _TILE = 114, 126
 _WINDOW = 25, 21, 64, 64
 
 
+def _inked_peak(seed):
+    """A mountain as a map maker draws it: an outline, a ridge, and hatching down the shaded flank."""
+    chance = random.Random(seed)
+    summit = (chance.uniform(-3, 3), chance.uniform(-30, -22))
+    left, right = jagged([(-22, 0), summit], 0.1, chance), jagged([summit, (22, 0)], 0.1, chance)
+    ridge = jagged([summit, (chance.uniform(-2, 5), 0)], 0.16, chance)
+    hatching = join(
+        line([(x + 1, y + 1), (x + 4 - y * 0.1 + step, y + 4 + step * 0.5)], INK, 0.6)
+        for step, (x, y) in enumerate(ridge[1:-1])
+    )
+    return join(
+        polygon(left + right, linear((0, CREAM, 1), (0.8, PARCHMENT, 1), (1, PARCHMENT, 0))),
+        polygon(right + ridge[::-1], fade(darker(WOOD, 0.3), 0.8, 0.1)),
+        hatching,
+        line(ridge[:-1], INK, 0.8),
+        line(left + right, INK, 1.2),
+    )
+
+
 def _chart():
     """A general's map of the realm, in brown ink."""
     banks = [(-10, 190), (90, 205), (190, 178), (300, 200), (400, 182), (480, 230), (580, 250)]
     river = smooth(banks + [(x, y + 9 + x / 50) for x, y in banks[::-1]], closed=True)
     ranges = [
         spot
-        for area in ((60, 62, 450, 30), (130, 300, 110, 36), (420, 290, 90, 46))
-        for spot in scatter(*area, 13)
+        for area in ((50, 54, 470, 38, 44), (130, 296, 110, 40, 12), (420, 286, 100, 50, 13))
+        for spot in scatter(*area)
     ]
-    peaks = [peak(58, 36, "#806850", PARCHMENT, seed) for seed in range(4)]
+    peaks = [_inked_peak(seed) for seed in range(7)]
     fort = rampart(20, 20, 10, gate=True) + at(tower(13, 13, 7, 2, FORT), 0, 0, 10)
     woods = scatter(
         30, 100, 510, 240, 190, 5, lambda x, y: (x // 70 + y // 50) % 3 == 0 and not 165 < y < 235
@@ -69,9 +92,9 @@ def _chart():
         + polygon(star(8, 17, 5), INK)
     )
     sheet = place(parchment(_WIDTH - 40, _HEIGHT - 20), 20, 10)
-    inked = tinted(land + place(compass, 86, 262, opacity=0.7), "#70502c", 0.45)
-    drawn = sheet + mask(place(inked, opacity=0.62), rect(32, 20, _WIDTH - 64, _HEIGHT - 40, WHITE))
-    return lacquer(_WIDTH, _HEIGHT, LACQUER, 0) + toned(drawn, 0.8, 1.05) + vignette(_WIDTH, _HEIGHT, 0.7)
+    inked = tinted(land + place(compass, 86, 262, opacity=0.7), "#70502c", 0.3)
+    drawn = sheet + mask(place(inked, opacity=0.72), rect(32, 20, _WIDTH - 64, _HEIGHT - 40, WHITE))
+    return lacquer(_WIDTH, _HEIGHT, LACQUER, 0) + toned(drawn, 0.88, 1.05) + vignette(_WIDTH, _HEIGHT, 0.7)
 
 
 def _tile(trim, cloth, weapon):

@@ -8,7 +8,7 @@ from kit.buildings import COTTAGE, FORT, TEMPLE, barrel, crate, fence, flag, hal
 from kit.effects import blur, craggy, patches, rough, textured, tinted, toned
 from kit.iso import at, box
 from kit.landscape import DAWN, DAY, NIGHT, ground, hills, mist, mountains, peak, road, sky, tufts, water
-from kit.paint import fade, halo, lit
+from kit.paint import fade, halo, linear, lit
 from kit.palette import BLACK, CREAM, CRIMSON, GRASS, ORANGE, PINK, SLATE, STONE, WHITE, WOOD, darker, mix
 from kit.picture import picture
 from kit.svg import ellipse, join, line, path, place, rect, reusable, smooth
@@ -96,7 +96,7 @@ def _distance(spot, others):
 def _river(x, seed):
     """The middle line of a river and the path data of its banks."""
     chance = random.Random(seed)
-    middle = [(x + chance.uniform(-9, 9), y) for y in range(_HORIZON + 2, HEIGHT + 70, 42)]
+    middle = [(x + chance.uniform(-9, 9), y) for y in range(_HORIZON + 6, HEIGHT + 70, 42)]
     banks = [(x + side * (1 + y / 34), y) for side in (-1, 1) for x, y in middle[::-side]]
     return middle, smooth(banks, closed=True)
 
@@ -191,8 +191,10 @@ def _map(map_type, land):
     things += [(y, place(marks[index % len(marks)], x, y, 0.9)) for index, (x, y) in enumerate(sorted(sites))]
     things.append((stronghold[1], place(_stronghold(), *stronghold)))
 
-    plain = f"M0 {_HORIZON + 4}H{WIDTH}V{HEIGHT}H0Z"
+    brow = [(x, _HORIZON + 5 + chance.uniform(-3, 3)) for x in range(-60, WIDTH + 120, 60)]
+    plain = smooth(brow) + f"V{HEIGHT}H-60Z"
     clearings = join(ellipse(x, y, 33, 15, land.track) for x, y in stations)
+    haze = linear((0, land.haze, 0), (0.3, land.haze, 0.4), (1, land.haze, 0))
     view = join(
         _skyline(land, map_type),
         ground(plain, land.soil, map_type),
@@ -203,7 +205,7 @@ def _map(map_type, land):
         textured(blur(rough(clearings, 12, 16), 1), 5, 0.2),
         (_bridge(course, middle) for middle, _ in rivers),
         (drawing for _, drawing in sorted(things, key=lambda thing: thing[0])),
-        rect(0, _HORIZON, WIDTH, 60, fade(land.haze, 0.4, 0)),
+        rect(0, _HORIZON - 20, WIDTH, 80, haze),
         place(patches(path(plain, BLACK), 170, 0.35, 2.5, map_type), opacity=0.12),
         ellipse(WIDTH, stronghold[1], 260, 200, halo("#501818", 0.22)),
     )

@@ -124,9 +124,9 @@ def sunset_plain():
         place(flag(height, colour, y / 90), x, y, flip=colour == BLUE)
         for colour, x, y, height in (
             (RED, 4, 176, 52),
-            (RED, -22, 262, 66),
+            (RED, -40, 262, 66),
             (BLUE, 476, 176, 52),
-            (BLUE, 502, 262, 66),
+            (BLUE, 520, 262, 66),
         )
     )
     verge = grove(scatter(_LEFT, 322, WIDTH, 20, 46, 5), [bush("#4c6830"), bush("#667030", 2), rock()], 1.7)

@@ -51,7 +51,10 @@ def _result_plate():
     dawn = ellipse(_WIDTH / 2, 274, 200, 80, halo("#d87830", 0.55))
     army = dawn + tinted(flags + soldiers + riders, "#0a1214", 0.92)
     field = rect(10, 10, _WIDTH - 20, _HEIGHT - 20)
-    return window(_WIDTH, _HEIGHT) + clip(army + rect(0, 0, _WIDTH, 90, fade(LACQUER, 0.9, 0)), field)
+    device = place(tinted(arms.crossed(arms.sword()), GOLD, 1), _WIDTH / 2, 142, 1.5, opacity=0.05)
+    return window(_WIDTH, _HEIGHT) + clip(
+        device + army + rect(0, 0, _WIDTH, 90, fade(LACQUER, 0.9, 0)), field
+    )
 
 
 def _banner(cloth, trim, weapon):

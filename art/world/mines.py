@@ -2,6 +2,7 @@
 
 from kit import symbols
 from kit.buildings import COTTAGE, FORT, barrel, crate, flag, hall, tower
+from kit.effects import craggy, rough
 from kit.figures import person, striking
 from kit.paint import halo, linear, lit, metal
 from kit.palette import BLACK, BLUE, EARTH, INK, IRON, ORANGE, SILVER, WHITE, WOOD, darker, lighter
@@ -55,12 +56,15 @@ def mine(richness):
         place(hall(18, 13, 9, COTTAGE), 31, 12, 0.75) + place(flag(20), -2, -38),
         place(tower(12, 12, 11, 2, FORT), -34, -4, 0.85) + place(symbols.ingot(SILVER), 14, 18, 0.16),
     )
-    return join(
-        ellipse(0, 4, 48, 20, halo(darker(EARTH, 0.3), 0.9)),
+    outcrop = join(
         place(rock(darker(CRAG, 0.1), 4), 4, -8, (size * 0.9, size * 0.95)),
         place(rock(CRAG, 2), -17, -1, size * 0.6),
         place(rock(CRAG, 3), 19, 0, size * 0.55),
         place(rock(CRAG, 5), 0, -2, size * 0.75),
+    )
+    return join(
+        ellipse(0, 4, 48, 20, halo(darker(EARTH, 0.3), 0.9)),
+        craggy(rough(outcrop, 3, 7, richness), (7, 9), 0.6, richness),
         _adit(),
         [_ore(x, y, 0.8 + richness * 0.07) for x, y in veins[:richness]],
         works[:richness],

@@ -8,7 +8,7 @@ from kit import signs
 from kit.buildings import COTTAGE, hall
 from kit.effects import glow, inner_shadow, rough
 from kit.iso import at, cone, on_ground, project
-from kit.landscape import birds, hills, mountains, road, sky
+from kit.landscape import birds, ground, hills, mountains, road, sky, tufts
 from kit.ornaments import corner, corners, divider, gilded, vignette
 from kit.paint import halo, linear, radial
 from kit.palette import (
@@ -188,9 +188,11 @@ def _scenery(land, rocks, trees):
         sky(width, 100),
         mountains(width, 88, 50, rocks, seed=3),
         hills(width, 84, height, land, 5),
+        ground(f"M0 96H{width}V{height}H0Z", land, 2),
+        tufts(scatter(0, 104, width, height - 104, 90, 4), land),
         road("M62 130Q40 170 56 205", 12),
         ellipse(59, 132, 62, 28, halo(lighter(EARTH), 0.9)),
-        grove(scatter(0, 86, width, 14, 16, 2), trees, 0.55),
+        grove(scatter(0, 88, width, 14, 26, 2), trees, 0.55),
         grove([(4, 178), (112, 184), (16, 200), (100, 204)], trees, 1),
     )
     framed = inner_shadow(clip(view, rect(0, 0, width, height, WHITE, 4)), 3, 0.6)

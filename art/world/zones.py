@@ -4,9 +4,11 @@ area_1 to 5: 1000 by 600.  bg1, bg2: 998 by 600.  silvers1 to 5: 2 frames of 100
 cloud: 340 by 120.  titleBg: 170 by 38.  hero/heroInfoBg: 303 by 119.
 """
 
+import random
 from dataclasses import dataclass
 
 from kit.effects import rough, shadow, textured
+from kit.iso import on_ground
 from kit.landscape import cloud, tufts
 from kit.ornaments import cloud_scroll, corner, fret, gilded, vignette
 from kit.paint import linear, metal, radial, tube, waves
@@ -92,6 +94,28 @@ _QUARRIES = (
 )
 
 
+def _building_site(x, y, soil):
+    """Old paving and a few stones: enough for an empty plot, and all hidden under a city or a mine."""
+    chance = random.Random(x * y)
+    slabs = join(
+        rect(
+            across,
+            down,
+            7,
+            7,
+            lighter(mix(STONE, soil, 0.45), chance.uniform(0, 0.25)),
+            1,
+            stroke=darker(soil, 0.3),
+            stroke_width=0.5,
+        )
+        for across in range(-20, 20, 8)
+        for down in range(-20, 20, 8)
+        if chance.random() < 0.72
+    )
+    rubble = grove(scatter(-22, -10, 44, 12, 4, x), [rock(STONE, 2), rock(STONE, 3)], 0.36, y)
+    return place(place(on_ground(slabs), y=-4, opacity=0.8) + rubble, x, y)
+
+
 def _zone(width, sites, climate, seed, boulders=70):
     """Sixteen plots joined by roads, between mountains and a river."""
     pairs = network(sites, 3)
@@ -103,17 +127,7 @@ def _zone(width, sites, climate, seed, boulders=70):
 
     soil = mix(EARTH, climate.land, 0.35)
     plots = join(
-        ellipse(
-            x,
-            y,
-            58,
-            31,
-            radial(lighter(soil, 0.15), soil, darker(soil, 0.08)),
-            stroke=darker(soil, 0.2),
-            stroke_width=1.5,
-        )
-        + ellipse(x, y, 42, 21, stroke=lighter(soil, 0.3), stroke_width=2, stroke_dasharray="4 5")
-        for x, y in sites
+        ellipse(x, y, 56, 29, radial(lighter(soil, 0.2), soil, darker(soil, 0.06))) for x, y in sites
     )
     copses = [
         spot
@@ -125,7 +139,8 @@ def _zone(width, sites, climate, seed, boulders=70):
     stones = [rock(climate.rocks), rock(STONE, 2), rock(climate.rocks, 3)]
     return join(
         land(width, HEIGHT, climate.land, seed),
-        rough(river + trodden(tracks(pairs), 9) + plots, 6, 9, seed),
+        rough(river + textured(trodden(tracks(pairs), 9) + plots, (5, 2.5), 0.3, seed), 8, 9, seed),
+        (_building_site(x, y, soil) for x, y in sites),
         tufts(scatter(0, 90, width, 450, 900, seed, is_open), climate.land),
         grove(scatter(0, 90, width, 450, 800, seed + 1, is_open), flowers),
         range_of_peaks(
