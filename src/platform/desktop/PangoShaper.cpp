@@ -1,5 +1,6 @@
 #include <pango/pangocairo.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -21,6 +22,20 @@ constexpr double kBaseline = 1.02;
 constexpr std::size_t kLongestText = 16384;
 constexpr std::size_t kCachedLayouts = 256;
 constexpr double kLargestSide = 8192;
+
+/// Pango's dictionary takes each of these for two words, but a reader takes it for one.
+constexpr std::array<std::string_view, 6> kUnbreakable{"หรือไม่", "มากขึ้น", "ตอนนี้", "ทุกวัน", "เจ้าเมือง", "เจ้าค่ะ"};
+
+void keepCompoundsWhole(std::string_view text, PangoAttrList* attributes) {
+    for (const std::string_view word : kUnbreakable) {
+        for (auto at = text.find(word); at != text.npos; at = text.find(word, at + word.size())) {
+            PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+            whole->start_index = static_cast<guint>(at);
+            whole->end_index = static_cast<guint>(at + word.size());
+            pango_attr_list_insert(attributes, whole);
+        }
+    }
+}
 
 /// Content units per Pango unit.
 double unitOf(const TextStyle& style) {
@@ -105,6 +120,7 @@ private:
 
         std::string clean = utf8::sanitize(text);
         std::erase(clean, '\0');
+        if (width > 0) keepCompoundsWhole(clean, attributes.get());
         layout.reset(pango_layout_new(context_.get()));
         pango_layout_set_font_description(layout.get(), font.get());
         pango_layout_set_attributes(layout.get(), attributes.get());
