@@ -17,7 +17,19 @@ from kit.busts import bust
 from kit.effects import glow, inner_shadow, outline, shadow
 from kit.ornaments import divider, gem, gilded, sparkle, sunburst
 from kit.paint import halo, linear, lit, metal, radial
-from kit.palette import AMBER, BRONZE, COUNTRY_COLOURS, CRIMSON, GOLD, ORANGE, RED, WHITE, YELLOW, darker
+from kit.palette import (
+    AMBER,
+    BRONZE,
+    COUNTRY_COLOURS,
+    CRIMSON,
+    GOLD,
+    LACQUER,
+    ORANGE,
+    RED,
+    WHITE,
+    YELLOW,
+    darker,
+)
 from kit.panels import button_face, emboss, icon, inset_rect, medallion, panel, well, window
 from kit.picture import button_sheet, picture, pressed, sheet
 from kit.svg import around, circle, clip, join, lerp, line, mirrored, path, place, polar, polygon, rect, star
@@ -66,6 +78,16 @@ def _emblem():
     return shadow(outline(join(parts, place(emboss(symbols.crown()), 0, -63, 0.5)), 1), 4, 0, 4, 0.7)
 
 
+def _name_ribbon():
+    """Bears the game's name, about the origin."""
+    cloth = darker(LACQUER, 0.2)
+    tail = path("M70 -9H112L102 4L112 17H70Z", lit(CRIMSON), stroke=GOLD, stroke_width=1.1)
+    ribbon = path(
+        "M-86 -13Q0 -17 86 -13V13Q0 16 -86 13Z", lit(cloth, 0.25, 180), stroke=metal(), stroke_width=2.2
+    )
+    return shadow(outline(mirrored(tail) + ribbon + mirrored(gem(76, 0, 3.2)), 0.8), 3, 0, 3, 0.6)
+
+
 def _pulse(phase):
     return 0.5 - 0.5 * math.cos(phase * math.tau)
 
@@ -83,11 +105,11 @@ def _start_frame(phase):
         rotate=25,
     )
     button = (
-        button_face(132, 44, CRIMSON, 20)
-        + clip(sweep, rect(3, 3, 126, 36.5, radius=18))
-        + place(icon(signs.triangle(), 30), 53, 6)
+        button_face(120, 38, CRIMSON, 18)
+        + clip(sweep, rect(3, 3, 114, 30.5, radius=15))
+        + place(icon(signs.triangle(), 26), 49, 5)
     )
-    return glints + place(glow(button, YELLOW, 5, 0.4 + 1.1 * _pulse(phase)), 34, 134)
+    return glints + place(glow(button, YELLOW, 3, 0.4 + 1.1 * _pulse(phase)), 40, 155)
 
 
 def _login_frame(phase):
@@ -102,7 +124,9 @@ def _login_frame(phase):
 
 
 def _backdrops():
-    radiance = place(sunburst(200, YELLOW, 22, 0.4) + _emblem(), EMBLEM_X, EMBLEM_Y)
+    radiance = place(
+        sunburst(200, YELLOW, 22, 0.4) + _emblem() + place(_name_ribbon(), y=74), EMBLEM_X, EMBLEM_Y
+    )
     yield picture("image/login/firstBg.jpg", 480, 320, vista(SUNRISE, 265, 410), radiance)
     yield picture("image/scene/initBg.jpg", 480, 320, vista(SUNRISE, 320, 240))
     yield picture("image/login/selectServerBg.jpg", 480, 320, vista(MOONLIGHT))

@@ -10,8 +10,8 @@ seasonBg: 340 by 150.  icon/season: 2 by 2 frames of 110 by 110.  icon/season_fr
 from kit import arms, beasts, signs, symbols
 from kit.effects import outline, textured
 from kit.landscape import DAWN, DAY, hills, mountains, sky, sun
-from kit.ornaments import corner, fret, gilded, motes
-from kit.paint import linear, metal, waves
+from kit.ornaments import corner, gilded, motes
+from kit.paint import fade, linear, metal, waves
 from kit.palette import (
     AMBER,
     BLACK,
@@ -43,8 +43,8 @@ SEASON = 110
 
 
 def _menu_face(colour, symbol):
-    """The symbol stands proud of its medallion."""
-    return place(medallion(46, colour), 2, 3.5) + place(icon(symbol, 39), 5.5, 4.5)
+    """The symbol stands proud of its medallion, which leaves room for a caption below."""
+    return place(medallion(39, colour), 5.5, 0) + place(icon(symbol, 33), 8.5, 1)
 
 
 def _menu_faces():
@@ -66,8 +66,8 @@ def _menu_faces():
 def _menu_shelf(width, height):
     """A lacquer shelf. At the foot of the stage, its groove lies at y = 260."""
     wood = textured(rect(0, 2, width, height, linear("#5a1c12", "#2a0e0a", "#180808")), (40, 1.5), 0.2)
-    carving = rect(0, 2, width, height, waves(GOLD, 16, 0.09)) + place(
-        rect(0, 0, width, 6, fret(GOLD, 6, 0.4)), y=height - 7
+    carving = rect(0, 2, width, height, waves(GOLD, 16, 0.09)) + rect(
+        0, height - 24, width, 24, fade(BLACK, 0, 0.7)
     )
     rail = (
         rect(0, 0, width, 5, INK)

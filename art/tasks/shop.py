@@ -85,7 +85,7 @@ def _wheel():
         "image/turntable/select.png", 72, 72, rect(8, 8, 56, 56, YELLOW, 7, opacity=0.22), glow(light)
     )
     yield sheet("image/turntable/reward.png", SLOT, SLOT, [icon(prize, SLOT) for prize in prizes], columns=3)
-    yield picture("image/turntable/line.png", 125, 2, rect(2, 0.5, 121, 1, BRONZE, opacity=0.55))
+    yield picture("image/turntable/line.png", 125, 2, rect(0, 0.5, 114, 1, BRONZE, opacity=0.55))
     yield picture("image/turntable/glodBg.png", 92, 26, well(92, 26, 13))
     yield picture("image/turntable/selectBg.jpg", 380, 230, rect(0, 0, 380, 230, LACQUER), window(380, 230))
     yield picture("image/turntable/buyUnselected.png", 300, 52, rim(300, 52, 8, 1.2, BRONZE), lamp)

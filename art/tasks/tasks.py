@@ -9,7 +9,7 @@ activity/activityBg: 152 by 50; warBg: 266 by 68; acitivityIcon: 3 of 36 by 36; 
 from kit import arms, signs, symbols
 from kit.figures import Pose, person
 from kit.landscape import DAWN, DAY, hills, mountains, sky
-from kit.ornaments import corner, corners, motes, sunburst, vignette
+from kit.ornaments import cloud_scroll, corner, corners, motes, sunburst, vignette
 from kit.paint import fade, linear, metal
 from kit.palette import (
     AMBER,
@@ -83,6 +83,13 @@ def _war_plate(width, height):
     return panel(width, height, LACQUER, 12) + clip(view, rect(4, 4, width - 8, height - 8, INK, 4))
 
 
+def _entry_plate(width, height):
+    """Clouds in gold thread, so that the plate looks whole with a caption or without."""
+    spots = (34, 28, 0.9), (78, 20, 0.7), (118, 30, 1)
+    clouds = [place(cloud_scroll(GOLD, 0.9), x, y, size, flip=x > width / 2) for x, y, size in spots]
+    return panel(width, height, darker(BLUE, 0.55), 10) + group(*clouds, opacity=0.16)
+
+
 def _hub():
     entries = ((SAPPHIRE, symbols.scroll()), (PURPLE, symbols.wheel()), (EMERALD, symbols.crown()))
     wars = ((SAPPHIRE, symbols.ingot(SILVER)), (CRIMSON, symbols.gate()), (AMBER, symbols.sheaf()))
@@ -93,7 +100,7 @@ def _hub():
         for tone, sign in wars
     ]
     icons = [medallion(36, tone) + centred(sign, 27, 18, 18) for tone, sign in entries]
-    yield picture("image/activity/activityBg.png", 152, 50, panel(152, 50, darker(BLUE, 0.55), 10))
+    yield picture("image/activity/activityBg.png", 152, 50, _entry_plate(152, 50))
     yield picture("image/activity/warBg.png", 266, 68, _war_plate(266, 68))
     yield sheet("image/activity/acitivityIcon.png", 36, 36, icons, columns=3)
     yield sheet("image/activity/warTitle.png", 60, 60, badges, columns=3)

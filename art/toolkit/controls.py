@@ -2,7 +2,7 @@
 
 from kit import signs
 from kit.effects import glow, inner_shadow
-from kit.ornaments import corner, gem, motes
+from kit.ornaments import corner, gem, motes, sunburst
 from kit.paint import fade, linear, metal
 from kit.palette import (
     BLACK,
@@ -21,7 +21,7 @@ from kit.palette import (
 )
 from kit.panels import gloss, icon, inset_rect, lacquer, medallion, rim, well
 from kit.picture import button_sheet, disabled, picture, sheet
-from kit.svg import around, circle, line, mirrored, path, place, rect
+from kit.svg import around, circle, clip, line, mirrored, path, place, rect
 
 CELL = 70
 
@@ -94,7 +94,10 @@ def _cells():
         around(circle(0, -9, 9, stroke=GOLD, stroke_width=0.6, opacity=0.13), 8), CELL / 2, CELL / 2
     )
     yield picture("image/icon/iconBg.png", CELL, CELL, well(CELL, CELL, 4), rosette)
-    yield picture("image/dialog/headBg.png", 104, 104, lacquer(104, 104, LACQUER), rim(104, 104, 5, 2.6))
+    rays = clip(place(sunburst(72, GOLD, 18, 0.3), 52, 52), inset_rect(104, 104, 2))
+    yield picture(
+        "image/dialog/headBg.png", 104, 104, lacquer(104, 104, LACQUER), rays, rim(104, 104, 5, 2.6)
+    )
     lit_edge = inset_rect(CELL, CELL, 1.5, radius=5, stroke=YELLOW, stroke_width=2)
     yield picture(
         "image/gear/over.png",

@@ -4,7 +4,7 @@ from kit import signs
 from kit.busts import FAIR, Look, bust
 from kit.effects import inner_shadow, outline, shadow, textured
 from kit.landscape import mountains
-from kit.ornaments import cloud_scroll, corner, corners, crest, fret, gem, gilded, sunburst, vignette
+from kit.ornaments import cloud_scroll, corner, corners, crest, divider, fret, gem, gilded, sunburst, vignette
 from kit.paint import fade, linear, metal, radial, tube, waves
 from kit.palette import BRONZE, CREAM, CRIMSON, GOLD, INK, JADE, TEAL, WHITE, WOOD, YELLOW, darker, lighter
 from kit.panels import icon, inset_rect, medallion, panel, parchment, rim, strip, well, window
@@ -65,10 +65,10 @@ def _surroundings():
 
 def _title_bar(colour):
     """A plaque, 136 by 32, that stretches between x = 18 and 118."""
-    shape = "M14 5H122Q124 12 131 18Q124 24 122 30.5H14Q12 24 5 18Q12 12 14 5Z"
+    shape = "M14 1.5H122Q124 9.5 131 15.5Q124 21.5 122 29.5H14Q12 21.5 5 15.5Q12 9.5 14 1.5Z"
     body = inner_shadow(path(shape, linear(lighter(colour, 0.15), darker(colour, 0.45))), 1.6, 0.7)
-    finial = gilded(line("M14 11Q9 10 11 7M14 25Q9 26 11 29", GOLD, 1) + circle(6, 18, 4.2, metal())) + gem(
-        6, 18, 2.3, JADE
+    finial = gilded(line("M14 8Q9 7 11 4M14 23Q9 24 11 27", GOLD, 1) + circle(6, 15.5, 4.2, metal())) + gem(
+        6, 15.5, 2.3, JADE
     )
     return body + line(shape, INK, 2.8) + line(shape, metal(angle=180), 1.5) + mirrored(finial, 68)
 
@@ -78,8 +78,29 @@ def _web_frame(width, height):
     return rect(0, 0, width, height, INK) + window(width, height) + header + place(well(445, 255, 1), 10, 40)
 
 
+def _watermark(width, height):
+    """Far mountains and clouds, too faint to trouble the text above them. It fades out at both ends."""
+    ranges = mountains(width, height - 6, height - 14, "#4c8890", "#16343a", 11) + mountains(
+        width, height + 8, height * 0.6, "#2c5c66", "#0c2026", 4
+    )
+    clouds = place(cloud_scroll(GOLD, 0.8), width * 0.2, 16, 1.1) + place(
+        cloud_scroll(GOLD, 0.8), width * 0.8, 20, 1.3, flip=True
+    )
+    ends = linear((0, WHITE, 0), (0.14, WHITE, 1), (0.86, WHITE, 1), (1, WHITE, 0), angle=90)
+    return mask(group(ranges, opacity=0.26) + group(clouds, opacity=0.13), rect(0, 0, width, height, ends))
+
+
+def _dialog_plate(width, height):
+    """The message lies over a landscape, and the buttons on a ledge below it."""
+    ledge = rect(10, 121, width - 20, height - 131, fade(INK, 0.6, 0.25))
+    rule = place(divider(width - 30), width / 2, 121, opacity=0.7)
+    view = clip(place(_watermark(width - 20, 62), 10, 60) + ledge, inset_rect(width, height, 10))
+    return window(width, height) + view + rule + corners(width, height, corner(36), 1.4)
+
+
 def _plates():
-    yield picture("image/components/windowBg.png", 360, 170, window(360, 170))
+    yield picture("image/components/windowBg.png", 360, 176, _dialog_plate(360, 176))
+    yield picture("image/components/watermark.png", 400, 76, _watermark(400, 76))
     yield picture("image/dialog/baseplate_small.png", 440, 250, window(440, 250))
     yield picture("image/dialog/panelBg.png", 360, 180, window(360, 180))
     yield picture("image/dialog/webpop.jpg", 464, 304, _web_frame(464, 304))
@@ -120,8 +141,11 @@ def _tips():
         silk,
         mirrored(rect(0, 0, 5, 10, CRIMSON) + rect(5, 0, 1, 10, GOLD), 160),
     )
-    yield picture("image/components/popup/t.png", 344, 12, _roller(344, 12))
-    yield picture("image/components/popup/b.png", 344, 12, _roller(344, 12))
+    # The cloth runs on under each rod, so that nothing shows between them.
+    for name, hem in (("t", 6), ("b", 0)):
+        yield picture(
+            f"image/components/popup/{name}.png", 344, 12, rect(12, hem, 320, 6, INK), _roller(344, 12)
+        )
     yield picture("image/mineWars/tipBg.png", 200, 28, strip(200, 28, TEAL))
     yield picture(
         "image/gear/pic.png", 400, 104, panel(400, 104, ornament=14), place(well(86, 86, 2, edge=GOLD), 8, 8)
@@ -129,15 +153,15 @@ def _tips():
 
 
 def _adviser_bubble(width, height):
-    """The adviser in a moon window, beside a plate whose text starts at 130, 55."""
-    plate = place(shadow(panel(width - 92, height - 48, ornament=16), 1.5), 90, 44)
+    """The adviser in a moon window, beside a plate for four lines of text that start at 130, 55."""
+    plate = place(shadow(panel(width - 92, 84, ornament=14), 1.5), 90, 44)
     moon = circle(0, 0, 55, radial("#ffe8b8", "#e89a58", "#8a2c28", y=0.35, radius=0.7))
     ring = gilded(
         circle(0, 0, 56, stroke=INK, stroke_width=6) + circle(0, 0, 56, stroke=metal(), stroke_width=4), 0.8
     )
     figure = clip(place(bust(ADVISER, -4), 0, -88, 1.42), circle(0, 0, 54) + rect(-54, -95, 108, 95))
     inset = moon + clip(sunburst(80, CREAM, 14, 0.5), moon) + ring + figure + place(crest(74), 0, 53)
-    next_mark = place(icon(signs.triangle(YELLOW), 11), width - 26, height - 23)
+    next_mark = place(icon(signs.triangle(YELLOW), 11), width - 27, 109)
     return plate + place(inset, 62, 92) + next_mark
 
 
@@ -153,5 +177,5 @@ def pictures():
     yield from _surroundings()
     yield from _plates()
     yield from _tips()
-    yield picture("image/newbie/u4_original.png", 352, 156, _adviser_bubble(352, 156))
+    yield picture("image/newbie/u4_original.png", 358, 156, _adviser_bubble(358, 156))
     yield picture("image/newbie/u3_original.png", 435, 150, _story_scroll(435, 150))

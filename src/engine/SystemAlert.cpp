@@ -8,7 +8,10 @@ namespace {
 constexpr double kWidth = 260;
 constexpr double kMargin = 12;
 constexpr double kButtonHeight = 32;
-constexpr Color kInk{32, 34, 40};
+constexpr Color kInk{242, 226, 173};
+constexpr Color kGold{214, 168, 72};
+constexpr ShapeStyle kPanel{.fill = {20, 48, 54}, .stroke = kGold, .strokeWidth = 1.5, .cornerRadius = 10};
+constexpr ShapeStyle kButton{.fill = {140, 30, 26}, .stroke = kGold, .strokeWidth = 1, .cornerRadius = 6};
 
 }  // namespace
 
@@ -31,17 +34,14 @@ SystemAlert::SystemAlert(Stage& stage, const std::string& title, const std::stri
     for (int i = 0; i < std::ssize(buttons); ++i) {
         addButton(*panel, buttons[i], {kMargin + i * pitch, top, pitch - kMargin, kButtonHeight}, i + 1);
     }
-    panel
-        ->addRect({0, 0, kWidth, top + kButtonHeight + kMargin},
-                  {.fill = {240, 240, 244}, .cornerRadius = 10})
-        ->toBack();
+    panel->addRect({0, 0, kWidth, top + kButtonHeight + kMargin}, kPanel)->toBack();
     panel->place(Anchor::Center, kContentCenter.x, kContentCenter.y);
 }
 
 void SystemAlert::addButton(Group& panel, const std::string& caption, const Rect& area, int number) {
     Group* button = panel.addGroup();
-    button->addRect(area, {.fill = {52, 110, 200}, .cornerRadius = 6});
-    button->addText(caption, {}, {.font = Font::Bold})
+    button->addRect(area, kButton);
+    button->addText(caption, {}, {.font = Font::Bold, .color = kInk})
         ->place(Anchor::Center, area.center().x, area.center().y);
     button->onTap([this, number](const TouchEvent& /*event*/) {
         removeSelf();

@@ -9,9 +9,12 @@ namespace kingdoms {
 namespace {
 
 constexpr double kPadding = 6;
+/// The line is centred in a low field, and begins at the top of a tall one.
+constexpr double kLowestLine = 11;
 constexpr Millis kBlinkTime = 530;
 constexpr ShapeStyle kFace{
     .fill = {246, 236, 208}, .stroke = {138, 100, 48}, .strokeWidth = 1, .cornerRadius = 4};
+constexpr ShapeStyle kInnerShadow{.fill = {138, 100, 48, 60}, .cornerRadius = 1};
 constexpr Color kSelectionColor{70, 140, 200, 110};
 
 bool accepts(InputType type, char c) {
@@ -27,6 +30,7 @@ bool accepts(InputType type, char c) {
 
 TextField::TextField(Stage& stage, Size size) : Group(stage), size_(size), style_{.color = kBlack} {
     addRect({{}, size}, kFace);
+    addRect({2, 1, size.width - 4, 2.5}, kInnerShadow);
     Group* window = addGroup();
     window->setMask(Rect{kPadding - 1, 1, size.width - 2 * kPadding + 2, size.height - 2});
     line_ = window->addGroup();
@@ -162,7 +166,7 @@ void TextField::refresh() {
     const double least = std::max(0.0, caretX - room);
     const double most = std::max(least, std::min(caretX, label_->width() - room));
     const double scroll = focused_ ? std::clamp(kPadding - line_->x(), least, most) : 0;
-    line_->setPosition(kPadding - scroll, (size_.height - lineHeight) / 2);
+    line_->setPosition(kPadding - scroll, std::min(kLowestLine, (size_.height - lineHeight) / 2));
 
     blink_.cancel();
     if (focused_) blink_ = every(kBlinkTime, [this] { caret_->setVisible(!caret_->isVisible()); });

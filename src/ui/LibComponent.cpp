@@ -111,6 +111,11 @@ Group* LibComponent::titlePlate(const TitleOptions& options) {
     return plate;
 }
 
+void LibComponent::watermark(Group* parent, Point bottomCenter) {
+    parent->addImage("image/components/watermark.png",
+                     {.x = bottomCenter.x, .y = bottomCenter.y, .point = Anchor::BottomCenter});
+}
+
 NineSliceButton* LibComponent::textButton(ButtonOptions options, ButtonColor color) {
     options.buttonColor = color;
     options.size = kCaptionSize;

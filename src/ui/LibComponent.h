@@ -81,6 +81,8 @@ public:
     Group* namePlate(LabelOptions options);
     /// The ribbon with the title of a screen or a window.
     Group* titlePlate(const TitleOptions& options);
+    /// A faint landscape, 400 wide, for a panel that its text seldom fills.
+    void watermark(Group* parent, Point bottomCenter);
 
     // Text buttons. Each sets its colour and what stands beside it, and reads the rest of the record.
     NineSliceButton* defaultButton(ButtonOptions options);    ///< red, size 14

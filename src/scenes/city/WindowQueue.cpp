@@ -7,14 +7,29 @@ namespace kingdoms {
 namespace {
 
 constexpr std::size_t kMostSlots = 8;
+constexpr Rect kListArea{16, 15, 328, 150};
+constexpr int kColumns = 2;
 constexpr Size kCell{162, 36};
+constexpr Point kGap{4, 2};
 constexpr Point kButton{142, 18};
 
 }  // namespace
 
 void WindowQueue::init() {
     libComponent.titlePlate({.parent = ui, .x = 180, .y = -22, .text = _("queue_title")});
+    addVacantCells();
     rebuildList();
+}
+
+/// Lie under the list, and so show where the slots not yet bought will be.
+void WindowQueue::addVacantCells() {
+    for (int slot = 0; slot < int{kMostSlots}; ++slot) {
+        const int column = slot % kColumns;
+        const int row = slot / kColumns;
+        const Point place =
+            kListArea.topLeft() + Point{column * (kCell.width + kGap.x), row * (kCell.height + kGap.y)};
+        libComponent.well(ui, {place, kCell})->setAlpha(0.35);
+    }
 }
 
 void WindowQueue::rebuildList() {
@@ -32,15 +47,15 @@ void WindowQueue::rebuildList() {
     removeNode(queueList_);
     queueList_ = libUI.newList({
         .parent = ui,
-        .x = 16,
-        .y = 15,
-        .width = 328,
-        .height = 150,
+        .x = kListArea.x,
+        .y = kListArea.y,
+        .width = kListArea.width,
+        .height = kListArea.height,
         .cellWidth = kCell.width,
         .cellHeight = kCell.height,
-        .columns = 2,
-        .gapX = 4,
-        .gapY = 2,
+        .columns = kColumns,
+        .gapX = kGap.x,
+        .gapY = kGap.y,
         .data = slots,
         .renderer = [this](ListItem* cell, const Value& row) { queueRenderer(cell, row); },
     });

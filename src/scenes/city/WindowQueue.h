@@ -12,6 +12,7 @@ public:
 
 private:
     void init() override;
+    void addVacantCells();
     void rebuildList();
     /// An absent row stands for the slot that can be bought.
     void queueRenderer(ListItem* cell, const Value& row);

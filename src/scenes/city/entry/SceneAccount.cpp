@@ -30,7 +30,7 @@ void SceneAccount::init() {
     addBackdrop("image/login/selectServerBg.jpg");
     ui->addText(_("login_myAccount"), {},
                 {.size = 20, .font = Font::Bold, .color = kTitleColor, .shadow = kBlack})
-        ->place(Anchor::Center, kContentCenter.x, 42);
+        ->place(Anchor::Center, kContentCenter.x, 48);
 
     std::vector<AccountRow> accounts;
     for (const Value& row : client.dbHelper.fetchAll(DBHelper::TABLE_USER, {}, "*", "id ASC")) {

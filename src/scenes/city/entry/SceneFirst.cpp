@@ -7,6 +7,9 @@ namespace kingdoms {
 
 void SceneFirst::init() {
     addBackdrop("image/login/firstBg.jpg");
+    ui->addText(_("sys_game_name"), {},
+                {.size = 22, .font = Font::Bold, .color = LibUI::goldColor, .shadow = kBlack})
+        ->place(Anchor::Center, kContentCenter.x, 181);
     client.state<ExitPrompt>();
     listen(events::kAdDataUpdate, &SceneFirst::event_adData_update);
     zelvor.initZelvor();

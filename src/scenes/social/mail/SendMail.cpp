@@ -75,6 +75,7 @@ void SendMail::addBody(const mailMarkup::Body& body) {
                        .height = kBodyArea.height - taken,
                        .text = body.text,
                        .name = "mailBody"});
+    libComponent.watermark(ui, {kBodyArea.center().x, kBodyArea.bottom() - 1});
     if (!body.jumpUrl) return;
     libUI.newLabel({.parent = ui,
                     .x = kBodyArea.x,
@@ -97,14 +98,13 @@ void SendMail::addButtons(const mailMarkup::Body& body) {
     }
     addButton(80, "mail_Delete", ButtonColor::Red, [this] { deleteMail(); });
     if (body.userId)
-        addButton(260, "mail_view_him", ButtonColor::BlueSmall,
-                  [this, userId = *body.userId] { locate(userId); });
+        addButton(260, "mail_view_him", ButtonColor::Blue, [this, userId = *body.userId] { locate(userId); });
     if (isReport) {
         libUI.newButton({.parent = ui,
                          .x = kLeftEdge + 205,
                          .y = kButtonRow,
-                         .width = 102,
-                         .buttonColor = ButtonColor::BlueSmall,
+                         .width = 90,
+                         .buttonColor = ButtonColor::Blue,
                          .text = _("view_gear"),
                          .size = 12,
                          .onRelease = [this] { share(); }});

@@ -14,7 +14,7 @@ constexpr std::size_t kRowsWithoutScrolling = 5;
 constexpr Rect kListArea{28, 90, 424, 165};
 constexpr double kRowHeight = 34;
 constexpr double kRowGap = 8;
-constexpr double kFooterRow = 294;
+constexpr double kFooterRow = 290;
 
 struct Column {
     std::string_view headKey;
@@ -151,7 +151,7 @@ void ScenePlayerPrestige::showSearchField() {
     footer_->removeChildren();
     const TextInput* mInput = libUI.newTextInput({.parent = footer_,
                                                   .x = 18,
-                                                  .y = 280,
+                                                  .y = 275,
                                                   .width = 130,
                                                   .height = 30,
                                                   .lift = Lift{176, 101},
