@@ -14,7 +14,7 @@ TEST_F(AllianceJourney, TheLeaderEditsTheMottoAndTheBadge) {
 
     tap("editMotto");
     EXPECT_EQ(fields().at(0)->text(), "รวมใจเป็นหนึ่ง");
-    picture("SceneAlliance-motto");
+    picture("AllianceInfoPage-motto");
     fill(0, " ");
     key(platform::Key::Enter);
     settle();
@@ -48,13 +48,13 @@ TEST_F(AllianceJourney, TheLeaderEditsTheMottoAndTheBadge) {
     go("okButton");
     expectRequest(C_ALLIANCE_CHANGE_BADGE, {{"badgeId", 34}});
     EXPECT_TRUE(shows("image/icon/alliances/34.png"));
-    picture("SceneAlliance-info");
+    picture("SceneAlliance");
 
     tap("editMotto");
     go("alliance_tab_4");
     EXPECT_TRUE(fields().empty()) << "the motto's field stays on its own tab";
     expectRequest(C_ALLIANCE_LIST);
-    picture("SceneAlliance-alliances");
+    picture("AllianceListPage");
     scrollDown();
     expectRequest(C_ALLIANCE_LIST, {{"page", 2}});
     go("image/dialog/groupCellBg.png");
@@ -112,7 +112,7 @@ TEST_F(AllianceJourney, ApplicantsArePagedAcceptedAndRejected) {
     go("tab_email");
     expectRequest(C_ALLIANCE_APPLY_LIST);
     EXPECT_FALSE(shows("alliance_button_findSelf"));
-    picture("SceneAlliance-applicants");
+    picture("AllianceMembersPage-applicants");
     for (int i = 0; i < 3; ++i) scrollDown();
     expectRequest(C_ALLIANCE_APPLY_LIST, {{"page", 2}});
     go(rowOf(last));
@@ -190,7 +190,7 @@ TEST_F(AllianceJourney, TheLeaderExpelsMailsHandsOverAndLeaves) {
     expectRequest(C_ALLIANCE_FINDSELF);
     EXPECT_TRUE(shows("2"));
     EXPECT_FALSE(findAnywhere("13")) << "the part is numbered from 1";
-    picture("SceneAlliance-findSelf");
+    picture("AllianceMembersPage-findSelf");
     go("image/alliance/memberRow.png");
     EXPECT_EQ(screenName(), "SceneAlliance") << "an empty row";
     go(rowOf(leader));
@@ -216,7 +216,7 @@ TEST_F(AllianceJourney, AMemberIsPromotedDonatesAndSetsTheDefault) {
 
     go("alliance_tab_3");
     expectRequest(C_ALLANCE_GET_TECHES, {{"page", 1}});
-    picture("SceneAlliance-techs");
+    picture("AllianceTechPage");
     const double markerX = centerOf("defaultTech").x;
     go("tech2");
     go("alliance_donate");

@@ -50,10 +50,10 @@ TEST_F(AllianceJourney, APlayerPagesTheListAppliesAndIsAccepted) {
     EXPECT_FALSE(shows("changeBadge"));
     EXPECT_FALSE(shows("editMotto"));
     EXPECT_FALSE(isEnabled("promote"));
-    picture("SceneAlliance-member");
+    picture("AllianceInfoPage");
     go("alliance_tab_2");
     EXPECT_EQ(model[S_ALLANCE_USER_LIST]["totalPages"].asInt(), 2);
-    picture("SceneAlliance-members");
+    picture("AllianceMembersPage");
 }
 
 TEST_F(AllianceJourney, AnAllianceIsFoundedAndDismissed) {

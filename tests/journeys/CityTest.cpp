@@ -168,6 +168,7 @@ TEST_F(CityJourney, LeviesTaxesAndCollectsTheSalary) {
     wait(200);
     tap("status_taxes");
     EXPECT_TRUE(shows(_("city_taxes_collect_part1", {{"levyTimesRemaining", 7}, {"levyTimes", 10}})));
+    picture("CityHallUI");
 
     const int silver = player.user.currSilver;
     tap("button_collect");
@@ -175,7 +176,7 @@ TEST_F(CityJourney, LeviesTaxesAndCollectsTheSalary) {
     EXPECT_GT(player.user.currSilver, silver);
     EXPECT_TRUE(shows(std::to_string(player.user.currSilver)));
     EXPECT_TRUE(shows(_("city_taxes_collect_part1", {{"levyTimesRemaining", 6}, {"levyTimes", 50}})));
-    picture("CityHallUI-taxes");
+    picture("CityHallTaxes");
 
     tap("button_collect");
     expectRequest(C_MAINCITY_ENDCD_COSTS, {{"id", player.cooldown(data::COOLDOWN_LEVY).id}});
@@ -192,7 +193,7 @@ TEST_F(CityJourney, LeviesTaxesAndCollectsTheSalary) {
     expectRequest(C_TITLE_COLLECTSALARY);
     EXPECT_TRUE(shows(std::to_string(player.user.currSilver)));
     wait(300);
-    picture("CityHallUI-title");
+    picture("CityHallTitle");
     tap("button_receive");
     acceptDialog("exception_322001");
 }

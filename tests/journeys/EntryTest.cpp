@@ -119,6 +119,7 @@ TEST_F(EntryJourney, StartScreenShowsHelpAndTheBackKeyAsksOnce) {
     key(platform::Key::Back);
     key(platform::Key::Back);
     EXPECT_EQ(findAll("sure of exiting?").size(), 1U);
+    picture("ExitPrompt");
     EXPECT_THAT(fields(), IsEmpty());
     tapCancel();
     EXPECT_FALSE(stage().isExitRequested());

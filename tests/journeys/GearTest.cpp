@@ -106,6 +106,7 @@ TEST_F(GearJourney, StrengthensDowngradesAndSells) {
     const int id = give(player, 1044);
     setMagic("0");
     openGear();
+    picture("OwnGearPage");
     tap("gearCell");
     tap("button_max");
     EXPECT_TRUE(shows("15"));
@@ -184,7 +185,7 @@ TEST_F(GearJourney, SendsScouts) {
     openGear(3);
     EXPECT_EQ(count("image/icon/scoutBg.jpg"), 3);
     EXPECT_LT(centerOf("10000").x, centerOf("18000").x);
-    picture("SceneGear-scouts");
+    picture("ScoutsPage");
     tap("8000");
     expectRequest(C_EQUIP_DELEGATE, {{"level", 1}, {"type", 3}});
     picture("WindowScoutReturn");
@@ -217,7 +218,7 @@ TEST_F(GearJourney, BuysInTheArmoryAndComesBackToItsCategory) {
     const int held = standin::storedGear(player);
     openGear(2);
     EXPECT_FALSE(shows("button_scouts"));
-    picture("SceneGear-armory");
+    picture("ArmoryPage");
     tap("category4");
     tap("gearCell", 0);
     picture("SceneArmoryDetail");

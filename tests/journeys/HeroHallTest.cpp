@@ -77,7 +77,7 @@ TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
     const double before = experienceFill();
     skip(120'000);
     EXPECT_GT(experienceFill(), before);
-    picture("SceneHero-training");
+    picture("HeroesPage-training");
 
     tap("button_stop");
     acceptDialog(_("hero_stop_training_confirm", {{"needCoin", 1}}));
@@ -175,7 +175,7 @@ TEST_F(HeroHallJourney, TheLongestSoldierNameStaysOnTheCard) {
     openHeroes();
     ASSERT_TRUE(shows(soldiers(type)));
     EXPECT_LT(find(soldiers(type))->contentBounds().right(), 452);
-    picture("SceneHero-veteran");
+    picture("HeroesPage-veteran");
 }
 
 TEST_F(HeroHallJourney, FostersKeepsAndAccepts) {
@@ -289,7 +289,7 @@ TEST_F(HeroHallJourney, RecruitsAndDismisses) {
     acceptDialog("exception_0");
     openHeroes(2);
     EXPECT_TRUE(showsPart(" / 50"));
-    picture("SceneHero-recruit");
+    picture("RecruitPage");
 
     rewriteNext(S_HERO_TOKENLIST, [](const Value& reply) {
         const Value entries = reply["list"]["heros"];
@@ -297,7 +297,7 @@ TEST_F(HeroHallJourney, RecruitsAndDismisses) {
         entries.setAt(2, entries.find("typeId", 50));
     });
     openHeroes(2);
-    picture("SceneHero-locked");
+    picture("RecruitPage-locked");
     tap("3/5");
     EXPECT_EQ(count("token"), 3);
     EXPECT_EQ(count("missingToken"), 2);
@@ -362,7 +362,7 @@ TEST_F(HeroHallJourney, ResearchesAFormationAndFillsIt) {
     expectRequest(C_HERO_SET_TEAM,
                   {{"position", 4}, {"isSwap", false}, {"heroId", heroId}, {"formationId", 101}});
     EXPECT_EQ(count("placedHero"), 2);
-    picture("SceneHero-formation");
+    picture("FormationPage");
 
     tap("formationCell", 1);
     tap("place5");
@@ -380,9 +380,9 @@ TEST_F(HeroHallJourney, ListsKnownResearchAndStopsAtTheHighestLevel) {
     });
     openHeroes(4);
     EXPECT_TRUE(shows(_("hero_research", {{"userTechs", 20}, {"techInfo", 20}})));
-    picture("SceneHero-research");
+    picture("ResearchPage");
     drag({240, 240}, {240, 60});
-    picture("SceneHero-research-more");
+    picture("ResearchPage-more");
     openHeroes(4);
     tapGridCell(1);
     tap("tech_Update");

@@ -183,7 +183,7 @@ TEST_F(LaneBattleJourney, GeneratedReportsEndWithEveryTroopOfTheLoserBeaten) {
         watch(navigator.sceneBattlePVP(outcome.reportId, closing()));
         if (round == 0) {
             wait(9000);
-            picture("SceneBattlePVP-opening");
+            picture("SceneBattleChannel");
             wait(21'000);
             picture("SceneBattlePVP");
         }

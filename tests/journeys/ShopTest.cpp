@@ -14,7 +14,7 @@ TEST_F(ShopJourney, TheEmporiumListsWhatTheArmoryAllows) {
     replaceNext(S_EQUIP_EMPORIUM, {{"emporiumInfos", Value::array({{{"id", "1209"}, {"remainNum", "1"}}})},
                                    {"countWarehouse", 7}});
     tap("city_menu_shop");
-    picture("SceneBox-emporium");
+    picture("EmporiumPage");
     std::vector<int> listed;
     for (const Value& row : model[S_EQUIP_EMPORIUM]["emporiumInfos"].items())
         listed.push_back(row["id"].asInt());
@@ -64,7 +64,7 @@ TEST_F(ShopJourney, OnASlowLinkEveryReplyCounts) {
 TEST_F(ShopJourney, TwoLimitedBoxesAreBoughtAndOpened) {
     const standin::Player& player = startInCity(12);
     open<SceneBox>(SceneBox::Tab::Boxes);
-    picture("SceneBox-store");
+    picture("SceneBox");
     tap("image/treasure/2.jpg");
     tap("button_buy");
     acceptDialog("box_buy_num_err");
@@ -79,7 +79,7 @@ TEST_F(ShopJourney, TwoLimitedBoxesAreBoughtAndOpened) {
     EXPECT_TRUE(shows("8"));
 
     tap("shelf2");
-    picture("SceneBox-owned");
+    picture("BoxPage");
     tap("image/treasure/2.jpg");
     picture("SceneUserBoxDetail");
     tap("user_box_open");

@@ -58,7 +58,7 @@ TEST_F(SingleBattleJourney, PlaysEveryKindOfRecordToItsEnd) {
     waitFor("battle_pve_block");
     EXPECT_TRUE(shows("-999") && shows(effect(1000)));
     EXPECT_EQ(figures(12), 1);
-    picture("SceneSinglePVE-critical");
+    picture("UISinglePVE");
 
     waitFor(effect(2001));
     EXPECT_EQ(findAll(effect(2001)).size(), 3U);

@@ -49,6 +49,7 @@ TEST_F(TasksJourney, AMainTaskIsCompletedFromItsDetailAndItsRowStaysSelected) {
     world().record(player, data::Deed::TrainHero);
     world().record(player, data::Deed::WearGear);
     tap("city_menu_tasks");
+    picture("SceneTaskList");
     tap(tables.mainTaskTable.find(100002)->name);
     tapOk();
     expectRequest(C_TASK_COMPLETE, {{"taskId", 100002}});
@@ -56,7 +57,7 @@ TEST_F(TasksJourney, AMainTaskIsCompletedFromItsDetailAndItsRowStaysSelected) {
     EXPECT_EQ(centerOf("image/task/selectedRow.png", 4).y, 113);
     tap("completeButton", 0);
     closeTip();
-    picture("SceneTaskList-main");
+    picture("MainTaskPage");
 
     tap(tables.mainTaskTable.find(100006)->name);
     picture("SceneTask-main");
@@ -86,7 +87,7 @@ TEST_F(TasksJourney, DailyTasksAreRefreshedCancelledBoughtAndEarned) {
 
     const Value second = openDaily(1);
     tap("button_accept");
-    picture("SceneTaskList-daily");
+    picture("DailyTaskPage");
     openDaily(1);
     picture("SceneTask-daily");
     const data::DailyTask& task = *tables.dailyTaskTable.find(second["taskId"]);
@@ -115,7 +116,7 @@ TEST_F(TasksJourney, EventPointsEarnARankAndAReward) {
     tap("task_viewOthers");
     picture("SceneTaskRank");
     tap("returnButton");
-    picture("SceneTaskList-event");
+    picture("EventPage");
     tap("task_collect");
     tap("task_collect");
     EXPECT_EQ(allSent(C_TASK_ACTIVITYCOLLECT).size(), 1U);
@@ -130,7 +131,7 @@ TEST_F(TasksJourney, EventPointsEarnARankAndAReward) {
 TEST_F(TasksJourney, AHotTaskIsClaimedOnce) {
     const standin::Player& player = startInCity(12);
     open<SceneTaskList>(Tab::Hot);
-    picture("SceneTaskList-hot");
+    picture("HotTaskPage");
     tapAt({150, 113});
     picture("SceneHotTask-unfinished");
     tapOk();

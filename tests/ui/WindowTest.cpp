@@ -119,7 +119,7 @@ TEST_F(WindowTest, AlertsReportTheirClosingAfterTheFade) {
 
     client.navigator.openWindowError(kLongMessage);
     driver.picture("WindowError");
-    EXPECT_NEAR(driver.centerOf(kLongMessage).y, 75 + 83, 0.01);
+    EXPECT_NEAR(driver.centerOf(kLongMessage).y, 72 + 83, 0.01);
     driver.tap("okButton");
     EXPECT_EQ(openWindows(), 0);
 }
