@@ -92,7 +92,7 @@ def _watermark(width, height):
 
 def _dialog_plate(width, height):
     """The message lies over a landscape, and the buttons on a ledge below it."""
-    ledge = rect(10, 121, width - 20, height - 131, fade(INK, 0.6, 0.25))
+    ledge = rect(10, 121, width - 20, height - 131, fade(darker(TEAL, 0.75), 0.8, 0.4))
     rule = place(divider(width - 30), width / 2, 121, opacity=0.7)
     view = clip(place(_watermark(width - 20, 62), 10, 60) + ledge, inset_rect(width, height, 10))
     return window(width, height) + view + rule + corners(width, height, corner(36), 1.4)

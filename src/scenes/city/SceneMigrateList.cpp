@@ -74,7 +74,7 @@ void SceneMigrateList::renderCity(ListItem* row, const Value& city) {
     const TextStyle detail{.size = 13, .color = LibUI::brightYellowColor};
     row->addText(city["name"].asText(), {64, 10}, {.font = Font::Bold, .color = LibUI::goldColor});
     row->addText(_("migrate_maxLevel", {{"level", city["maxLevel"]}}), {178, 11}, detail);
-    row->addText(_("migrate_prosperity", {{"num", city["thrive"]}}), {288, 11}, detail);
+    row->addText(_("migrate_prosperity", {{"num", city["thrive"]}}), {288, 11}, detail)->shrinkToWidth(126);
 }
 
 void SceneMigrateList::migrate(const Value* city) {

@@ -55,8 +55,13 @@ Label* PlaceScreen::addHeading(const Value& text, Color color) {
 Label* PlaceScreen::addFact(const Rect& area, int iconFrame) {
     libComponent.well(ui, area);
     libUI.getIconSprite({.parent = ui, .x = area.x + 16, .y = area.center().y, .frame = iconFrame});
-    return libUI.newLabel(
-        {.parent = ui, .x = area.x + 30, .y = area.center().y - 9, .size = 13, .align = Align::Left});
+    return libUI.newLabel({.parent = ui,
+                           .x = area.x + 30,
+                           .y = area.center().y - 9,
+                           .size = 13,
+                           .align = Align::Left,
+                           .bounds = {0, 0, area.width - 36, 20},
+                           .shrinkToFit = true});
 }
 
 void PlaceScreen::addNote(std::string_view key, double top, double inset) {

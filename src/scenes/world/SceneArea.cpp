@@ -88,7 +88,9 @@ void SceneArea::addCity(const Value& owner, int cityId) {
     libComponent.namePlate({.parent = button,
                             .y = 50,
                             .text = owner["userName"],
-                            .textColor = nameColor(owner["enmityLevel"].asInt())});
+                            .textColor = nameColor(owner["enmityLevel"].asInt()),
+                            .bounds = {0, 0, 124, 20},
+                            .shrinkToFit = true});
 
     constexpr Point kEmblem{-44, 24};
     if (owner["allianceLevel"].asInt() >= 1) {

@@ -76,7 +76,9 @@ void SceneSilver::addMine(const Value& mine, int cityId, int zoneId, const Value
                             .y = button->boundsInParent().bottom() + 4,
                             .text = SilverMine::nameAndLevel(mine["owner"]),
                             .textColor = kWhite,
-                            .shadowColor = kBlack});
+                            .shadowColor = kBlack,
+                            .bounds = {0, 0, 110, 20},
+                            .shrinkToFit = true});
 }
 
 }  // namespace kingdoms

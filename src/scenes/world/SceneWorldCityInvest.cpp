@@ -55,7 +55,9 @@ void SceneWorldCityInvest::renderOption(ListItem* cell, int prestige) {
     };
     const auto addAmount = [&](int iconFrame, const Value& text, double y, double size) {
         libUI.getIconSprite({.parent = cell, .x = 18, .y = y, .frame = iconFrame});
-        cell->addText(text.asText(), {}, {.size = size})->place(Anchor::CenterLeft, 32, y);
+        Text* amount = cell->addText(text.asText(), {}, {.size = size});
+        amount->place(Anchor::CenterLeft, 32, y);
+        amount->shrinkToWidth(kCell.width - 40);
     };
     const double repute = 2.0 * prestige * model.getUser()["level"].asInt();
     addCaption("button_invest", 17);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr Rect kInfo{151, 53, 303, 119};
 constexpr double kValueColumn = 262;
+constexpr double kValueWidth = 184;
 constexpr double kInfoPitch = 27;
 
 constexpr int kOrderCooling = 4;
@@ -79,12 +80,13 @@ void SilverMine::addInfo() {
 
     addRow("silver_Owner");
     ui->addText(owner.isObject() ? nameAndLevel(owner) : _("silver_Npc"), {kValueColumn, top},
-                {.color = LibUI::blueColor});
+                {.color = LibUI::blueColor})
+        ->shrinkToWidth(kValueWidth);
 
     addRow("silver_Alliance");
     const std::string allianceName = owner["allianceName"].asText();
     if (silverInfo_["userId"].asInt() != 0 && !allianceName.empty()) {
-        ui->addText(allianceName, {kValueColumn, top});
+        ui->addText(allianceName, {kValueColumn, top})->shrinkToWidth(kValueWidth);
     } else {
         addNothing();
     }

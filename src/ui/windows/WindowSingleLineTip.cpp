@@ -21,7 +21,8 @@ void WindowSingleLineTip::open() {
                                    .textColor = options_.textColor,
                                    .shadowColor = options_.shadowColor,
                                    .bounds = {0, 0, 180, 20},
-                                   .offset = 2});
+                                   .offset = 2,
+                                   .shrinkToFit = true});
     if (needsPalePlate(options_.textColor)) addPalePlate(*label);
     if (options_.parent) options_.parent->insert(container);
 

@@ -15,7 +15,8 @@ Troop::Troop(Stage& stage, LibUI& libUI, const LaneTroop& troop, Camp side)
                     .textColor = LibUI::whiteColor,
                     .shadowColor = LibUI::blackColor,
                     .align = Align::Left,
-                    .bounds = {0, 0, 250, 20}});
+                    .bounds = {0, 0, 72, 20},
+                    .shrinkToFit = true});
 }
 
 void Troop::initSoldiers(std::vector<LaneSoldier> soldiers) {

@@ -106,15 +106,15 @@ void SceneBattleTeamAttack::membersRenderer(ListItem* slot, const Value& member)
     name->place(Anchor::CenterLeft, 42, kSlotMiddle);
     name->shrinkToWidth(126);
     if (leads || !isCaptain(model.getUser()["id"]) || member["isNpc"].asText() != "0") return;
-    libComponent.redSmallButton({.parent = slot,
-                                 .x = kSlot.width - 18,
-                                 .y = kSlotMiddle,
-                                 .width = 30,
-                                 .height = 30,
-                                 .text = "X",
-                                 .onRelease = [this, userId = member["userId"]] {
-                                     act(protocol::C_BATTLE_QUIT_TEAM, {{"userId", userId}});
-                                 }});
+    libComponent.blueSmallButton({.parent = slot,
+                                  .x = kSlot.width - 18,
+                                  .y = kSlotMiddle,
+                                  .width = 30,
+                                  .height = 30,
+                                  .text = "X",
+                                  .onRelease = [this, userId = member["userId"]] {
+                                      act(protocol::C_BATTLE_QUIT_TEAM, {{"userId", userId}});
+                                  }});
 }
 
 void SceneBattleTeamAttack::addCaptainControls() {

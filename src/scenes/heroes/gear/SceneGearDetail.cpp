@@ -45,9 +45,9 @@ void SceneGearDetail::init(const Value& entry, const GearLook& look) {
     addStrengthening();
     addGain();
     libUI.newButton({.parent = ui,
-                     .x = 88,
+                     .x = 73,
                      .y = layout::kFooterY,
-                     .width = 140,
+                     .width = 110,
                      .buttonColor = ButtonColor::Blue,
                      .text = _("view_gear"),
                      .onRelease = [this] { share(); }});

@@ -18,7 +18,7 @@ void SceneAllianceList::init() {
     grid_ = ui->add<AllianceGrid>(client, kGrid, [this](int page) { requestPage(page); });
     Button* found = libUI.newButton({.parent = ui,
                                      .x = 78,
-                                     .y = kFooterY + 3,
+                                     .y = kFooterY,
                                      .width = 132,
                                      .buttonColor = ButtonColor::Blue,
                                      .text = _("alliance_button_found"),

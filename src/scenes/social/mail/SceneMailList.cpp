@@ -201,16 +201,16 @@ void SceneMailList::customRenderer(ListItem* cell, const Row& mail, MailListType
     cell->addSelectedObject(cell->addImage(kHighlight, kWholeRow));
     if (const char* icon = iconOf(*mail, listType)) cell->addImage(icon, {.x = 34, .y = 18.5});
 
-    const auto addColumn = [cell](const std::string& text, double x, double width, Align align) {
-        cell->addText(
-            text, {x, 10},
-            {.size = 12, .color = LibUI::darkYellowColor, .width = width, .height = 18, .align = align});
+    const auto addColumn = [cell](const std::string& text, double x, double width, Anchor point) {
+        Text* column = cell->addText(text, {}, {.size = 12, .color = LibUI::darkYellowColor});
+        column->place(point, x, 18);
+        column->shrinkToWidth(width);
     };
     const std::string title = listType == MailListType::Reports ? mail->reportTitle() : mail->title;
     const std::string from = listType == MailListType::AllLetters ? _("mail_type11") : "";
-    addColumn(Utils::cutTheWord(title, kTitleLength, true), 58, 112, Align::Left);
-    addColumn(from + mail->userName, 174, 138, Align::Left);
-    addColumn(mail->date(/*withYear=*/false), 314, 98, Align::Right);
+    addColumn(Utils::cutTheWord(title, kTitleLength, true), 58, 112, Anchor::CenterLeft);
+    addColumn(from + mail->userName, 174, 138, Anchor::CenterLeft);
+    addColumn(mail->date(/*withYear=*/false), 412, 98, Anchor::CenterRight);
 }
 
 bool SceneMailList::showsMails() const {

@@ -56,8 +56,9 @@ void WheelRing::addPrize(const Value& prize) {
                             .frame = reward->picture})
             ->setScale(0.72);
     }
-    addText(prize["num"].asText(), {}, {.size = 12, .font = Font::Bold, .shadow = kBlack})
-        ->place(Anchor::BottomRight, middle.x + 24, middle.y + 27);
+    Text* amount = addText(prize["num"].asText(), {}, {.size = 12, .font = Font::Bold, .shadow = kBlack});
+    amount->place(Anchor::BottomRight, middle.x + 23, middle.y + 26);
+    amount->shrinkToWidth(46);
 }
 
 void WheelRing::spinTo(int slot, Action onStop) {

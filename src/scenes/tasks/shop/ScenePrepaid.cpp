@@ -6,7 +6,7 @@ namespace kingdoms {
 
 void ScenePrepaid::init() {
     addFrame();
-    libComponent.titlePlate({.parent = ui, .y = 5});
+    libComponent.titlePlate({.parent = ui, .y = 5, .width = 124});
     libComponent.watermark(ui, {kContentCenter.x, 258});
     libUI.newLabel({.parent = ui,
                     .y = 7,

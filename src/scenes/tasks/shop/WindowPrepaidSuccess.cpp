@@ -14,7 +14,7 @@ void WindowPrepaidSuccess::init() {
     okButton_ = libComponent.okButton({
         .parent = ui,
         .x = 180,
-        .y = 138,
+        .y = 143,
         .onRelease =
             [this] {
                 disableButton();

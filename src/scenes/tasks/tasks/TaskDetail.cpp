@@ -44,7 +44,9 @@ void TaskDetail::addDescription(double top, const std::string& goal, const std::
 void TaskDetail::addAmount(Group* parent, double x, int iconFrame, double iconScale, const Value& amount) {
     libUI.getIconSprite({.parent = parent, .x = x + 12, .y = kRewardRow, .frame = iconFrame})
         ->setScale(iconScale);
-    parent->addText(amount.asText(), {}, {})->place(Anchor::CenterLeft, x + 29, kRewardRow);
+    Text* figures = parent->addText(amount.asText(), {}, {});
+    figures->place(Anchor::CenterLeft, x + 29, kRewardRow);
+    figures->shrinkToWidth(62);
 }
 
 void TaskDetail::toTaskList() {

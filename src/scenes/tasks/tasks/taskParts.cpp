@@ -50,7 +50,7 @@ Group* addWeeklyRecord(Screen& screen, Group* parent, double y, int taskDailySta
                    {.size = 13, .color = LibUI::darkGoldColor, .shadow = kBlack});
     addStarRow(strip, {168, 0}, taskDailyStar);
     screen.libComponent.iconLabel({.parent = strip,
-                                   .x = 366,
+                                   .x = 346,
                                    .y = -10,
                                    .frame = icon::kGold,
                                    .text = screen.model.getUser()["goldCoin"],

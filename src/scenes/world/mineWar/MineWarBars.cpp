@@ -48,6 +48,7 @@ void MineWarBars::addBottomBar(const Actions& actions) {
     goldCheer_ = addCheer(kGoldCheerX, /*useGold=*/true);
     exploitCost_ = addAmount({kCheerX + 25, kBottomRow - 10}, icon::kExploit);
     goldCost_ = addAmount({kGoldCheerX + 25, kBottomRow - 10}, icon::kGold);
+    libComponent.well(this, {231, kBottomRow - 22, 60, 45});
     attackPlus_ = addAmount({236, kBottomRow - 20}, icon::kAttack, LibUI::redColor);
     defendPlus_ = addAmount({236, kBottomRow + 1}, icon::kDefence, LibUI::blueColor);
     libComponent.battlefieldButton(1, {.parent = this, .onRelease = actions.onLeave});
