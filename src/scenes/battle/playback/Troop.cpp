@@ -15,8 +15,7 @@ Troop::Troop(Stage& stage, LibUI& libUI, const LaneTroop& troop, Camp side)
                     .textColor = LibUI::whiteColor,
                     .shadowColor = LibUI::blackColor,
                     .align = Align::Left,
-                    .bounds = {0, 0, 72, 20},
-                    .shrinkToFit = true});
+                    .bounds = {0, 0, 250, 20}});
 }
 
 void Troop::initSoldiers(std::vector<LaneSoldier> soldiers) {
