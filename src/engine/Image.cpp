@@ -21,7 +21,8 @@ void Image::setSize(Size size) {
 
 void Image::paint(Painter& painter) {
     if (source_.isEmpty() || !painter.sees(localBounds())) return;
-    const auto& texture = picture_->texture(painter.canvas(), painter.frame());
+    if (picture_->needsLoading()) return painter.askFor(*picture_);
+    const auto& texture = picture_->texture(painter.frame());
     if (!texture) return;
 
     const auto pixel = [](double units) {

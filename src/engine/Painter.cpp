@@ -29,9 +29,9 @@ double length(Point vector) {
 
 }  // namespace
 
-Painter::Painter(platform::Canvas& canvas, std::vector<platform::DrawCall>& calls, const Transform& toPixels,
-                 std::int64_t frame)
-    : canvas_(canvas), calls_(calls), frame_(frame), toPixels_(toPixels) {
+Painter::Painter(platform::Canvas& canvas, std::vector<platform::DrawCall>& calls,
+                 std::vector<Picture*>& unloaded, const Transform& toPixels, std::int64_t frame)
+    : canvas_(canvas), calls_(calls), unloaded_(unloaded), frame_(frame), toPixels_(toPixels) {
     const platform::PixelSize size = canvas.size();
     clip_ = {0, 0, size.width, size.height};
 }

@@ -14,14 +14,26 @@ Picture::Picture(std::string path, std::filesystem::path file)
     if (!exists()) log::missing("picture", path_);
 }
 
-const std::shared_ptr<platform::Texture>& Picture::texture(platform::Canvas& canvas, std::int64_t frame) {
+const std::shared_ptr<platform::Texture>& Picture::texture(std::int64_t frame) {
     lastDrawn_ = frame;
-    if (texture_ || corrupt_ || !exists()) return texture_;
-    if (const auto bitmap = platform::Bitmap::decode(files::read(file_).value_or("")))
-        texture_ = canvas.upload(*bitmap);
-    corrupt_ = !texture_;
-    if (corrupt_) log::missing("picture", path_ + " (unreadable)");
     return texture_;
+}
+
+void Picture::load(std::vector<Picture*> pictures, platform::Canvas& canvas) {
+    // The largest first, so that the others are decoded meanwhile.
+    std::ranges::sort(pictures, std::greater(),
+                      [](Picture* picture) { return std::pair(picture->bytes(), picture); });
+    pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
+    std::vector<std::filesystem::path> paths;
+    std::ranges::transform(pictures, std::back_inserter(paths), &Picture::file_);
+
+    std::vector<std::optional<platform::Bitmap>> bitmaps = platform::Bitmap::loadAll(paths);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        Picture& picture = *pictures[i];
+        if (const auto bitmap = std::move(bitmaps[i])) picture.texture_ = canvas.upload(*bitmap);
+        picture.corrupt_ = !picture.texture_;
+        if (picture.corrupt_) log::missing("picture", picture.path_ + " (unreadable)");
+    }
 }
 
 std::shared_ptr<Sheet> Sheet::grid(std::shared_ptr<Picture> picture, int columns, int rows, int count) {
@@ -59,7 +71,7 @@ void Pictures::trim(std::int64_t frame, std::size_t spareBytes) {
 
     std::size_t bytes = 0;
     for (Picture* picture : unused) {
-        bytes += sizeof(std::uint32_t) * picture->pixels_.width * picture->pixels_.height;
+        bytes += picture->bytes();
         if (bytes > spareBytes) picture->texture_.reset();
     }
 }

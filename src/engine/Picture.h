@@ -24,11 +24,18 @@ public:
     /// In content units; 0 by 0 when the file is missing or unreadable.
     Size size() const { return {pixels_.width / kPixelsPerUnit, pixels_.height / kPixelsPerUnit}; }
     bool exists() const { return pixels_.width > 0; }
+    /// Whether it has to be loaded before it can be drawn.
+    bool needsLoading() const { return exists() && !texture_ && !corrupt_; }
     /// Null when there is nothing to draw.
-    const std::shared_ptr<platform::Texture>& texture(platform::Canvas& canvas, std::int64_t frame);
+    const std::shared_ptr<platform::Texture>& texture(std::int64_t frame);
+
+    /// Loads them together, which is faster than one by one. A picture may be listed more than once.
+    static void load(std::vector<Picture*> pictures, platform::Canvas& canvas);
 
 private:
     friend class Pictures;
+
+    std::size_t bytes() const { return sizeof(std::uint32_t) * pixels_.width * pixels_.height; }
 
     std::string path_;
     std::filesystem::path file_;

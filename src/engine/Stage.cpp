@@ -193,8 +193,14 @@ void Stage::endFrame() {
 void Stage::draw() {
     if (suspended_ || !std::exchange(dirty_, false)) return;
     platform::Canvas& canvas = platform_.window->canvas();
-    drawCalls_.clear();
-    Painter(canvas, drawCalls_, toPixels(), ++frameNumber_).drawChild(*top_);
+    ++frameNumber_;
+    while (true) {
+        drawCalls_.clear();
+        std::vector<Picture*> unloaded;
+        Painter(canvas, drawCalls_, unloaded, toPixels(), frameNumber_).drawChild(*top_);
+        if (unloaded.empty()) break;
+        Picture::load(std::move(unloaded), canvas);
+    }
     canvas.show(drawCalls_);
     pictures_.trim(frameNumber_, kSpareTextureBytes);
 }

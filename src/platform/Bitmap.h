@@ -33,6 +33,8 @@ struct Bitmap {
 
     /// PNG or JPEG; nothing for anything else, or for an absurdly large picture.
     static std::optional<Bitmap> decode(std::string_view bytes);
+    /// Reads and decodes the files on several cores, in the order given, and returns when all are done.
+    static std::vector<std::optional<Bitmap>> loadAll(const std::vector<std::filesystem::path>& paths);
     /// The size that a PNG or JPEG file declares, without decoding it.
     static std::optional<PixelSize> measure(const std::filesystem::path& file);
 

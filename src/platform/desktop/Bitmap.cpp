@@ -5,10 +5,13 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <fstream>
+#include <future>
 #include <sstream>
 
+#include "base/files.h"
 #include "platform/desktop/Handle.h"
 
 namespace kingdoms::platform {
@@ -17,6 +20,7 @@ namespace {
 using SdlSurface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int kLargestSide = 8192;
+constexpr std::size_t kMostDecoders = 4;
 
 int readBigEndian(std::istream& in, int bytes) {
     std::uint32_t value = 0;
@@ -100,6 +104,21 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     const std::optional<PixelSize> size = measureStream(in);
     if (!size) return std::nullopt;
     return bytes.starts_with("\xff\xd8") ? decodeJpeg(bytes, *size) : decodePng(bytes);
+}
+
+std::vector<std::optional<Bitmap>> Bitmap::loadAll(const std::vector<std::filesystem::path>& paths) {
+    IMG_Init(IMG_INIT_PNG);  // Left to the first picture, several threads would do it at once.
+    std::vector<std::optional<Bitmap>> bitmaps(paths.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < paths.size(); i = next++)
+            bitmaps[i] = decode(files::read(paths[i]).value_or(""));
+    };
+    std::vector<std::future<void>> others;
+    while (others.size() + 1 < std::min(paths.size(), kMostDecoders)) others.push_back(std::async(work));
+    work();
+    for (std::future<void>& other : others) other.get();
+    return bitmaps;
 }
 
 bool Bitmap::savePng(const std::filesystem::path& file) const {
