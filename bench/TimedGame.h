@@ -9,12 +9,12 @@ namespace kingdoms::bench {
 struct TimedGame {
     static constexpr int kLevel = 70;
 
-    explicit TimedGame(const TestPlatformOptions& options = {}) : game(server, options) {
+    explicit TimedGame(const TestPlatformOptions& options = {})
+        : game(server, options), player(game.startInCity(kLevel)) {
         game.beforeFrame = [this, pump = game.beforeFrame] {
             pump();
             frameWatch.restart();
         };
-        game.startInCity(kLevel);
     }
 
     /// Draws the frame that the driver has just run, and gives what the two took together.
@@ -25,6 +25,7 @@ struct TimedGame {
 
     TestServer server{{.startLevel = kLevel}};
     TestClient game;
+    standin::Player& player;
     Stopwatch frameWatch;
 };
 

@@ -6,22 +6,44 @@
 #include <fstream>
 
 #include "bench/TimedGame.h"
+#include "standin/battle/battle.h"
+#include "standin/wars.h"
 
 namespace kingdoms::bench {
 namespace {
 
+constexpr int kEnemyCity = 201;
+
 using Opener = std::function<SceneBase*(Navigator&)>;
 
+/// The two playbacks, a war room and the mine war.
+std::vector<Opener> battleScreens(TimedGame& timed) {
+    standin::World& world = timed.server.world();
+    const standin::Side side = sideOf(timed.game.tables, timed.player);
+    const std::string single = fightSingle(world, side, side).reportId;
+    const std::string lanes = fightInLanes(world, std::vector(5, side), std::vector(5, side)).reportId;
+    return {[single](Navigator& to) { return to.sceneSinglePVE(single); },
+            [lanes](Navigator& to) { return to.sceneBattlePVP(lanes); },
+            [&world, &player = timed.player](Navigator& to) {
+                if (!nextWarOf(world, player, standin::WarKind::Area))
+                    declareWar(world, player, standin::WarKind::Area, kEnemyCity);
+                return to.sceneBattlePVPArea();
+            },
+            [&world](Navigator& to) {
+                if (!mineWarTimes(world).isRunning) startMineWar(world);
+                return to.sceneMineWar();
+            }};
+}
+
 /// Every screen that one area opens in another, with each of its tabs.
-std::vector<Opener> everyScreen() {
+std::vector<Opener> everyScreen(TimedGame& timed) {
     std::vector<Opener> all{[](Navigator& to) { return to.sceneMain(); },
                             [](Navigator& to) { return to.sceneBattlefield(); },
                             [](Navigator& to) { return to.sceneWorld(); },
                             [](Navigator& to) { return to.sceneArea({}, {}); },
                             [](Navigator& to) { return to.sceneChat(); },
                             [](Navigator& to) { return to.sceneComposeMail("", {}); },
-                            &Navigator::sceneBattlePVPArea,
-                            &Navigator::sceneMineWar,
+                            &Navigator::sceneTeamJoin,
                             &Navigator::sceneAllianceList,
                             &Navigator::sceneTaskList,
                             &Navigator::sceneActivity,
@@ -33,6 +55,7 @@ std::vector<Opener> everyScreen() {
         all.emplace_back([tab](Navigator& to) { return to.sceneMailList(tab); });
         all.emplace_back([tab](Navigator& to) { return to.sceneBox(tab); });
     }
+    std::ranges::move(battleScreens(timed), std::back_inserter(all));
     return all;
 }
 
@@ -47,6 +70,7 @@ double open(TimedGame& timed, const Opener& opener) {
     } while (game.libScene.isChanging());
     const double shown = timed.finishFrame();
     game.settle();
+    if (game.shows("WindowError")) throw std::runtime_error(game.screenName() + " was refused");
     timed.server.forgetRequests();
     return built + shown;
 }
@@ -59,7 +83,7 @@ double residentMegabytes() {
 
 void screen_open(benchmark::State& state) {
     TimedGame timed;
-    const std::vector<Opener> screens = everyScreen();
+    const std::vector<Opener> screens = everyScreen(timed);
     // Of each screen's times the shortest counts, which other work on the machine disturbed least.
     std::vector<std::pair<double, std::string>> best(screens.size(),
                                                      {std::numeric_limits<double>::max(), ""});
@@ -83,7 +107,7 @@ void screen_changes(benchmark::State& state) {
     // Both readings are taken at the end of a round, with the same pictures loaded.
     constexpr int kRound = 40;
     TimedGame timed;
-    const std::vector<Opener> screens = everyScreen();
+    const std::vector<Opener> screens = everyScreen(timed);
     double warm = 0;
     int changes = 0;
     for ([[maybe_unused]] auto iteration : state) {
