@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "base/log.h"
@@ -11,10 +10,11 @@
 namespace kingdoms {
 namespace {
 
-const FuzzTarget& chosenTarget() {
+FuzzTarget chosenTarget() {
     const char* name = std::getenv("KINGDOMS_FUZZ");
-    const auto found = std::ranges::find(fuzzTargets(), name ? name : "", &FuzzTarget::name);
-    if (found != fuzzTargets().end()) return *found;
+    for (const FuzzTarget& target : fuzzTargets()) {
+        if (name && target.name == name) return target;
+    }
     fmt::print(stderr, "KINGDOMS_FUZZ must name a folder of tests/fuzz/cases\n");
     std::exit(EXIT_FAILURE);
 }
@@ -24,8 +24,8 @@ const FuzzTarget& chosenTarget() {
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     using namespace kingdoms;
-    static const FuzzTarget& target = chosenTarget();
     const log::Redirect quiet([](log::Level, std::string_view) {});
+    static const FuzzTarget target = chosenTarget();
     target.feed({data, size});
     return 0;
 }

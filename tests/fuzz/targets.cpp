@@ -31,14 +31,17 @@ void requireOwnPositions(const auto& units) {
 }
 
 /// The first byte says in how large pieces the rest arrives, at a client that is logged in.
-void feedFrames(std::string_view input) {
+void feedFrames(RuntimeRig& rig, std::string_view input) {
     if (input.empty()) return;
-    RuntimeRig rig({.windowSize = {48, 32}});
-    rig.logIn();
     const std::size_t piece = static_cast<unsigned char>(input.front()) + 1U;
     for (std::size_t start = 1; start < input.size(); start += piece)
         rig.client.libSocket.handle_recv_message(input.substr(start, piece));
     rig.tick();
+
+    // The next input starts a new stream.
+    rig.takeDialogs();
+    rig.peer.hangUp();
+    require(rig.connect(), "the client connects again");
 }
 
 void feedSingleReport(std::string_view input) {
@@ -86,14 +89,16 @@ void feedChatMarkup(std::string_view input) {
     requireInert(link);
 }
 
-constexpr std::array kTargets{FuzzTarget{"frames", feedFrames}, FuzzTarget{"singleReport", feedSingleReport},
-                              FuzzTarget{"laneReport", feedLaneReport},
-                              FuzzTarget{"chatMarkup", feedChatMarkup}};
-
 }  // namespace
 
-std::span<const FuzzTarget> fuzzTargets() {
-    return kTargets;
+std::vector<FuzzTarget> fuzzTargets() {
+    // One client serves all inputs: making it takes hundreds of times as long as feeding it.
+    const auto rig = std::make_shared<RuntimeRig>(TestPlatformOptions{.windowSize = {48, 32}});
+    rig->logIn();
+    return {{"frames", [rig](std::string_view input) { feedFrames(*rig, input); }},
+            {"singleReport", feedSingleReport},
+            {"laneReport", feedLaneReport},
+            {"chatMarkup", feedChatMarkup}};
 }
 
 }  // namespace kingdoms

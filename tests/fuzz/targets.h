@@ -1,7 +1,8 @@
 #pragma once
 
-#include <span>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 namespace kingdoms {
 
@@ -9,9 +10,9 @@ namespace kingdoms {
 struct FuzzTarget {
     /// Also the folder of its cases, below tests/fuzz/cases.
     std::string_view name;
-    void (*feed)(std::string_view input);
+    std::function<void(std::string_view input)> feed;
 };
 
-std::span<const FuzzTarget> fuzzTargets();
+std::vector<FuzzTarget> fuzzTargets();
 
 }  // namespace kingdoms
