@@ -21,7 +21,7 @@ build() {
     local preset=$1
     shift
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build --preset "$preset" --target "$@" -- -k 12 -l "$(($(nproc) * 3 / 2))" 2>&1 |
+    cmake --build --preset "$preset" --target "$@" -- -k 12 2>&1 |
         { if [[ -t 1 ]]; then cat; else grep -vE '^(\[[0-9]+/[0-9]+\] |-- |env CCACHE|: && )' || true; fi; }
 }
 

@@ -3,6 +3,7 @@
 Usage: run_tests.py PROGRAM FILTER
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -10,6 +11,8 @@ from concurrent.futures import ThreadPoolExecutor
 
 TIME_LIMIT_SECONDS = int(os.environ.get("KINGDOMS_TIME_LIMIT", 900))
 SLOW_SECONDS = 20
+# The leak check would load the program's symbols at every exit, which takes longer than most tests.
+ENVIRONMENT = {"ASAN_OPTIONS": "symbolize=0", "UBSAN_OPTIONS": "symbolize=0", **os.environ}
 
 
 def list_tests(program, pattern):
@@ -23,19 +26,28 @@ def list_tests(program, pattern):
             suite = line.split()[0]
 
 
+def symbolized(output):
+    """Puts function and line in place of each address of a sanitizer's report."""
+    frame = re.compile(r"\((/\S+)\+(0x[0-9a-f]+)\)(?: \(BuildId: \w+\))?")
+    addresses = "".join(f"{module} {offset}\n" for module, offset in frame.findall(output))
+    places = iter(subprocess.run(["llvm-symbolizer", "--pretty-print"], input=addresses,
+                                 capture_output=True, text=True, check=True).stdout.split("\n\n"))
+    return frame.sub(lambda match: next(places, match[0]), output)
+
+
 def run(program, test):
     """Returns whether the test passed, after printing its output if it did not."""
     start = time.monotonic()
     try:
         result = subprocess.run([program, f"--gtest_filter={test}", "--gtest_brief=1"], text=True,
                                 errors="replace", stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                timeout=TIME_LIMIT_SECONDS)
+                                timeout=TIME_LIMIT_SECONDS, env=ENVIRONMENT)
     except subprocess.TimeoutExpired:
         print(f"FAILED {test}: still running after {TIME_LIMIT_SECONDS} s", flush=True)
         return False
     seconds = time.monotonic() - start
     if result.returncode != 0:
-        print(f"FAILED {test}\n{result.stdout}", flush=True)
+        print(f"FAILED {test}\n{symbolized(result.stdout)}", flush=True)
     elif seconds > SLOW_SECONDS:
         print(f"slow: {test} took {seconds:.0f} s", flush=True)
     return result.returncode == 0
