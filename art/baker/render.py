@@ -7,7 +7,9 @@ import wave
 from PIL import Image
 
 PIXELS_PER_UNIT = 2
-JPEG_QUALITY = 92
+FINE_JPEG = {"quality": 92, "subsampling": "4:4:4"}
+# A whole map must decode while its screen opens, and a landscape hides the loss.
+MAP_JPEG = {"quality": 82, "subsampling": "4:2:0"}
 MAP_PIXELS = 1_500_000
 MP3_KILOBITS = 128
 
@@ -47,9 +49,8 @@ def _jpeg(picture):
     image = _rasterise(picture)
     opaque = Image.alpha_composite(Image.new("RGBA", image.size, "black"), image).convert("RGB")
     output = io.BytesIO()
-    # Colour at half resolution does not show in a landscape, and a whole map must decode while a screen opens.
     is_map = image.width * image.height > MAP_PIXELS
-    opaque.save(output, "JPEG", quality=JPEG_QUALITY, subsampling="4:2:0" if is_map else "4:4:4")
+    opaque.save(output, "JPEG", **(MAP_JPEG if is_map else FINE_JPEG))
     return output.getvalue()
 
 

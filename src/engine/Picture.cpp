@@ -1,6 +1,7 @@
 #include "engine/Picture.h"
 
 #include <algorithm>
+#include <future>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -20,6 +21,7 @@ const std::shared_ptr<platform::Texture>& Picture::texture(std::int64_t frame) {
 }
 
 void Picture::load(std::vector<Picture*> pictures, platform::Canvas& canvas) {
+    if (pictures.empty()) return;
     // The largest first, so that the others are decoded meanwhile.
     std::ranges::sort(pictures, std::greater(),
                       [](Picture* picture) { return std::pair(picture->bytes(), picture); });
@@ -27,7 +29,9 @@ void Picture::load(std::vector<Picture*> pictures, platform::Canvas& canvas) {
     std::vector<std::filesystem::path> paths;
     std::ranges::transform(pictures, std::back_inserter(paths), &Picture::file_);
 
-    std::vector<std::optional<platform::Bitmap>> bitmaps = platform::Bitmap::loadAll(paths);
+    auto decoding = std::async(platform::Bitmap::loadAll, std::cref(paths));
+    if (paths.front().extension() == ".jpg") canvas.expectUpload(pictures.front()->pixels_);
+    std::vector<std::optional<platform::Bitmap>> bitmaps = decoding.get();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         Picture& picture = *pictures[i];
         if (const auto bitmap = std::move(bitmaps[i])) picture.texture_ = canvas.upload(*bitmap);

@@ -38,6 +38,8 @@ public:
     virtual PixelSize size() const = 0;
     /// Null when the bitmap is empty or too large for the device.
     virtual std::shared_ptr<Texture> upload(const Bitmap& bitmap) = 0;
+    /// An opaque bitmap of this size is about to be uploaded: its memory can be made ready meanwhile.
+    virtual void expectUpload(PixelSize /*size*/) {}
     /// Shows these calls, back to front, over black. A frame like the last one costs nothing.
     virtual void show(std::span<const DrawCall> frame) = 0;
     /// Forgets the last frame and all that was prepared for it; the next one is drawn whole.

@@ -20,7 +20,7 @@ namespace {
 constexpr std::int64_t kSparePixels = 3 << 20;
 constexpr std::int64_t kLargestCopy = 24 << 20;
 /// Larger blocks bypass the heap, where freed pictures would leave holes that never return to the system.
-constexpr int kLargestHeapBlock = 1 << 20;
+constexpr int kLargestHeapBlock = 256 << 10;
 
 SDL_Rect toSdl(const PixelRect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
@@ -55,7 +55,10 @@ public:
 
     std::shared_ptr<Texture> upload(const Bitmap& bitmap) override { return makeTexture(bitmap); }
 
+    void expectUpload(PixelSize size) override { expected_ = blankTexture(size, true); }
+
     void show(std::span<const DrawCall> frame) override {
+        expected_.reset();
         const PixelRect whole{0, 0, size_.width, size_.height};
         std::vector<PixelRect> damage = shown_ ? damageBetween(*shown_, frame) : std::vector{whole};
         if (damage.empty()) return;
@@ -103,19 +106,28 @@ private:
         white_ = makeTexture({1, 1, true, {0xffffffff}});
     }
 
-    std::shared_ptr<SdlTexture> makeTexture(const Bitmap& bitmap) {
-        if (bitmap.pixels.empty()) return nullptr;
+    std::shared_ptr<SdlTexture> blankTexture(PixelSize size, bool opaque) {
         auto texture = std::make_shared<SdlTexture>();
         // A streaming texture's pixels can be read back for resampling; one without alpha copies faster.
         texture->handle.reset(SDL_CreateTexture(
-            renderer_.get(), bitmap.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-            software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+            renderer_.get(), opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+            software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, size.width, size.height));
         if (!texture->handle) return nullptr;
-        SDL_UpdateTexture(texture->handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
         SDL_SetTextureScaleMode(texture->handle.get(), SDL_ScaleModeLinear);
-        texture->extent = {0, 0, bitmap.width, bitmap.height};
+        texture->extent = {0, 0, size.width, size.height};
         texture->id = ++lastTextureId_;
-        texture->opaque = bitmap.opaque;
+        texture->opaque = opaque;
+        return texture;
+    }
+
+    std::shared_ptr<SdlTexture> makeTexture(const Bitmap& bitmap) {
+        if (bitmap.pixels.empty()) return nullptr;
+        const bool isExpected =
+            expected_ && bitmap.opaque && expected_->extent == PixelRect{0, 0, bitmap.width, bitmap.height};
+        auto texture =
+            isExpected ? std::move(expected_) : blankTexture({bitmap.width, bitmap.height}, bitmap.opaque);
+        if (texture)
+            SDL_UpdateTexture(texture->handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
         return texture;
     }
 
@@ -249,6 +261,7 @@ private:
     std::uint64_t lastTextureId_ = 0;
     std::int64_t frameNumber_ = 0;
     std::shared_ptr<SdlTexture> white_;
+    std::shared_ptr<SdlTexture> expected_;
     std::optional<std::vector<DrawCall>> shown_;
     std::map<CopyKey, Copy> copies_;
 };
