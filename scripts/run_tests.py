@@ -27,12 +27,12 @@ def list_tests(program, pattern):
 
 
 def symbolized(output):
-    """Puts function and line in place of each address of a sanitizer's report."""
+    """Puts function, line and module in place of each address of a sanitizer's report."""
     frame = re.compile(r"\((/\S+)\+(0x[0-9a-f]+)\)(?: \(BuildId: \w+\))?")
     addresses = "".join(f"{module} {offset}\n" for module, offset in frame.findall(output))
     places = iter(subprocess.run(["llvm-symbolizer", "--pretty-print"], input=addresses,
                                  capture_output=True, text=True, check=True).stdout.split("\n\n"))
-    return frame.sub(lambda match: next(places, match[0]), output)
+    return frame.sub(lambda match: f"{next(places, '')} ({os.path.basename(match[1])})", output)
 
 
 def run(program, test):

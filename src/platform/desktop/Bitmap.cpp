@@ -113,11 +113,11 @@ std::vector<std::optional<Bitmap>> Bitmap::loadAll(const std::vector<std::filesy
     const auto work = [&] {
         for (std::size_t i = next++; i < paths.size(); i = next++)
             bitmaps[i] = decode(files::read(paths[i]).value_or(""));
+        SDL_TLSCleanup();  // SDL keeps a thread's last error, and frees it only for threads of its own.
     };
-    std::vector<std::future<void>> others;
-    while (others.size() + 1 < std::min(paths.size(), kMostDecoders)) others.push_back(std::async(work));
-    work();
-    for (std::future<void>& other : others) other.get();
+    std::vector<std::future<void>> decoders(std::min(paths.size(), kMostDecoders));
+    for (std::future<void>& decoder : decoders) decoder = std::async(std::launch::async, work);
+    for (std::future<void>& decoder : decoders) decoder.get();
     return bitmaps;
 }
 
