@@ -116,11 +116,9 @@ void MineWarBars::enableCheering(bool enabled) {
 }
 
 void MineWarBars::popCheerTip(bool overGold, bool success) {
-    // Far enough from the edge for the text to be read whole.
-    constexpr double kLeftmost = 64;
     libUI.openWindow<WindowSingleLineTip>(
         SingleLineTipOptions{.parent = this,
-                             .offset = {overGold ? kGoldCheerX : kLeftmost, kTipRow},
+                             .offset = {overGold ? kGoldCheerX : kCheerX, kTipRow},
                              .message = _(success ? "mineWar_cheer_success" : "mineWar_cheer_fail"),
                              .textColor = success ? LibUI::greenColor : LibUI::redColor});
 }

@@ -50,6 +50,8 @@ void SceneMineWar::addMapView() {
 
 void SceneMineWar::Listener1802(const ReplyEvent& event) {
     stopListening(event);
+    // By the next frame this screen is shown, and the battles pushed meanwhile can be played.
+    after(0, [this] { checkReportQueue(); });
     if (const std::int64_t code = Exception::codeOf(event)) return refuseEntry(code);
 
     model.set(event);
@@ -84,8 +86,6 @@ bool SceneMineWar::initMap(const Value& mapCountry) {
     countMines();
     const auto cheering = model.getCooldownTime(data::COOLDOWN_SILVER_INSPIRE);
     bars_->startCheerCountdown(/*overGold=*/false, cheering ? cheering->getDiffTime() : 0);
-    // The state already tells the outcome of any battle before it.
-    reportQueue_.clear();
     listen(mineWar::EVENT_RECONECT, &SceneMineWar::gameLogin);
     return true;
 }
