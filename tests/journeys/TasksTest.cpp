@@ -65,6 +65,18 @@ TEST_F(TasksJourney, AMainTaskIsCompletedFromItsDetailAndItsRowStaysSelected) {
     EXPECT_TRUE(shows(tables.gearTypes.find(1014)->name));
 }
 
+TEST_F(TasksJourney, FillerRowsDoNothingWhenTapped) {
+    startInCity(1);
+    for (const Tab tab : {Tab::Main, Tab::Hot}) {
+        replaceNext(tab == Tab::Main ? S_TASK_LIST : C_TASK_HOTTASKLIST + 1, {});
+        open<SceneTaskList>(tab);
+        ASSERT_TRUE(findAll("image/task/selectedRow.png").empty());
+        tapAt({240, taskParts::kListArea.y + taskParts::kRowHeight * 2.5});
+        EXPECT_TRUE(findAll("image/task/selectedRow.png").empty()) << "a filler row takes no selection";
+        EXPECT_EQ(screenName(), "SceneTaskList");
+    }
+}
+
 TEST_F(TasksJourney, DailyTasksAreRefreshedCancelledBoughtAndEarned) {
     standin::Player& player = startInCity(10);
     const int gold = player.user.goldCoin;
