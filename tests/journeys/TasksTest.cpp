@@ -66,10 +66,11 @@ TEST_F(TasksJourney, AMainTaskIsCompletedFromItsDetailAndItsRowStaysSelected) {
 }
 
 TEST_F(TasksJourney, FillerRowsDoNothingWhenTapped) {
-    startInCity(1);
+    startInCity(12);
     for (const Tab tab : {Tab::Main, Tab::Hot}) {
         replaceNext(tab == Tab::Main ? S_TASK_LIST : C_TASK_HOTTASKLIST + 1, {});
         open<SceneTaskList>(tab);
+        wait(600);
         ASSERT_TRUE(findAll("image/task/selectedRow.png").empty());
         tapAt({240, taskParts::kListArea.y + taskParts::kRowHeight * 2.5});
         EXPECT_TRUE(findAll("image/task/selectedRow.png").empty()) << "a filler row takes no selection";
