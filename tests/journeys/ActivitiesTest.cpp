@@ -50,6 +50,9 @@ TEST_F(ActivitiesJourney, TheHubGatesItsEntriesByLevelAndTime) {
     tap("image/dialog/webpop_cancel.png");
     skip(31'000);
     EXPECT_FALSE(shows("ไร่ข้าวหอม"));
+    tap("areaWar");
+    acceptDialog("areaWar_not_start");
+    expectNoRequest(C_BATTLE_GETTEAMINFO);
 
     refuseNext(S_GET_ACTIVITY, 1);
     open<SceneActivity>();
@@ -57,6 +60,13 @@ TEST_F(ActivitiesJourney, TheHubGatesItsEntriesByLevelAndTime) {
     tap("areaWar");
     tap("returnButton");
     EXPECT_EQ(screenName(), "SceneMain");
+
+    rewriteNext(S_GET_ACTIVITY, [](const Value& reply) {
+        reply["areaTeam"].push({{"teamTime", reply["serverTime"]}, {"battleTime", reply["serverTime"]}});
+    });
+    tap("activityButton");
+    tap("areaWar");
+    expectRequest(C_BATTLE_GETTEAMINFO);
 }
 
 TEST_F(ActivitiesJourney, TheHubLeadsIntoTheMineWarFromLevelTwentyOne) {
