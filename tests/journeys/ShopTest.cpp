@@ -103,13 +103,27 @@ TEST_F(ShopJourney, APictureNameCannotLeaveItsFolder) {
 }
 
 TEST(BoxStacks, AreSplitIntoCellsOf999) {
-    const std::pair<int, std::vector<std::string>> cases[] = {
-        {0, {"0"}}, {999, {"999"}}, {1000, {"999", "1"}}, {2500, {"999", "999", "502"}}};
+    const std::vector<std::string> ninetyNine(99, "999");
+    const auto capped = [&](const std::string& rest) {
+        std::vector<std::string> cells = ninetyNine;
+        cells.push_back(rest);
+        return cells;
+    };
+    const std::pair<double, std::vector<std::string>> cases[] = {
+        {0, {"0"}},
+        {-5, {"-5"}},
+        {999, {"999"}},
+        {1000, {"999", "1"}},
+        {2500, {"999", "999", "502"}},
+        {100 * 999, capped("999")},
+        // No more cells than a hundred, the rest in the last one: a hostile count builds no millions.
+        {100 * 999 + 1, capped("1000")},
+        {4e12, capped(std::to_string(std::int64_t{4'000'000'000'000} - 99 * 999))}};
     for (const auto& [owned, expected] : cases) {
         std::vector<std::string> cells;
         for (const Value& cell : BoxPage::splitStacks(Value::array({{{"num", owned}}})))
             cells.push_back(cell["num"].asText());
-        EXPECT_EQ(cells, expected);
+        EXPECT_EQ(cells, expected) << owned;
     }
 }
 
