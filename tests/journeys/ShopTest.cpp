@@ -61,6 +61,21 @@ TEST_F(ShopJourney, OnASlowLinkEveryReplyCounts) {
     EXPECT_TRUE(shows(_("box_now_number") + "1"));
 }
 
+TEST_F(ShopJourney, NoBoxIsOpenedPastTheLastOfItsCell) {
+    startInCity(12);
+    model.get(C_BOX_BUY, {{"treasureboxid", 1}, {"num", 2}});
+    open<SceneBox>(SceneBox::Tab::Boxes, SceneBox::Shelf::Owned);
+    tap("image/treasure/1.jpg");
+    forgetRequests();
+    whileLagging([this] {
+        for (int taps = 0; taps < 3; ++taps) tap("user_box_open");
+        EXPECT_FALSE(isEnabled("user_box_open"));
+    });
+    EXPECT_EQ(allSent(C_BOX_OPEN).size(), 2U);
+    EXPECT_EQ(allSent(C_BOX_GET_USER).size(), 1U) << "the shop is opened once";
+    EXPECT_EQ(screenName(), "SceneBox");
+}
+
 TEST_F(ShopJourney, TwoLimitedBoxesAreBoughtAndOpened) {
     const standin::Player& player = startInCity(12);
     open<SceneBox>(SceneBox::Tab::Boxes);
