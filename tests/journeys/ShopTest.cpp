@@ -142,10 +142,17 @@ TEST(BoxStacks, AreSplitIntoCellsOf999) {
     }
 }
 
+TEST(PrepaidProducts, ShowTheFirstRunOfDigitsOfTheirTitle) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"1250", "1250"}, {"1250 gold", "1250"}, {"gold 50, 10 free", "50"}, {"gold", ""}, {"", ""}};
+    for (const auto& [title, amount] : cases) EXPECT_EQ(ScenePrepaid::goldAmount(title), amount) << title;
+}
+
 TEST_F(ShopJourney, APurchaseOfGoldIsCreditedAndConfirmed) {
     const int gold = startInCity(12).user.goldCoin;
     open<ScenePrepaid>();
     picture("ScenePrepaid");
+    EXPECT_TRUE(shows("×1250"));
     tap("$19.99");
     tap("$0.99");
     EXPECT_THAT(device.appStore().requested, testing::ElementsAre("1200005"));
