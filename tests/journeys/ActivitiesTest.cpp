@@ -159,6 +159,24 @@ TEST_F(ActivitiesJourney, TheWheelStopsOnThePrizeOfEverySlot) {
     spinAndWait();
 }
 
+TEST_F(ActivitiesJourney, ALateAutomaticSpinDoesNotDriveAManualOne) {
+    startInCity(10).extend.turntableRemainingTimes = 5;
+    wait(200);
+    tap("wheelButton");
+    rewriteNext(S_TURNTABLE_START, [](const Value& reply) { reply["item"].set("id", 3); });
+    rewriteNext(S_TURNTABLE_START, [](const Value& reply) { reply["item"].set("id", 9); });
+    whileLagging([this] {
+        tap("turntable_auto");
+        wait(1600);
+        tap("turntable_stop");
+        tap("turntable_start");
+    });
+    EXPECT_EQ(allSent(C_TURNTABLE_START).size(), 2U);
+    wait(7000);
+    EXPECT_EQ(centerOf("image/turntable/select.png"), Point(333 + 30, 201 + 30)) << "the manual spin's slot";
+    EXPECT_EQ(allSent(C_TURNTABLE_REWARDS).size(), 2U);
+}
+
 TEST_F(ActivitiesJourney, ALatePageOfTheLogIsNotTakenForTheNewPrize) {
     const auto logOf = [](int amount) {
         return Value{{"log", Value::array({{{"typeId", 1}, {"num", amount}}})}, {"pageSum", 2}};
