@@ -192,23 +192,32 @@ TEST_F(EntryJourney, WrongThenRightPasswordLeadsToTheCity) {
     }
 }
 
-TEST_F(EntryJourney, OnlyStatusZeroSignsIn) {
-    client.dbHelper.add(DBHelper::TABLE_USER, row("0123456789abcdef", "0123456789", 1, 1));
-    const std::vector<Value> before = rows();
+TEST_F(EntryJourney, OnlyTheNamedStatusesRefuseASignIn) {
+    const Value guest = row("0123456789abcdef", "0123456789", 1, 1);
+    client.dbHelper.add(DBHelper::TABLE_USER, guest);
     openLoginScreen();
-    fillIn({kEmail, kPassword});
-    const std::pair<Value, const char*> refusals[] = {
-        {5, "login_check_msg_5"}, {13, "login_check_msg_n1"}, {99, "exception_0"}, {Value(), "exception_0"}};
-    for (const auto& [status, text] : refusals) {
+    for (const auto& [status, text] : {std::pair{5, "login_check_msg_5"}, {13, "login_check_msg_n1"}}) {
         answerWith({{"status", status}, {"userId", "5"}});
-        for (const char* button : {"loginButton", "login_trial"}) {
-            tap(button);
-            acceptDialog(text);
-        }
+        signIn(kEmail, kPassword);
+        acceptDialog(text);
     }
     EXPECT_EQ(screenName(), "SceneInit");
-    EXPECT_EQ(rows(), before);
-    EXPECT_FALSE(model.loginUserId);
+    EXPECT_THAT(rows(), ElementsAre(guest));
+
+    for (const Value& status : {Value(99), Value()}) {
+        answerWith({{"status", status}, {"userId", "5"}});
+        signIn(kEmail, kPassword);
+        EXPECT_EQ(screenName(), "SceneSelectServer") << status;
+        EXPECT_FALSE(model.loginUserId);
+        EXPECT_THAT(rows(),
+                    ElementsAre(row("0123456789abcdef", "0123456789", 1, 0), row(kEmail, kPassword, 2, 1)));
+        tap("backButton");
+    }
+
+    answerWith({{"status", 3}, {"userId", "7"}});
+    tap("login_trial");
+    EXPECT_EQ(screenName(), "SceneTrialGame");
+    EXPECT_EQ(model.loginUserId, "7");
 }
 
 TEST_F(EntryJourney, RegistersAndFindsTheAccountAgainAfterARestart) {
@@ -273,6 +282,7 @@ TEST_F(EntryJourney, TheLastServerHeadsTheHistory) {
                  serverRecord("ลานทดสอบ", 949, true)});
     EXPECT_THAT(serverCells(), ElementsAre("ป่าไผ่", "สายหมอก", "ธารทอง"));
     EXPECT_TRUE(shows("สายหมอก " + _("server_status_down") + "》"));
+    EXPECT_TRUE(shows("มหานครแห่งสายลมเหนือ")) << "names are shown whole";
     picture("SceneSelectServer-history");
 
     auto* servers = screen<SceneSelectServer>();
@@ -283,6 +293,7 @@ TEST_F(EntryJourney, TheLastServerHeadsTheHistory) {
 
     tap("server_show_all");
     EXPECT_EQ(serverCells().size(), 6U);
+    EXPECT_TRUE(shows("ดาวประจำเมืองยามรุ่งสาง " + _("server_status_normal") + "》"));
     picture("SceneSelectServer-all");
     tap("backButton");
     tap("backButton");
