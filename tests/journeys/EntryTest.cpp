@@ -226,6 +226,7 @@ TEST_F(EntryJourney, RegistersAndFindsTheAccountAgainAfterARestart) {
     tap("login_register");
     const std::pair<std::vector<std::string>, const char*> refusals[] = {
         {{kEmail, "", ""}, "login_empty_data"},
+        // Refused before the account service hears of it, or the e-mail would be taken below.
         {{kEmail, "123456", "654321"}, "login_invalid_confirm_passwd"},
         {{"nobody", "123456", "123456"}, "login_invalid_passPort"},
         {{"taken@example.com", "123456", "123456"}, "regist_check_msg_201"},
