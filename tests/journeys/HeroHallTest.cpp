@@ -239,14 +239,20 @@ TEST_F(HeroHallJourney, ActsOnlyOnTheSelectedHero) {
     expectRequest(C_FOSTER_FOSTER, {{"heroId", player.heroes[1].id}, {"type", 1}});
     tap("button_cancel");
 
-    dropNext(S_TRAIN_GETHERO);
-    selectHero(3);
-    push(S_TRAIN_GETHERO, {{"hero", toValue(player.heroes[0])}});
-    wait(300);
-    EXPECT_FALSE(shows("heroCard"));
-    push(S_TRAIN_GETHERO, {{"hero", toValue(player.heroes[2])}});
-    wait(300);
-    EXPECT_TRUE(shows(line(player.heroes[2], 28)));
+    // The first hero's answer, whatever it is, comes while the third is awaited.
+    for (const Value& stale : {Value{{"hero", toValue(player.heroes[0])}}, Value{{"ret", 1}}}) {
+        selectHero(2);
+        dropNext(S_TRAIN_GETHERO);
+        dropNext(S_TRAIN_GETHERO);
+        selectHero(1);
+        selectHero(3);
+        push(S_TRAIN_GETHERO, stale);
+        wait(300);
+        EXPECT_FALSE(shows("heroCard") || shows(_("exception_1112001"))) << stale;
+        push(S_TRAIN_GETHERO, {{"hero", toValue(player.heroes[2])}});
+        wait(300);
+        EXPECT_TRUE(shows(line(player.heroes[2], 28))) << stale;
+    }
 
     replaceNext(S_TRAIN_GETHEROlIST, {});
     openHeroes();
@@ -276,8 +282,9 @@ TEST_F(HeroHallJourney, TheTutorialsDialogGivesWayToTheSlotOffer) {
     tap("button_train");
     EXPECT_FALSE(shows("cancelButton") || shows(_("time_h", {{"h", 8}})));
     tapOk();
+    EXPECT_TRUE(showsPart("ไม่มีช่องฝึกว่าง"));
     tapCancel();
-    EXPECT_FALSE(shows("TrainDialog"));
+    EXPECT_FALSE(shows("TrainDialog")) << "it has no way out but the purchase";
 }
 
 TEST_F(HeroHallJourney, RecruitsAndDismisses) {
