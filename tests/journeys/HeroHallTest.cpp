@@ -370,6 +370,14 @@ TEST_F(HeroHallJourney, ResearchesAFormationAndFillsIt) {
                   {{"position", 4}, {"isSwap", false}, {"heroId", heroId}, {"formationId", 101}});
     EXPECT_EQ(count("placedHero"), 2);
     picture("FormationPage");
+    const Rect firstCell = find("formationCell", 0)->contentBounds();
+    std::vector<Point> marks;
+    for (const Node* mark : findAll("image/hero/formationMark.png")) {
+        const Point at = mark->contentBounds().center();
+        if (firstCell.contains(at)) marks.push_back(at - firstCell.topLeft());
+    }
+    EXPECT_THAT(marks,
+                testing::UnorderedElementsAre(Point{47.5, 28.5}, Point{29.5, 10.5}, Point{29.5, 28.5}));
 
     tap("formationCell", 1);
     tap("place5");
