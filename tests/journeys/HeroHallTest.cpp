@@ -60,9 +60,13 @@ TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
     picture("SceneHeroTrainMode");
     tapCancel();
     EXPECT_FALSE(shows("okButton"));
+    // The legacy cooldown is the hero list's, whether or not the user's rows hold it.
+    const Value legacyId = model[S_TRAIN_GETHEROlIST]["time"]["id"];
+    dropCooldownRow(data::COOLDOWN_LEGACY);
     tap("legacyButton1");
+    expectRequest(C_MAINCITY_ENDCD_COSTS, {{"id", legacyId}});
     acceptDialog(_("user_quick_finish5", {{"needCoin", 3}}));
-    expectRequest(C_MAINCITY_ENDCD, {{"id", player.cooldown(data::COOLDOWN_LEGACY).id}});
+    expectRequest(C_MAINCITY_ENDCD, {{"id", legacyId.toNumber()}});
     EXPECT_FALSE(shows("cooldown"));
     EXPECT_EQ(allSent(C_TRAIN_LEAGCY).size(), 2U) << "the refused legacy is not sent again";
 
@@ -138,7 +142,9 @@ TEST_F(HeroHallJourney, TheTrainingScreenRaisesTheShownLevelByItself) {
     dropCooldownRow(data::COOLDOWN_LEGACY);
     refuseNext(S_TRAIN_LEAGCY, 6);
     tap("legacyButton3");
-    acceptDialog("exception_1106006");
+    expectRequest(C_MAINCITY_ENDCD_COSTS, {{"id", model[S_TRAIN_GETHEROlIST]["time"]["id"]}});
+    EXPECT_FALSE(shows(_("exception_1106006")));
+    tapCancel();
     tap("button_stop");
     tapOk();
     settle();
