@@ -307,6 +307,7 @@ TEST_F(EntryJourney, AListWithNothingToOfferLeavesTheWayBack) {
          {Value::Array(), Value::Array{serverRecord("old", 949, true), Value("nonsense")}}) {
         openServers(servers);
         EXPECT_FALSE(shows("button_enter") || shows("server_show_all"));
+        EXPECT_EQ(shows("server_none"), !servers.empty()) << "an empty list shows only the way back";
         picture("SceneSelectServer-empty");
         tap("backButton");
         EXPECT_EQ(screenName(), "SceneInit");

@@ -41,6 +41,7 @@ void SceneSelectServer::initUI(const Servers& servers) {
     stage.setBusy(false);
     addBackButton(showNewContainer_, [this] { goBack(); });
     const auto newest = std::ranges::find_if(servers, isOffered);
+    if (servers.empty()) return;
     if (newest == servers.end()) {
         ui->addText(_("server_none"), {}, {.color = LibUI::darkGoldColor})
             ->place(Anchor::Center, kContentCenter.x, 140);
