@@ -110,7 +110,7 @@ void FormationPage::addFormationList() {
     libUI.newList(
         {.parent = lists_,
          .x = 40,
-         .y = 42,
+         .y = 40,
          .width = kFormationCell.width + 3,
          .height = 4 * kFormationCell.height,
          .cellWidth = kFormationCell.width,
