@@ -161,6 +161,20 @@ TEST_F(CityJourney, ABoughtSlotTakesTheServersListAndTheTablesPrice) {
     EXPECT_TRUE(shows(_("city_confirm_addQueue", {{"cost", 500}})));
 }
 
+TEST_F(CityJourney, EveryCountTakesAnIdleSlotSentAsTextForFree) {
+    startInCity(12);
+    const Value userObject = model.getUserObject();
+    for (const Value& slot : userObject["buildQueueData"].items()) slot.set("time", "0");
+    model.refreshBuildingQueue();
+    EXPECT_EQ(userObject["freeBuildQueue"], Value(0));
+    open<SceneMain>();
+    EXPECT_TRUE(shows("0/2"));
+    skip(10'000);
+    EXPECT_TRUE(shows("0/2"));
+    tap("buildButton");
+    EXPECT_EQ(findAll("queue_label_available").size(), 2U);
+}
+
 TEST_F(CityJourney, LeviesTaxesAndCollectsTheSalary) {
     standin::Player& player = startInCity(25);
     player.extend.levyTimes = 3;

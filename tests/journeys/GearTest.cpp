@@ -175,6 +175,27 @@ TEST_F(GearJourney, PricesFollowTheEntry) {
     EXPECT_EQ(saleValue(type, {{"currPiece", -1}, {"maxPiece", 3}}), 0);
 }
 
+TEST_F(GearJourney, APlateShowsTheEffectOrElseThePieces) {
+    Player& player = startInCity(31);
+    player.gear.clear();
+    for (int i = 0; i < 4; ++i) standin::addGear(world(), player, *tables.gearTypes.find(1012));
+    rewriteNext(S_EQUIP_LIST, [](const Value& reply) {
+        // level, effectValue, currPiece, maxPiece
+        const std::array<std::array<int, 4>, 4> entries{
+            {{0, 0, 4, 4}, {2, 30, 4, 4}, {0, 0, 3, 10}, {3, 0, 5, 5}}};
+        for (int i = 0; i < 4; ++i) {
+            const Value entry = reply["userEquipInfo"].at(i)["userEquip"];
+            entry.set("level", entries[i][0]);
+            entry.set("effectValue", entries[i][1]);
+            entry.set("currPiece", entries[i][2]);
+            entry.set("maxPiece", entries[i][3]);
+        }
+    });
+    openGear();
+    for (const char* plate : {"+30", "3/10", "5/5"}) EXPECT_TRUE(shows(plate)) << plate;
+    EXPECT_FALSE(shows("4/4") || shows("+0"));
+}
+
 TEST_F(GearJourney, SendsScouts) {
     Player& player = startInCity(40);
     const std::size_t owned = player.gear.size();

@@ -60,9 +60,13 @@ TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
     picture("SceneHeroTrainMode");
     tapCancel();
     EXPECT_FALSE(shows("okButton"));
+    // The legacy cooldown is the hero list's, whether or not the user's rows hold it.
+    const Value legacyId = model[S_TRAIN_GETHEROlIST]["time"]["id"];
+    dropCooldownRow(data::COOLDOWN_LEGACY);
     tap("legacyButton1");
+    expectRequest(C_MAINCITY_ENDCD_COSTS, {{"id", legacyId}});
     acceptDialog(_("user_quick_finish5", {{"needCoin", 3}}));
-    expectRequest(C_MAINCITY_ENDCD, {{"id", player.cooldown(data::COOLDOWN_LEGACY).id}});
+    expectRequest(C_MAINCITY_ENDCD, {{"id", legacyId.toNumber()}});
     EXPECT_FALSE(shows("cooldown"));
     EXPECT_EQ(allSent(C_TRAIN_LEAGCY).size(), 2U) << "the refused legacy is not sent again";
 
@@ -138,7 +142,9 @@ TEST_F(HeroHallJourney, TheTrainingScreenRaisesTheShownLevelByItself) {
     dropCooldownRow(data::COOLDOWN_LEGACY);
     refuseNext(S_TRAIN_LEAGCY, 6);
     tap("legacyButton3");
-    acceptDialog("exception_1106006");
+    expectRequest(C_MAINCITY_ENDCD_COSTS, {{"id", model[S_TRAIN_GETHEROlIST]["time"]["id"]}});
+    EXPECT_FALSE(shows(_("exception_1106006")));
+    tapCancel();
     tap("button_stop");
     tapOk();
     settle();
@@ -239,14 +245,20 @@ TEST_F(HeroHallJourney, ActsOnlyOnTheSelectedHero) {
     expectRequest(C_FOSTER_FOSTER, {{"heroId", player.heroes[1].id}, {"type", 1}});
     tap("button_cancel");
 
-    dropNext(S_TRAIN_GETHERO);
-    selectHero(3);
-    push(S_TRAIN_GETHERO, {{"hero", toValue(player.heroes[0])}});
-    wait(300);
-    EXPECT_FALSE(shows("heroCard"));
-    push(S_TRAIN_GETHERO, {{"hero", toValue(player.heroes[2])}});
-    wait(300);
-    EXPECT_TRUE(shows(line(player.heroes[2], 28)));
+    // The first hero's answer, whatever it is, comes while the third is awaited.
+    for (const Value& stale : {Value{{"hero", toValue(player.heroes[0])}}, Value{{"ret", 1}}}) {
+        selectHero(2);
+        dropNext(S_TRAIN_GETHERO);
+        dropNext(S_TRAIN_GETHERO);
+        selectHero(1);
+        selectHero(3);
+        push(S_TRAIN_GETHERO, stale);
+        wait(300);
+        EXPECT_FALSE(shows("heroCard") || shows(_("exception_1112001"))) << stale;
+        push(S_TRAIN_GETHERO, {{"hero", toValue(player.heroes[2])}});
+        wait(300);
+        EXPECT_TRUE(shows(line(player.heroes[2], 28))) << stale;
+    }
 
     replaceNext(S_TRAIN_GETHEROlIST, {});
     openHeroes();
@@ -276,8 +288,9 @@ TEST_F(HeroHallJourney, TheTutorialsDialogGivesWayToTheSlotOffer) {
     tap("button_train");
     EXPECT_FALSE(shows("cancelButton") || shows(_("time_h", {{"h", 8}})));
     tapOk();
+    EXPECT_TRUE(showsPart("ไม่มีช่องฝึกว่าง"));
     tapCancel();
-    EXPECT_FALSE(shows("TrainDialog"));
+    EXPECT_FALSE(shows("TrainDialog")) << "it has no way out but the purchase";
 }
 
 TEST_F(HeroHallJourney, RecruitsAndDismisses) {
@@ -363,6 +376,14 @@ TEST_F(HeroHallJourney, ResearchesAFormationAndFillsIt) {
                   {{"position", 4}, {"isSwap", false}, {"heroId", heroId}, {"formationId", 101}});
     EXPECT_EQ(count("placedHero"), 2);
     picture("FormationPage");
+    const Rect firstCell = find("formationCell", 0)->contentBounds();
+    std::vector<Point> marks;
+    for (const Node* mark : findAll("image/hero/formationMark.png")) {
+        const Point at = mark->contentBounds().center();
+        if (firstCell.contains(at)) marks.push_back(at - firstCell.topLeft());
+    }
+    EXPECT_THAT(marks,
+                testing::UnorderedElementsAre(Point{47.5, 28.5}, Point{29.5, 10.5}, Point{29.5, 28.5}));
 
     tap("formationCell", 1);
     tap("place5");

@@ -71,7 +71,11 @@ void SceneInit::checkPassport(const std::string& userName, const std::string& pa
 void SceneInit::playAsGuest() {
     const std::optional<AccountRow> guest = savedAccount({{"loginType", USER_TYPE::MAC}});
     if (!guest) return createGuest();
-    if (signIn(guest->passport, guest->passwd)) libScene.open<SceneTrialGame>();
+    // The guest goes on whatever the status: the server refuses a guest it does not know.
+    const Zelvor::Result result = zelvor.login(guest->passport, guest->passwd);
+    if (!reached(result)) return;
+    takeUserId(SignIn::from(*result).userId);
+    libScene.open<SceneTrialGame>();
 }
 
 void SceneInit::createGuest() {
