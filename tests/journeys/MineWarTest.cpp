@@ -195,6 +195,25 @@ TEST_F(MineWarJourney, UsesAllFourOrders) {
     EXPECT_TRUE(shows("order3") && shows("order4") && !shows("order1") && !shows("order2"));
 }
 
+TEST_F(MineWarJourney, AnOrderTakenAwayWhileChosenIsDropped) {
+    setBoard({{305, 2}, {101, 3}});
+    enter();
+    const Names around = offered();
+    tap("order2");
+    ASSERT_EQ(offered(), (Names{"attack101", "attack305"}));
+    const std::string report =
+        world().area<MineWarArea>().fightFor(strongestEnemy(), cell(303), false)["hash"].asText();
+    push(S_MWARS_BE_ATTACK, {{"isSuccess", 1}, {"hash", report}, {"curOrder", Value::array({"3"})}});
+    wait(200);
+    skipBattle();
+    rest();
+    EXPECT_FALSE(shows("order2") || shows("image/dialog/itemOver.png"));
+    EXPECT_EQ(offered(), around);
+    tap("attack305");
+    expectRequest(C_MWARS_ATTACK, {{"coordId", 305}});
+    expectNoRequest(C_MWARS_INROAD);
+}
+
 TEST_F(MineWarJourney, IsDisturbedBeatenCutOffAndSeesTheWarEnd) {
     setBoard({});
     enter();

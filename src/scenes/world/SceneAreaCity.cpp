@@ -246,8 +246,8 @@ void SceneAreaCity::confirmAttack() {
 void SceneAreaCity::Listener618(const ReplyEvent& event) {
     stopListening(event);
     const int ret = event.value["ret"].asInt();
-    const auto order = model.getCooldownTime(data::COOLDOWN_ORDER);
-    if (ret == kOrderCooling && order) return libComponent.quickFinish(this, order);
+    if (ret == kOrderCooling)
+        return libComponent.quickFinish(this, model.getCooldownTime(data::COOLDOWN_ORDER));
     if (ret == kNoMobility && model.getUser()["currMobility"].asInt() == 0)
         return libComponent.buyMobility(this);
     if (exception.throw_(event)) return;

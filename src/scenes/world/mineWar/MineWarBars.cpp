@@ -97,6 +97,8 @@ void MineWarBars::getCountryBuff(int countryMine) {
 
 void MineWarBars::startCheerCountdown(bool overGold, Seconds seconds) {
     removeNode(cheerCountdown_);
+    // A cooldown of no seconds has run out already: waiting for a countdown that never ticks would keep
+    // the cheers off although the server allows them.
     enableCheering(seconds <= 0);
     if (seconds <= 0) return;
     cheerCountdown_ = addCountdownChip(libComponent, "cheer",

@@ -160,6 +160,7 @@ void MineWarMap::enableDigging() {
 }
 
 void MineWarMap::startDigCountdown(Seconds seconds) {
+    // Without seconds to count there is nothing to wait for, or the dig would stay off for the whole visit.
     digCDTimer_->setVisible(seconds > 0);
     digCDTimer_->reset(seconds);
     enableDigging();

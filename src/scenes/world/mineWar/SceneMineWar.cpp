@@ -112,7 +112,7 @@ void SceneMineWar::updateUser() {
     bars_->showCheers(state_);
     if (!map_) return;
     orderMenu_->showOrders(state_);
-    // Without its button, an order could not be deselected any more.
+    // Without its button, an order could not be deselected, and the cells would go on sending it.
     if (currentAction_ != Order::None && !state_.holds(currentAction_)) deselectAction();
 }
 
