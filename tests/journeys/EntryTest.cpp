@@ -366,6 +366,35 @@ TEST_F(EntryJourney, AGuestReturnsAndBindsTheSameAccount) {
     EXPECT_EQ(model.loginUserId, userId);
 }
 
+TEST_F(EntryJourney, RegistrationAndBindingRenewTheSavedRowOfTheirAccount) {
+    constexpr const char* kBound = "bound@example.com";
+    client.dbHelper.add(DBHelper::TABLE_USER, row(kEmail, "outdated", 2, 0));
+    client.dbHelper.add(DBHelper::TABLE_USER, row(kBound, "outdated", 2, 0));
+    openLoginScreen();
+    tap("login_register");
+    fillIn({kEmail, kPassword, kPassword});
+    tap("login_register");
+    EXPECT_THAT(rows(), ElementsAre(row(kEmail, kPassword, 2, 1), row(kBound, "outdated", 2, 0)));
+    enterNewestServer();
+    EXPECT_EQ(screenName(), "SceneNewbie") << "the new password signs in";
+
+    open<SceneInit>();
+    tap("login_trial");
+    open<SceneInit>();
+    tap("login_trial");
+    tap("login_binding");
+    fillIn({kBound, kPassword, kPassword});
+    tap("login_bind_button");
+    EXPECT_EQ(screenName(), "SceneSelectServer");
+    EXPECT_THAT(rows(), ElementsAre(row(kEmail, kPassword, 2, 0), row(kBound, kPassword, 2, 1)));
+    enterNewestServer();
+    forgetRequests();
+    server().dropConnections();
+    settle();
+    const Value credentials{{"ZV_PASSPORT", kBound}, {"ZV_PASSWORD", kPassword}};
+    expectRequest(5, Value::array({"nil", model.loginUserId.value(), "0", "", credentials.dump()}));
+}
+
 TEST_F(EntryJourney, AGuestAboveLevelTwentyIsLedToBindAndKeepsTheCharacter) {
     const standin::SignIn guest = server().accounts().addGuest();
     server().accounts().markCharacter(guest.userId);

@@ -394,6 +394,32 @@ TEST_F(HeroHallJourney, ResearchesAFormationAndFillsIt) {
     EXPECT_TRUE(find("formationCell", 1)->contentBounds().contains(centerOf("defaultMark")));
 }
 
+TEST_F(HeroHallJourney, AFormationsReplyGoesToTheFormationItNames) {
+    const Player& player = startInCity(12);
+    openHeroes();
+    tap("hero_Formation");
+    wait(200);
+    dropNext(S_HERO_SET_TEAM);
+    tap("placedHero");
+    tap("formationCell", 1);
+    const int placedOnSecond = count("placedHero");
+    const Value everywhere = Value::array(std::vector<Value>(9, Value(player.heroes[0].id)));
+    push(S_HERO_SET_TEAM, {{"formation", {{"id", 101}, {"positions", everywhere}}}});
+    wait(300);
+    EXPECT_EQ(count("placedHero"), placedOnSecond);
+    tap("formationCell", 0);
+    EXPECT_EQ(count("placedHero"), 9);
+
+    dropNext(S_HERO_SET_DEF);
+    tap("formationCell", 1);
+    tap("hero_set_default");
+    tap("formationCell", 0);
+    push(S_HERO_SET_DEF);
+    wait(300);
+    ASSERT_EQ(count("defaultMark"), 1);
+    EXPECT_TRUE(find("formationCell", 1)->contentBounds().contains(centerOf("defaultMark")));
+}
+
 TEST_F(HeroHallJourney, ListsKnownResearchAndStopsAtTheHighestLevel) {
     startInCity(100);
     rewriteNext(S_RESEARCH_LIST, [](const Value& reply) {
