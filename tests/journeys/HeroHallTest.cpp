@@ -1,4 +1,5 @@
 #include "scenes/heroes/common/TrainingBars.h"
+#include "scenes/heroes/hall/TrainingCosts.h"
 #include "support/HeroesJourney.h"
 
 namespace kingdoms {
@@ -36,6 +37,47 @@ TEST(HeroExperience, GrowsWithTheClockButNotAtThePlayersLevel) {
     EXPECT_EQ(getCurrExp(hero, 10, 1010), 115);
     EXPECT_EQ(getCurrExp(hero, 10, 900), 100);
     EXPECT_EQ(getCurrExp(hero, 9, 5000), 100);
+}
+
+TEST(TrainingPrices, AServerPriceReplacesItsDefaultUnlessItIsMissingOrZero) {
+    struct Case {
+        Value heroList;
+        std::array<int, 4> prices;
+    };
+    const Value goldCost{{"4", {{"goldCost", "8"}}}, {"5", {{"goldCost", 0}}}};
+    const Case cases[] = {
+        {Value::object(), {20, 50, 5, 50}},
+        {{{"allTrainingCost", {{"trainingCost", 30}, {"advTrainingCost", 0}}}}, {30, 50, 5, 50}},
+        {{{"allTrainingCost", {{"advTrainingCost", "70"}, {"goldCost", goldCost}}}}, {20, 70, 8, 50}},
+    };
+    for (const Case& test : cases) {
+        TrainingCosts costs;
+        costs.trainingCostTable = {1, 2, 3, 4};
+        costs.read(test.heroList);
+        EXPECT_EQ(costs.trainingCostTable, test.prices) << test.heroList.dump();
+    }
+
+    TrainingCosts costs;
+    costs.read({{"allTrainingCost", Value::object()}, {"legacyGold", 7}, {"maxTrainingCost", 900}});
+    costs.read(Value::object());
+    EXPECT_EQ(costs.legacyGold, 7) << "a list without prices leaves the rest of the record";
+    EXPECT_EQ(costs.maxTrainingCost, 900);
+    costs.read({{"allTrainingCost", Value::object()}});
+    EXPECT_EQ(costs.legacyGold, TrainingCosts::kDefaultLegacyGold);
+    EXPECT_FALSE(costs.maxTrainingCost);
+}
+
+TEST_F(HeroHallJourney, OnlyATrainingThatRunsBelowTheHighestLevelShowsItsArea) {
+    Player& player = startInCity(30);
+    Hero& hero = player.heroes[0];
+    for (const auto& [level, endsIn, trains] :
+         {std::tuple{101, 600, false}, {28, -1, false}, {28, 600, true}}) {
+        hero.level = level;
+        hero.trainingEndTime = world().now() + endsIn;
+        openHeroes();
+        EXPECT_EQ(shows("trainModeButton"), trains) << level << " " << endsIn;
+        EXPECT_EQ(shows("button_train"), !trains) << level << " " << endsIn;
+    }
 }
 
 TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
