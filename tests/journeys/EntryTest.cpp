@@ -536,6 +536,18 @@ TEST_F(EntryJourney, ASocialSessionSignsIn) {
     EXPECT_EQ(model.loginUserId, "77");
     EXPECT_THAT(rows(), ElementsAre(row("friend", client.settings.socialPassword, 3, 0)));
     EXPECT_FALSE(log.contains("to ken") || log.contains("to%20ken"));
+
+    open<SceneInit>();
+    screen<SceneInit>()->facebookListener(session);
+    wait(kPause);
+    EXPECT_EQ(rows().size(), 1U) << "a second sign-in saves no second row";
+
+    answerWith({{"data", {{"uid", 78}}}});
+    open<SceneInit>();
+    screen<SceneInit>()->facebookListener(session);
+    wait(kPause);
+    acceptDialog("exception_0");
+    EXPECT_EQ(rows().size(), 1U);
 }
 
 TEST(EntryOnOtherDisplays, TheEdgePicturesFillTheBands) {
