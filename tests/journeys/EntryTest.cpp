@@ -302,6 +302,13 @@ TEST_F(EntryJourney, TheLastServerHeadsTheHistory) {
     EXPECT_FALSE(model.servers);
 }
 
+TEST_F(EntryJourney, CharactersOnlyOnServersNotOfferedLeaveTheHistoryEmptyAndUnexplained) {
+    openServers({serverRecord("รุ่งอรุณ", 960), serverRecord("ลานทดสอบ", 949, true)});
+    EXPECT_TRUE(shows("button_enter"));
+    EXPECT_THAT(serverCells(), IsEmpty());
+    EXPECT_FALSE(shows("server_histroy_no"));
+}
+
 TEST_F(EntryJourney, AListWithNothingToOfferLeavesTheWayBack) {
     for (const Value::Array& servers :
          {Value::Array(), Value::Array{serverRecord("old", 949, true), Value("nonsense")}}) {
