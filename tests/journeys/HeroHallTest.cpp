@@ -213,6 +213,23 @@ TEST_F(HeroHallJourney, AHigherSpeedLeadsBackToTheSameHeroInView) {
     EXPECT_FALSE(shows("okButton")) << "a speed cannot be lowered";
 }
 
+TEST_F(HeroHallJourney, AtTheFastestSpeedNothingIsForSaleAndTheEndOfTrainingLeavesTheStopButton) {
+    Hero& hero = startInCity(30).heroes[0];
+    hero.trainingEndTime = world().now() + 5;
+    hero.trainingMode = 11;
+    openHeroes();
+    tap("trainModeButton");
+    ASSERT_EQ(screenName(), "SceneHeroTrainMode");
+    for (const char* speed : {"100%", "250%", "300%"}) {
+        tap(speed);
+        EXPECT_FALSE(shows("okButton")) << speed;
+    }
+    EXPECT_TRUE(shows("trainingTime"));
+    skip(7000);
+    EXPECT_FALSE(shows("trainingTime"));
+    EXPECT_TRUE(shows("button_stop"));
+}
+
 TEST_F(HeroHallJourney, TheLongestSoldierNameStaysOnTheCard) {
     const auto soldiers = [&](const data::HeroType& type) {
         return *tables.soldierInfo.find(type.soliderId);
