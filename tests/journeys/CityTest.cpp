@@ -161,6 +161,21 @@ TEST_F(CityJourney, ABoughtSlotTakesTheServersListAndTheTablesPrice) {
     EXPECT_TRUE(shows(_("city_confirm_addQueue", {{"cost", 500}})));
 }
 
+TEST_F(CityJourney, TheQueueListsOnlyTheBuildSlotsOfABoughtSlotsList) {
+    startInCity(12);
+    tap("buildButton");
+    const auto row = [end = world().now() + 600](int id, const char* type) {
+        return Value{{"id", id}, {"type", type}, {"time", end}, {"flag", 0}};
+    };
+    replaceNext(C_MAINCITY_ADDTEAM + 1,
+                {{"nextGold", 300},
+                 {"userTimes", Value::array({row(901, "1"), row(902, "1"), row(903, "1"), row(904, "5")})}});
+    tap("addQueueButton");
+    tapOk();
+    EXPECT_EQ(findAll("smallQuickButton").size(), 3U);
+    EXPECT_EQ(count("addQueueButton"), 1);
+}
+
 TEST_F(CityJourney, EveryCountTakesAnIdleSlotSentAsTextForFree) {
     startInCity(12);
     const Value userObject = model.getUserObject();

@@ -302,6 +302,13 @@ TEST_F(EntryJourney, TheLastServerHeadsTheHistory) {
     EXPECT_FALSE(model.servers);
 }
 
+TEST_F(EntryJourney, CharactersOnlyOnServersNotOfferedLeaveTheHistoryEmptyAndUnexplained) {
+    openServers({serverRecord("รุ่งอรุณ", 960), serverRecord("ลานทดสอบ", 949, true)});
+    EXPECT_TRUE(shows("button_enter"));
+    EXPECT_THAT(serverCells(), IsEmpty());
+    EXPECT_FALSE(shows("server_histroy_no"));
+}
+
 TEST_F(EntryJourney, AListWithNothingToOfferLeavesTheWayBack) {
     for (const Value::Array& servers :
          {Value::Array(), Value::Array{serverRecord("old", 949, true), Value("nonsense")}}) {
@@ -364,6 +371,35 @@ TEST_F(EntryJourney, AGuestReturnsAndBindsTheSameAccount) {
     EXPECT_EQ(screenName(), "SceneSelectServer");
     EXPECT_THAT(rows(), ElementsAre(row(kEmail, kPassword, 2, 1)));
     EXPECT_EQ(model.loginUserId, userId);
+}
+
+TEST_F(EntryJourney, RegistrationAndBindingRenewTheSavedRowOfTheirAccount) {
+    constexpr const char* kBound = "bound@example.com";
+    client.dbHelper.add(DBHelper::TABLE_USER, row(kEmail, "outdated", 2, 0));
+    client.dbHelper.add(DBHelper::TABLE_USER, row(kBound, "outdated", 2, 0));
+    openLoginScreen();
+    tap("login_register");
+    fillIn({kEmail, kPassword, kPassword});
+    tap("login_register");
+    EXPECT_THAT(rows(), ElementsAre(row(kEmail, kPassword, 2, 1), row(kBound, "outdated", 2, 0)));
+    enterNewestServer();
+    EXPECT_EQ(screenName(), "SceneNewbie") << "the new password signs in";
+
+    open<SceneInit>();
+    tap("login_trial");
+    open<SceneInit>();
+    tap("login_trial");
+    tap("login_binding");
+    fillIn({kBound, kPassword, kPassword});
+    tap("login_bind_button");
+    EXPECT_EQ(screenName(), "SceneSelectServer");
+    EXPECT_THAT(rows(), ElementsAre(row(kEmail, kPassword, 2, 0), row(kBound, kPassword, 2, 1)));
+    enterNewestServer();
+    forgetRequests();
+    server().dropConnections();
+    settle();
+    const Value credentials{{"ZV_PASSPORT", kBound}, {"ZV_PASSWORD", kPassword}};
+    expectRequest(5, Value::array({"nil", model.loginUserId.value(), "0", "", credentials.dump()}));
 }
 
 TEST_F(EntryJourney, AGuestAboveLevelTwentyIsLedToBindAndKeepsTheCharacter) {
@@ -507,6 +543,18 @@ TEST_F(EntryJourney, ASocialSessionSignsIn) {
     EXPECT_EQ(model.loginUserId, "77");
     EXPECT_THAT(rows(), ElementsAre(row("friend", client.settings.socialPassword, 3, 0)));
     EXPECT_FALSE(log.contains("to ken") || log.contains("to%20ken"));
+
+    open<SceneInit>();
+    screen<SceneInit>()->facebookListener(session);
+    wait(kPause);
+    EXPECT_EQ(rows().size(), 1U) << "a second sign-in saves no second row";
+
+    answerWith({{"data", {{"uid", 78}}}});
+    open<SceneInit>();
+    screen<SceneInit>()->facebookListener(session);
+    wait(kPause);
+    acceptDialog("exception_0");
+    EXPECT_EQ(rows().size(), 1U);
 }
 
 TEST(EntryOnOtherDisplays, TheEdgePicturesFillTheBands) {

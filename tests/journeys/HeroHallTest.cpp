@@ -1,4 +1,5 @@
 #include "scenes/heroes/common/TrainingBars.h"
+#include "scenes/heroes/hall/TrainingCosts.h"
 #include "support/HeroesJourney.h"
 
 namespace kingdoms {
@@ -36,6 +37,47 @@ TEST(HeroExperience, GrowsWithTheClockButNotAtThePlayersLevel) {
     EXPECT_EQ(getCurrExp(hero, 10, 1010), 115);
     EXPECT_EQ(getCurrExp(hero, 10, 900), 100);
     EXPECT_EQ(getCurrExp(hero, 9, 5000), 100);
+}
+
+TEST(TrainingPrices, AServerPriceReplacesItsDefaultUnlessItIsMissingOrZero) {
+    struct Case {
+        Value heroList;
+        std::array<int, 4> prices;
+    };
+    const Value goldCost{{"4", {{"goldCost", "8"}}}, {"5", {{"goldCost", 0}}}};
+    const Case cases[] = {
+        {Value::object(), {20, 50, 5, 50}},
+        {{{"allTrainingCost", {{"trainingCost", 30}, {"advTrainingCost", 0}}}}, {30, 50, 5, 50}},
+        {{{"allTrainingCost", {{"advTrainingCost", "70"}, {"goldCost", goldCost}}}}, {20, 70, 8, 50}},
+    };
+    for (const Case& test : cases) {
+        TrainingCosts costs;
+        costs.trainingCostTable = {1, 2, 3, 4};
+        costs.read(test.heroList);
+        EXPECT_EQ(costs.trainingCostTable, test.prices) << test.heroList.dump();
+    }
+
+    TrainingCosts costs;
+    costs.read({{"allTrainingCost", Value::object()}, {"legacyGold", 7}, {"maxTrainingCost", 900}});
+    costs.read(Value::object());
+    EXPECT_EQ(costs.legacyGold, 7) << "a list without prices leaves the rest of the record";
+    EXPECT_EQ(costs.maxTrainingCost, 900);
+    costs.read({{"allTrainingCost", Value::object()}});
+    EXPECT_EQ(costs.legacyGold, TrainingCosts::kDefaultLegacyGold);
+    EXPECT_FALSE(costs.maxTrainingCost);
+}
+
+TEST_F(HeroHallJourney, OnlyATrainingThatRunsBelowTheHighestLevelShowsItsArea) {
+    Player& player = startInCity(30);
+    Hero& hero = player.heroes[0];
+    for (const auto& [level, endsIn, trains] :
+         {std::tuple{101, 600, false}, {28, -1, false}, {28, 600, true}}) {
+        hero.level = level;
+        hero.trainingEndTime = world().now() + endsIn;
+        openHeroes();
+        EXPECT_EQ(shows("trainModeButton"), trains) << level << " " << endsIn;
+        EXPECT_EQ(shows("button_train"), !trains) << level << " " << endsIn;
+    }
 }
 
 TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
@@ -169,6 +211,23 @@ TEST_F(HeroHallJourney, AHigherSpeedLeadsBackToTheSameHeroInView) {
     tap("trainModeButton");
     tap("250%");
     EXPECT_FALSE(shows("okButton")) << "a speed cannot be lowered";
+}
+
+TEST_F(HeroHallJourney, AtTheFastestSpeedNothingIsForSaleAndTheEndOfTrainingLeavesTheStopButton) {
+    Hero& hero = startInCity(30).heroes[0];
+    hero.trainingEndTime = world().now() + 5;
+    hero.trainingMode = 11;
+    openHeroes();
+    tap("trainModeButton");
+    ASSERT_EQ(screenName(), "SceneHeroTrainMode");
+    for (const char* speed : {"100%", "250%", "300%"}) {
+        tap(speed);
+        EXPECT_FALSE(shows("okButton")) << speed;
+    }
+    EXPECT_TRUE(shows("trainingTime"));
+    skip(7000);
+    EXPECT_FALSE(shows("trainingTime"));
+    EXPECT_TRUE(shows("button_stop"));
 }
 
 TEST_F(HeroHallJourney, TheLongestSoldierNameStaysOnTheCard) {
@@ -390,6 +449,32 @@ TEST_F(HeroHallJourney, ResearchesAFormationAndFillsIt) {
     EXPECT_EQ(count("image/gear/equiped.png"), 1);
     tap("hero_set_default");
     expectRequest(C_HERO_SET_DEF, {{"isPvp", false}, {"formationId", 102}});
+    ASSERT_EQ(count("defaultMark"), 1);
+    EXPECT_TRUE(find("formationCell", 1)->contentBounds().contains(centerOf("defaultMark")));
+}
+
+TEST_F(HeroHallJourney, AFormationsReplyGoesToTheFormationItNames) {
+    const Player& player = startInCity(12);
+    openHeroes();
+    tap("hero_Formation");
+    wait(200);
+    dropNext(S_HERO_SET_TEAM);
+    tap("placedHero");
+    tap("formationCell", 1);
+    const int placedOnSecond = count("placedHero");
+    const Value everywhere = Value::array(std::vector<Value>(9, Value(player.heroes[0].id)));
+    push(S_HERO_SET_TEAM, {{"formation", {{"id", 101}, {"positions", everywhere}}}});
+    wait(300);
+    EXPECT_EQ(count("placedHero"), placedOnSecond);
+    tap("formationCell", 0);
+    EXPECT_EQ(count("placedHero"), 9);
+
+    dropNext(S_HERO_SET_DEF);
+    tap("formationCell", 1);
+    tap("hero_set_default");
+    tap("formationCell", 0);
+    push(S_HERO_SET_DEF);
+    wait(300);
     ASSERT_EQ(count("defaultMark"), 1);
     EXPECT_TRUE(find("formationCell", 1)->contentBounds().contains(centerOf("defaultMark")));
 }

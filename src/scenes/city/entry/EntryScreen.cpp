@@ -130,6 +130,7 @@ AccountRow EntryScreen::addAccount(const AccountRow& account) {
 AccountRow EntryScreen::saveDefaultAccount(const std::string& passport, const std::string& password) {
     const Value itsRows{{"passport", passport}};
     std::optional<AccountRow> account = savedAccount(itsRows);
+    // Registration and binding renew a saved row too: lookups read a passport's first row, the old password.
     client.dbHelper.atomically([&] {
         if (!account) {
             account = addAccount({.passport = passport, .passwd = password, .loginType = USER_TYPE::NORMAL});

@@ -227,6 +227,7 @@ void FormationPage::setDefault() {
 void FormationPage::Listener1156(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
+    // The formation asked for: the player may have turned to another one before the reply came.
     for (int index = 1; Node * mark : defaults_) {
         if (mark) mark->setVisible(index == requestedDefault_);
         ++index;

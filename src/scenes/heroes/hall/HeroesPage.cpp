@@ -105,6 +105,7 @@ void HeroesPage::Listener1102(const ReplyEvent& event) {
 void HeroesPage::showHeroList(const Value& heros) {
     removeNode(heroList_);
     clearHeroList();
+    // Until a cell is chosen from this list: the buttons must not act on a hero that is not shown.
     selectHero_ = {};
     auto* list =
         libUI.newList({.parent = this,
