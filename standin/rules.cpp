@@ -20,8 +20,14 @@ int silverCapacity(int treasuryLevel) {
 
 }  // namespace
 
+std::vector<data::PriceRow> priceList(const data::Tables& tables) {
+    std::vector<data::PriceRow> rows = tables.consume_statics;
+    for (data::PriceRow& row : rows) row.price += std::max(1, row.price / 10);
+    return rows;
+}
+
 std::optional<int> goldPrice(const data::Tables& tables, int action, int number) {
-    for (const data::PriceRow& row : tables.consume_statics) {
+    for (const data::PriceRow& row : priceList(tables)) {
         if (row.id == action && row.number == number) return row.price;
     }
     return std::nullopt;
