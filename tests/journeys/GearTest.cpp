@@ -243,6 +243,9 @@ TEST_F(GearJourney, BuysInTheArmoryAndComesBackToItsCategory) {
     tap("category4");
     tap("gearCell", 0);
     picture("SceneArmoryDetail");
+    const Value price = model[S_EQUIP_ARMORY]["userEquips"].find("id", 1027)["price"];
+    ASSERT_NE(price.asInt(), tables.gearTypes.find(1027)->price);
+    EXPECT_TRUE(shows(price.asText())) << "the armory's price, not the list price";
     tap("button_buy");
     expectRequest(C_EQUIP_ARMORY_BUY, {{"id", 1027}});
     passTip(_("gear_armory_purchase_success", {{"equipName", tables.gearTypes.find(1027)->name}}));

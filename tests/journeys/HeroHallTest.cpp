@@ -55,6 +55,7 @@ TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
     expectRequest(C_TRAIN_TRAINING, {{"heroId", heroId}, {"mode", 4}});
     ASSERT_EQ(screenName(), "SceneHeroTrainMode");
 
+    EXPECT_TRUE(shows(model[S_TRAIN_GETHEROlIST]["legacyGold"].asText()));
     tap("legacyButton2");
     expectRequest(C_TRAIN_LEAGCY, {{"heroId", heroId}, {"type", 0}});
     EXPECT_TRUE(shows(std::to_string(player.user.exploit)));
