@@ -196,6 +196,7 @@ Value GearArea::wear(Player& player, const Value& params) {
     }
     gear->heroId = hero->id;
     const Value worn = toValue(*gear);
+    worn.set("id", std::to_string(gear->id));  // as some servers send it, to be compared as a number
     world.record(player, data::Deed::WearGear);
     return {{"userEquip", worn}};
 }

@@ -85,7 +85,8 @@ TEST_F(GearJourney, SwapsAndTakesOff) {
     expectRequest(C_HERO_LOADEQUIP, {{"heroId", heroId}, {"id", spare}, {"guideSteps", 50}});
     EXPECT_EQ(spareIcons(), (std::vector{icon(1014), icon(1007)}));
     tapAt({76, 134});
-    expectRequest(C_HERO_UNLOADEQUIPP, {{"heroId", heroId}, {"id", spare}});
+    // The load reply gave the worn gear's id as text.
+    expectRequest(C_HERO_UNLOADEQUIPP, {{"heroId", heroId}, {"id", std::to_string(spare)}});
     EXPECT_EQ(spareIcons(), (std::vector{icon(1014), icon(1007), icon(1001)}));
 
     replaceNext(S_HERO_UNLOADALL, {{"userEquip", toValue(player.gear[1])}});
