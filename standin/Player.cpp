@@ -96,7 +96,8 @@ int Player::researchLevel(int key) const {
 }
 
 Cooldown* Player::findCooldown(int cooldownId) {
-    Cooldown* legacy = withId(cooldowns, cooldownId - kLegacyTimerOffset);
+    Cooldown* legacy =
+        cooldownId > kLegacyTimerOffset ? withId(cooldowns, cooldownId - kLegacyTimerOffset) : nullptr;
     if (legacy && legacy->type == std::to_string(data::COOLDOWN_LEGACY)) return legacy;
     return withId(cooldowns, cooldownId);
 }

@@ -8,6 +8,9 @@ namespace kingdoms::standin {
 /// The price list that the server sends, a tenth (and at least a coin) above the one that the client
 /// carries, so that a price taken from the wrong list shows.
 std::vector<data::PriceRow> priceList(const data::Tables& tables);
+/// The record that a request names by an id that lies `offset` above it; 0 for an id out of range.
+int idBelow(const Value& id, int offset);
+
 /// The gold price of a `staticInfo` action at a tier, if it has one.
 std::optional<int> goldPrice(const data::Tables& tables, int action, int number = 0);
 

@@ -156,7 +156,7 @@ Value GearArea::collect(Player& player, const Value& params) {
     constexpr int kWarehouseFull = 3;
 
     // Named by its entry in the list, unlike every other request about a gear.
-    Gear* gear = player.findGear(params["id"].asInt() - kEntryOffset);
+    Gear* gear = player.findGear(idBelow(params["id"], kEntryOffset));
     if (!gear) return refuse(kUnknownGear);
     if (gear->expireTime == 0) return refuse(kAlreadyStored);
     if (isWarehouseFull(player)) return refuse(kWarehouseFull);

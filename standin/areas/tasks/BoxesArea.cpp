@@ -1,6 +1,7 @@
 #include "standin/areas/tasks/BoxesArea.h"
 
 #include "standin/areas/tasks/prizes.h"
+#include "standin/rules.h"
 
 namespace kingdoms::standin {
 namespace {
@@ -153,7 +154,7 @@ Value BoxesArea::buy(Player& player, const Value& params) {
     constexpr int kBadCount = 2;
     constexpr int kSoldOut = 3;
     constexpr int kLackingGold = 4;
-    const Box* box = findBox(params["treasureboxid"].asInt() - kKindOffset);
+    const Box* box = findBox(idBelow(params["treasureboxid"], kKindOffset));
     const int count = params["num"].asInt();
     if (!box) return refuse(kUnknownBox);
     if (count < 1 || count > kMostAtOnce) return refuse(kBadCount);
@@ -179,7 +180,7 @@ Value BoxesArea::ownedBoxes(Player& player) {
 
 Value BoxesArea::open(Player& player, const Value& params) {
     constexpr int kNoneOwned = 1;
-    const Box* box = findBox(params["id"].asInt() - kRecordOffset);
+    const Box* box = findBox(idBelow(params["id"], kRecordOffset));
     if (!box || player.state<BoxState>().owned[box->id] <= 0) return refuse(kNoneOwned);
     --player.state<BoxState>().owned[box->id];
 

@@ -104,7 +104,7 @@ Value TasksArea::mainTasks(Player& player) {
 }
 
 Value TasksArea::completeMain(Player& player, const Value& params) {
-    const data::MainTask* task = tables.mainTaskTable.find(params["taskId"].asInt() - kMainRecordOffset);
+    const data::MainTask* task = tables.mainTaskTable.find(idBelow(params["taskId"], kMainRecordOffset));
     if (!task || std::ranges::count(openMainTasks(player), task) == 0) return refuse(kUnknownTask);
     if (!hasReached(player, task->goal)) return refuse(kNotFinished);
     player.state<TaskState>().completed.insert(task->id);
