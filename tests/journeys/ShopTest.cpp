@@ -64,7 +64,7 @@ TEST_F(ShopJourney, OnASlowLinkEveryReplyCounts) {
 
 TEST_F(ShopJourney, NoBoxIsOpenedPastTheLastOfItsCell) {
     startInCity(12);
-    model.get(C_BOX_BUY, {{"treasureboxid", 1}, {"num", 2}});
+    model.get(C_BOX_BUY, {{"treasureboxid", standin::BoxesArea::kindId(1)}, {"num", 2}});
     open<SceneBox>(SceneBox::Tab::Boxes, SceneBox::Shelf::Owned);
     tap("image/treasure/1.jpg");
     forgetRequests();
