@@ -1,6 +1,7 @@
 #include "data/protocol.h"
 #include "scenes/tasks/activities/SceneActivity.h"
 #include "scenes/tasks/activities/SceneTurntable.h"
+#include "standin/rules.h"
 #include "support/Journey.h"
 
 namespace kingdoms {
@@ -214,7 +215,8 @@ TEST_F(ActivitiesJourney, AutomaticSpinsRunOutAndMoreAreBought) {
     picture("SceneTurntableBuy");
     tapOk();
     expectRequest(C_TURNTABLE_BUY, {{"times", 10}});
-    EXPECT_EQ(player.user.goldCoin, gold - 100);
+    EXPECT_EQ(player.user.goldCoin,
+              gold - 10 * *standin::goldPrice(tables, data::staticInfo::ID_BUY_TURNTABLE));
 
     tap("turntable_auto");
     wait(1500);

@@ -87,10 +87,11 @@ TEST_F(CityJourney, UpgradesUntilTheSlotsAreFullThenSpeedsUpAndBuysOne) {
 
     const int gold = player.user.goldCoin;
     tap("addQueueButton");
-    acceptDialog(_("city_confirm_addQueue", {{"cost", 100}}));
+    const int cost = *standin::goldPrice(tables, data::staticInfo::ID_BUY_BUILDTEAM, 3);
+    acceptDialog(_("city_confirm_addQueue", {{"cost", cost}}));
     expectRequest(C_MAINCITY_ADDTEAM);
     EXPECT_TRUE(shows("1/3"));
-    EXPECT_TRUE(shows(std::to_string(gold - 100)));
+    EXPECT_TRUE(shows(std::to_string(gold - cost)));
 
     skip((player.buildSlots().front()->time - world().now() + 2) * 1000);
     EXPECT_EQ(findAll("queue_label_available").size(), 3U);

@@ -85,7 +85,8 @@ TEST_F(GearJourney, SwapsAndTakesOff) {
     expectRequest(C_HERO_LOADEQUIP, {{"heroId", heroId}, {"id", spare}, {"guideSteps", 50}});
     EXPECT_EQ(spareIcons(), (std::vector{icon(1014), icon(1007)}));
     tapAt({76, 134});
-    expectRequest(C_HERO_UNLOADEQUIPP, {{"heroId", heroId}, {"id", spare}});
+    // The load reply gave the worn gear's id as text.
+    expectRequest(C_HERO_UNLOADEQUIPP, {{"heroId", heroId}, {"id", std::to_string(spare)}});
     EXPECT_EQ(spareIcons(), (std::vector{icon(1014), icon(1007), icon(1001)}));
 
     replaceNext(S_HERO_UNLOADALL, {{"userEquip", toValue(player.gear[1])}});
@@ -243,6 +244,9 @@ TEST_F(GearJourney, BuysInTheArmoryAndComesBackToItsCategory) {
     tap("category4");
     tap("gearCell", 0);
     picture("SceneArmoryDetail");
+    const Value price = model[S_EQUIP_ARMORY]["userEquips"].find("id", 1027)["price"];
+    ASSERT_NE(price.asInt(), tables.gearTypes.find(1027)->price);
+    EXPECT_TRUE(shows(price.asText())) << "the armory's price, not the list price";
     tap("button_buy");
     expectRequest(C_EQUIP_ARMORY_BUY, {{"id", 1027}});
     passTip(_("gear_armory_purchase_success", {{"equipName", tables.gearTypes.find(1027)->name}}));

@@ -1,5 +1,6 @@
 #include "scenes/heroes/common/TrainingBars.h"
 #include "scenes/heroes/hall/TrainingCosts.h"
+#include "standin/rules.h"
 #include "support/HeroesJourney.h"
 
 namespace kingdoms {
@@ -87,14 +88,16 @@ TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
     picture("SceneHero");
     selectHero(2);
     tap("button_train");
-    EXPECT_TRUE(shows("600"));
+    const Value costs = model[S_TRAIN_GETHEROlIST]["allTrainingCost"];
+    EXPECT_TRUE(shows(costs["trainingCost"].asText()));
     tap(_("time_h", {{"h", 24}}));
-    EXPECT_TRUE(shows("5"));
+    EXPECT_TRUE(shows(costs["goldCost"]["4"]["goldCost"].asText()));
     picture("TrainDialog");
     tapOk();
     expectRequest(C_TRAIN_TRAINING, {{"heroId", heroId}, {"mode", 4}});
     ASSERT_EQ(screenName(), "SceneHeroTrainMode");
 
+    EXPECT_TRUE(shows(model[S_TRAIN_GETHEROlIST]["legacyGold"].asText()));
     tap("legacyButton2");
     expectRequest(C_TRAIN_LEAGCY, {{"heroId", heroId}, {"type", 0}});
     EXPECT_TRUE(shows(std::to_string(player.user.exploit)));
@@ -106,6 +109,7 @@ TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
     const Value legacyId = model[S_TRAIN_GETHEROlIST]["time"]["id"];
     dropCooldownRow(data::COOLDOWN_LEGACY);
     tap("legacyButton1");
+    ASSERT_NE(legacyId.asInt(), player.cooldown(data::COOLDOWN_LEGACY).id) << "an id of its own";
     expectRequest(C_MAINCITY_ENDCD_COSTS, {{"id", legacyId}});
     acceptDialog(_("user_quick_finish5", {{"needCoin", 3}}));
     expectRequest(C_MAINCITY_ENDCD, {{"id", legacyId.toNumber()}});
@@ -126,7 +130,8 @@ TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
     picture("HeroesPage-training");
 
     tap("button_stop");
-    acceptDialog(_("hero_stop_training_confirm", {{"needCoin", 1}}));
+    acceptDialog(_("hero_stop_training_confirm",
+                   {{"needCoin", *standin::goldPrice(tables, data::staticInfo::ID_END_TRAINING)}}));
     expectRequest(C_TRAIN_ENDTRAINING, {{"heroId", heroId}});
     EXPECT_TRUE(shows("button_train"));
     EXPECT_TRUE(shows(slots(0, 1)));
@@ -141,7 +146,8 @@ TEST_F(HeroHallJourney, BuysASlotGainsALevelAndIsReborn) {
     tap("returnButton");
     selectHero(2);
     train();
-    acceptDialog(_("hero_add_training_confirm2", {{"needCoin", 50}}));
+    acceptDialog(
+        _("hero_add_training_confirm2", {{"needCoin", model[S_TRAIN_GETHEROlIST]["maxTrainingCost"]}}));
     expectRequest(C_HERO_ADDTEAM);
     passTip("hero_add_training_site");
     tapOk();

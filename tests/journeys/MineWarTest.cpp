@@ -2,6 +2,7 @@
 
 #include "scenes/world/mineWar/SceneMineWar.h"
 #include "standin/areas/MineWarArea.h"
+#include "standin/rules.h"
 #include "standin/wars.h"
 #include "support/WorldJourney.h"
 
@@ -109,7 +110,8 @@ TEST_F(MineWarJourney, WalksDigsCheersLooksAroundAndWinsACell) {
 
     for (int looks = 0; looks < 2; ++looks) {
         tap("aroundButton");
-        acceptDialog(_("mineWar_confrm_lookAround", {{"needGold", 10}}));
+        acceptDialog(_("mineWar_confrm_lookAround",
+                       {{"needGold", *standin::goldPrice(tables, data::staticInfo::ID_VIEW_AROUND)}}));
     }
     expectRequest(C_MWARS_VIEW, {{"coordId", 305}});
     skip(18'000, 200);

@@ -1,6 +1,7 @@
 #include "data/protocol.h"
 #include "scenes/tasks/shop/BoxPage.h"
 #include "scenes/tasks/shop/ScenePrepaid.h"
+#include "standin/areas/tasks/BoxesArea.h"
 #include "support/Journey.h"
 
 namespace kingdoms {
@@ -45,7 +46,7 @@ TEST_F(ShopJourney, AnEmporiumPurchaseLowersTheStockByOne) {
 
 TEST_F(ShopJourney, OnASlowLinkEveryReplyCounts) {
     startInCity(12);
-    model.get(C_BOX_BUY, {{"treasureboxid", 1}, {"num", 3}});
+    model.get(C_BOX_BUY, {{"treasureboxid", standin::BoxesArea::kindId(1)}, {"num", 3}});
     open<SceneBox>(SceneBox::Tab::Boxes, SceneBox::Shelf::Owned);
     whileLagging([this] {
         for (const char* shelf : {"shelf1", "shelf2", "shelf1"}) tap(shelf);
@@ -63,7 +64,7 @@ TEST_F(ShopJourney, OnASlowLinkEveryReplyCounts) {
 
 TEST_F(ShopJourney, NoBoxIsOpenedPastTheLastOfItsCell) {
     startInCity(12);
-    model.get(C_BOX_BUY, {{"treasureboxid", 1}, {"num", 2}});
+    model.get(C_BOX_BUY, {{"treasureboxid", standin::BoxesArea::kindId(1)}, {"num", 2}});
     open<SceneBox>(SceneBox::Tab::Boxes, SceneBox::Shelf::Owned);
     tap("image/treasure/1.jpg");
     forgetRequests();
@@ -88,7 +89,7 @@ TEST_F(ShopJourney, TwoLimitedBoxesAreBoughtAndOpened) {
     drag(thumb, thumb + Point{48, 0});
     picture("SceneStoreBoxDetail");
     tap("button_buy");
-    expectRequest(C_BOX_BUY, {{"treasureboxid", 2}, {"num", 2}});
+    expectRequest(C_BOX_BUY, {{"treasureboxid", standin::BoxesArea::kindId(2)}, {"num", 2}});
     EXPECT_TRUE(waitFor("box_buy_ok"));
     tapAt({5, 5});
     EXPECT_TRUE(shows("8"));
@@ -98,7 +99,7 @@ TEST_F(ShopJourney, TwoLimitedBoxesAreBoughtAndOpened) {
     tap("image/treasure/2.jpg");
     picture("SceneUserBoxDetail");
     tap("user_box_open");
-    expectRequest(C_BOX_OPEN, {{"id", 2}});
+    expectRequest(C_BOX_OPEN, {{"id", standin::BoxesArea::recordId(2)}});
     wait(500);
     picture("SceneUserBoxDetail-opened");
     EXPECT_TRUE(shows(std::to_string(player.user.currSilver)));
