@@ -110,6 +110,18 @@ TEST_F(WindowTest, AConfirmAnswersOnce) {
     EXPECT_EQ(openWindows(), 0);
 }
 
+TEST_F(WindowTest, OkActsBeforeTheButtonsAreDisabledAndCancelAfter) {
+    const auto noteButtons = [this] {
+        heard.push_back(driver.isEnabled("okButton") ? "enabled" : "disabled");
+    };
+    libUI.newConfirm(screen, "question", noteButtons, {});
+    driver.tap("okButton");
+    driver.wait(200);
+    libUI.newConfirm(screen, "question", {}, noteButtons);
+    driver.tap("cancelButton");
+    EXPECT_THAT(heard, ElementsAre("enabled", "disabled"));
+}
+
 TEST_F(WindowTest, AlertsReportTheirClosingAfterTheFade) {
     libUI.newAlert(screen, "กรุณากรอกอีเมลและรหัสผ่านให้ครบถ้วน",
                    [this] { heard.push_back(std::to_string(openWindows())); });
