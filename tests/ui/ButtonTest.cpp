@@ -125,7 +125,10 @@ TEST_F(ButtonTest, ATipLastsOnlyWhileTheFingerRestsOnTheButton) {
     Button* button = libUI.newButton(options());
     const std::pair<Action, bool> endings[] = {
         {[&] { driver.release(kSpot); }, false},
-        {[&] { driver.moveTo(kSpot + Point{8, 0}); }, false},
+        {[&] {
+             driver.moveTo(kSpot + Point{8, 0});
+         },
+         false},
         // A cancelled touch leaves the tip's timer running and an open tip open.
         {[&] { driver.cancel(kSpot); }, true}};
     for (const auto& [end, stays] : endings) {

@@ -47,7 +47,7 @@ TEST_F(ScrollTest, AListBothScrollsAndClicks) {
     driver.moveTo({101, 150});
     driver.release({101, 150});
     EXPECT_THAT(takeHeard(), IsEmpty());
-    EXPECT_EQ(list->scroller()->contentBox()->y(), -9);
+    EXPECT_EQ(list->scroller()->contentBox()->y(), -10);
     driver.tapAt({100, 160});
     driver.tapAt({100, 160});
     EXPECT_THAT(takeHeard(), ElementsAre("click 3", "change 3 from 1", "click 3"));

@@ -16,7 +16,11 @@ constexpr Millis kBounceTime = 400;
 }  // namespace
 
 DragContainer::DragContainer(Stage& stage, Group* content, double stopSpeed, Follow follow)
-    : Group(stage), clip_(addGroup()), contentBox_(clip_->addGroup()), stopSpeed_(stopSpeed), follow_(follow) {
+    : Group(stage),
+      clip_(addGroup()),
+      contentBox_(clip_->addGroup()),
+      stopSpeed_(stopSpeed),
+      follow_(follow) {
     if (content) contentBox_->insert(content);
     content_ = content ? content : contentBox_->addGroup();
 }
