@@ -212,6 +212,15 @@ TEST_F(WidgetTest, ALowFieldLiftsItsScreenWhileItIsEdited) {
     EXPECT_EQ(driver.fields().size(), 1U);
 }
 
+TEST_F(WidgetTest, TheLineTypedInATallLiftedFieldStaysInTheWindow) {
+    libUI.newTextInput({.parent = ui, .x = 50, .y = 130, .width = 300, .height = 150, .root = screen});
+    driver.fill(0, "ขอบใจท่านมาก");
+    ASSERT_EQ(ui->y(), -155);
+    const Rect line = driver.findAnywhere("ขอบใจท่านมาก")->contentBounds();
+    EXPECT_GE(line.y, 0);
+    EXPECT_NEAR(line.center().y, 125 - 75, 1);
+}
+
 TEST_F(WidgetTest, AnUnwatchedFieldLiftsNothing) {
     libUI.newTextInput({.parent = ui, .x = 50, .y = 200, .width = 200});
     driver.fill(0, "text");
