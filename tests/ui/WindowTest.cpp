@@ -190,6 +190,7 @@ TEST_F(WindowTest, TheScrollTipUnrollsAboutItsTextAndGoes) {
     EXPECT_NEAR(strip.height, text.height + 20, 0.01);
     EXPECT_NEAR(text.center().y, 160, 0.01);
     EXPECT_NEAR(text.center().x, 240, 0.01);
+    EXPECT_EQ(Rect(strip.x, text.y, strip.width, text.height).united(text).width, strip.width);
     EXPECT_NEAR(top.center().y, 160 - strip.height / 2 - top.height / 2, 0.01);
     driver.wait(2400);
     EXPECT_EQ(openWindows(), 1);

@@ -8,6 +8,7 @@ constexpr Millis kHoldTime = 2000;
 constexpr Millis kFadeTime = 100;
 constexpr double kRolledUpCapGap = 10;
 constexpr double kMargin = 10;
+constexpr double kSideMargin = 16;
 /// The strip's top-left corner: a sixth of the way across, half the way down.
 constexpr Point kStripCorner{kContentWidth / 6, kContentHeight / 2};
 
@@ -26,7 +27,12 @@ void WindowTip::init() {
     bottomCap_ =
         ui->addImage("image/components/popup/b.png", {.x = middleX, .y = kStripCorner.y + kRolledUpCapGap});
 
-    label_ = libUI.newLabel({.parent = ui, .text = message_, .textColor = kWhite});
+    // Wraps within the strip: at the label's default 600 a long notice would run off both edges of the
+    // screen, and the player could not read it.
+    label_ = libUI.newLabel({.parent = ui,
+                             .text = message_,
+                             .textColor = kWhite,
+                             .bounds = {0, 0, bg()->width() - 2 * kSideMargin, 20}});
     label_->place(Anchor::Center, middleX, kStripCorner.y);
     label_->setAlpha(0);
 
