@@ -9,8 +9,6 @@ namespace kingdoms {
 namespace {
 
 constexpr double kPadding = 6;
-/// The line is centred in a low field, and begins at the top of a tall one.
-constexpr double kLowestLine = 11;
 constexpr Millis kBlinkTime = 530;
 constexpr ShapeStyle kFace{
     .fill = {246, 236, 208}, .stroke = {138, 100, 48}, .strokeWidth = 1, .cornerRadius = 4};
@@ -166,7 +164,9 @@ void TextField::refresh() {
     const double least = std::max(0.0, caretX - room);
     const double most = std::max(least, std::min(caretX, label_->width() - room));
     const double scroll = focused_ ? std::clamp(kPadding - line_->x(), least, most) : 0;
-    line_->setPosition(kPadding - scroll, std::min(kLowestLine, (size_.height - lineHeight) / 2));
+    // A single line stands in the middle of its field, as on the devices, so that a tall field that is
+    // lifted with its screen keeps the line being typed inside the window.
+    line_->setPosition(kPadding - scroll, (size_.height - lineHeight) / 2);
 
     blink_.cancel();
     if (focused_) blink_ = every(kBlinkTime, [this] { caret_->setVisible(!caret_->isVisible()); });

@@ -18,6 +18,8 @@ public:
 
     void takeFocus(int id, Node& node);
     void releaseFocus(int id, const Node& node);
+    /// Whether that finger is still down.
+    bool isDown(int id) const { return touches_.contains(id); }
 
 private:
     using Receivers = std::vector<Weak<Node>>;

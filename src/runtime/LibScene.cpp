@@ -101,13 +101,20 @@ bool LibScene::isChanging() const {
     return withRole(Role::Incoming) != nullptr;
 }
 
-void LibScene::hideNativeObjects(const Owner& window) {
-    openWindows_.emplace_back(&window);
+void LibScene::hideNativeObjects() {
+    SceneBase* screen = frontInterface();
+    if (!screen) return;
+    const std::vector<TextField*> fields = screen->nativeObjects();
+    // One flag, not a count: a window over fields that are hidden already leaves them to the first.
+    if (fields.empty() || screen->hiddenByWindow_ || !fields.front()->isVisible()) return;
+    screen->hiddenByWindow_ = true;
     refreshVisibility();
 }
 
-void LibScene::showNativeObjects(const Owner& window) {
-    std::erase_if(openWindows_, [&](const Weak<const Owner>& open) { return open.get() == &window; });
+void LibScene::showNativeObjects() {
+    SceneBase* screen = frontInterface();
+    if (!screen || !screen->hasInput() || !screen->hiddenByWindow_) return;
+    screen->hiddenByWindow_ = false;
     refreshVisibility();
 }
 
@@ -199,13 +206,12 @@ void LibScene::makeCurrent(SceneBase* next, bool hideOld) {
 }
 
 void LibScene::refreshVisibility() {
-    std::erase_if(openWindows_, [](const Weak<const Owner>& window) { return !window; });
-    const SceneBase* front = openWindows_.empty() ? frontInterface() : nullptr;
+    const SceneBase* front = frontInterface();
     // A copy: a field that loses the keyboard calls its screen back.
     for (const Entry& entry : std::vector(screens_)) {
         if (!entry.screen->isAlive()) continue;
         entry.screen->ui->setVisible(entry.role == Role::Current || entry.role == Role::Overlay);
-        entry.screen->setNativeObjectsHided(entry.screen.get() != front);
+        entry.screen->setNativeObjectsHided(entry.screen.get() != front || entry.screen->hiddenByWindow_);
     }
 }
 

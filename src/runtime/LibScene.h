@@ -83,10 +83,10 @@ public:
     SceneBase* frontInterface() const;
     bool isChanging() const;
 
-    /// Keeps the screens' native fields, which would float above `window`, out of sight until it calls
-    /// `showNativeObjects`.
-    void hideNativeObjects(const Owner& window);
-    void showNativeObjects(const Owner& window);
+    /// A window opens: the front screen's native fields, which would float above it, go out of sight
+    /// when the first of them is in sight. Closing any window brings them back.
+    void hideNativeObjects();
+    void showNativeObjects();
 
     /// Notes that a reply has come. True when the incoming screen waits for no other.
     bool markArrived(int replyNumber);
@@ -126,7 +126,6 @@ private:
 
     Client& client_;
     std::vector<Entry> screens_;
-    std::vector<Weak<const Owner>> openWindows_;
     ChangeOptions options_;
     Node* cover_ = nullptr;
     Job timeout_;

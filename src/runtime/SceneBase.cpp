@@ -101,7 +101,9 @@ void SceneBase::end() {
     cleanListeners();
     setNativeObjectsHided(true);
     removeNode(nativeGroup_);
-    if (ui->isDisplayed()) removeSelf();
+    // Always: a screen whose group has left the display still holds what lies outside it, such as an
+    // open card on the window layer.
+    removeSelf();
     retire();
     ui->removeSelf();
 }

@@ -95,6 +95,8 @@ private:
     /// The fields' parent on the native layer.
     Weak<Group> nativeGroup_;
     bool nativeObjectsHided_ = true;
+    /// Set by the window that hid the fields, and cleared by whichever window closes first.
+    bool hiddenByWindow_ = false;
 };
 
 }  // namespace kingdoms

@@ -385,9 +385,8 @@ void LibComponent::quickFinish(const Owner* owner, const std::optional<CooldownE
 
 void LibComponent::speedUp(const Owner* owner, SpeedUpOptions options) {
     if (options.id.isAbsent()) return;
-    std::unique_ptr<SpeedUpFlow>& flow = speedUps_[options.id.asText()];
-    if (!flow) flow = std::make_unique<SpeedUpFlow>(client_);
-    flow->start(owner, std::move(options));
+    if (!speedUp_) speedUp_ = std::make_unique<SpeedUpFlow>(client_);
+    speedUp_->start(owner, std::move(options));
 }
 
 void LibComponent::confirmGold(const Owner* owner, const std::string& message, std::int64_t price,

@@ -173,7 +173,7 @@ private:
     Client& client_;
     LibUI& libUI_;
     /// By the id of their cooldown.
-    std::map<std::string, std::unique_ptr<SpeedUpFlow>> speedUps_;
+    std::unique_ptr<SpeedUpFlow> speedUp_;
 };
 
 }  // namespace kingdoms

@@ -112,6 +112,8 @@ Scroller* LibUI::simpleScroller(const ScrollerOptions& options) {
 }
 
 MapViewport* LibUI::scrollableContainer(Group* content) {
+    // Even a map that fits is wrapped: handing back the bare content would leave the map screens'
+    // centring and tap conversion with nothing to call. Such a viewport has no room, so it never moves.
     Group* parent = home(content ? content->parent() : nullptr);
     const std::vector<Node*> siblings = parent->children();
     const auto place = static_cast<int>(std::ranges::find(siblings, content) - siblings.begin());
@@ -212,12 +214,19 @@ void LibUI::initTips() {
 }
 
 void LibUI::libUITips(const Event& event) {
+    const Value owner = event.value["owner"];
+    if (event.value["phase"] != "open") {
+        // A press closes only its own tip: another finger may still be holding the one that is open.
+        if (owner.isPresent() && owner != tipOwner_) return;
+        closeTips();
+        return;
+    }
     closeTips();
-    if (event.value["phase"] != "open") return;
     const Value press = event.value["clickEvent"];
     auto* tip = newWindow<ToolTip>(event.value["text"].asText());
     tip->open({press["x"].asNumber(), press["y"].asNumber()});
     openedTip_ = tip;
+    tipOwner_ = owner;
 }
 
 void LibUI::closeTips() {

@@ -56,6 +56,18 @@ TEST_F(LibSceneTest, AScreenIsShownOnceAllItsRepliesHaveCome) {
     EXPECT_THAT(takeDialogs(), IsEmpty());
 }
 
+TEST_F(LibSceneTest, AScreenEndedWhateverItsGroupIsCleansUp) {
+    int removals = 0;
+    Weak<ProbeScreen> hidden = city;
+    hidden->onRemove = [&] { ++removals; };
+    libScene.changeInterface(city, build("next"), {.hidden = true});
+    libScene.changeInterface(current(), build("third"));
+    EXPECT_EQ(removals, 0);
+    hidden->ui->removeSelf();
+    libScene.removeInterface(hidden.get());
+    EXPECT_EQ(removals, 1);
+}
+
 TEST_F(LibSceneTest, AScreenMayLeaveFromItsOwnHandlerAndHearsNothingMore) {
     int calls = 0;
     city->every(50, [&] { ++calls; });
@@ -152,13 +164,20 @@ TEST_F(LibSceneTest, FieldsShowOnlyOnTheScreenInFront) {
     driver.tapAt({300, 300});
     EXPECT_EQ(stage.keyboardFocus(), nullptr);
 
-    const Owner confirm;
-    const Owner alert;
-    libScene.hideNativeObjects(confirm);
-    libScene.hideNativeObjects(alert);
-    libScene.showNativeObjects(confirm);
+    // One flag: the second window leaves it to the first, and whichever closes first shows them.
+    libScene.hideNativeObjects();
+    libScene.hideNativeObjects();
     EXPECT_EQ(visible(), 0U);
-    libScene.showNativeObjects(alert);
+    libScene.showNativeObjects();
+    EXPECT_EQ(visible(), 2U);
+    libScene.showNativeObjects();
+    EXPECT_EQ(visible(), 2U);
+
+    // Fields whose first the screen has hidden itself stay as they are.
+    form->nativeObjects().at(0)->setVisible(false);
+    libScene.hideNativeObjects();
+    EXPECT_EQ(visible(), 1U);
+    form->nativeObjects().at(0)->setVisible(true);
     libScene.overlay(build("replay"));
     EXPECT_EQ(visible(), 0U);
     libScene.removeOverlays();

@@ -26,9 +26,8 @@ protected:
     }
 };
 
-TEST_F(ButtonTest, EveryKindKeepsAPressBelowEightUnitsFromTheTouchDownPoint) {
-    const std::function<Button*()> kinds[] = {[&] { return libUI.newSimpleButton(options()); },
-                                              [&] { return libUI.newImageButton(options()); },
+TEST_F(ButtonTest, ImageAndNineSliceButtonsKeepAPressBelowEightUnitsFromTheTouchDownPoint) {
+    const std::function<Button*()> kinds[] = {[&] { return libUI.newImageButton(options()); },
                                               [&] { return libUI.newButton(options()); }};
     for (const auto& make : kinds) {
         Button* button = make();
@@ -40,6 +39,27 @@ TEST_F(ButtonTest, EveryKindKeepsAPressBelowEightUnitsFromTheTouchDownPoint) {
         EXPECT_THAT(takeHeard(), IsEmpty());
         button->removeSelf();
     }
+}
+
+TEST_F(ButtonTest, ASimpleButtonMeasuresTheMoveFromItsOwnPosition) {
+    // Standing at (150, 100) of a group at (50, 50), it keeps a press only while the finger is within
+    // 8 units of the content point (150, 100), which lies outside its face.
+    Button* inGroup = libUI.newSimpleButton(options());
+    driver.tapAt({220, 150});
+    slide({200, 150}, {1, 0});
+    EXPECT_THAT(takeHeard(), ElementsAre("click"));
+    inGroup->removeSelf();
+
+    ButtonOptions atOrigin = options();
+    atOrigin.parent = ui;
+    atOrigin.x = 200;
+    atOrigin.y = 150;
+    libUI.newSimpleButton(atOrigin);
+    slide({200, 150}, {7, -7});
+    EXPECT_THAT(takeHeard(), ElementsAre("click"));
+    slide({203, 150}, {5, 0});
+    slide({200, 150}, {0, 8});
+    EXPECT_THAT(takeHeard(), IsEmpty());
 }
 
 TEST_F(ButtonTest, RestsAfterAClickAndSoundsOnlyWhenAskedTo) {
@@ -103,17 +123,24 @@ TEST_F(ButtonTest, DisablingEndsThePressAndShowsTheDisabledCell) {
 
 TEST_F(ButtonTest, ATipLastsOnlyWhileTheFingerRestsOnTheButton) {
     Button* button = libUI.newButton(options());
-    const Action endings[] = {[&] { driver.release(kSpot); }, [&] { driver.cancel(kSpot); },
-                              [&] {
-                                  driver.moveTo(kSpot + Point{8, 0});
-                              }};
-    for (const Action& end : endings) {
+    const std::pair<Action, bool> endings[] = {
+        {[&] { driver.release(kSpot); }, false},
+        {[&] {
+             driver.moveTo(kSpot + Point{8, 0});
+         },
+         false},
+        // A cancelled touch leaves the tip's timer running and an open tip open.
+        {[&] { driver.cancel(kSpot); }, true}};
+    for (const auto& [end, stays] : endings) {
         for (const Millis held : {400, 600}) {
             driver.press(kSpot);
             driver.wait(held);
             EXPECT_EQ(driver.shows("a tip"), held > 500);
             end();
             driver.wait(600);
+            EXPECT_EQ(driver.shows("a tip"), stays);
+            driver.tapAt(kSpot);
+            driver.wait(200);
             EXPECT_FALSE(driver.shows("a tip"));
         }
     }
@@ -122,6 +149,18 @@ TEST_F(ButtonTest, ATipLastsOnlyWhileTheFingerRestsOnTheButton) {
     driver.wait(600);
     button->removeSelf();
     EXPECT_EQ(libUI.openedTip(), nullptr);
+}
+
+TEST_F(ButtonTest, AFingerClosesOnlyTheTipThatItOpened) {
+    libUI.newButton(options());
+    libUI.newButton({.parent = ui, .x = 100, .y = 300});
+    driver.press(kSpot, 0);
+    driver.wait(600);
+    driver.press({100, 300}, 1);
+    driver.release({100, 300}, 1);
+    EXPECT_TRUE(driver.shows("a tip"));
+    driver.release(kSpot, 0);
+    EXPECT_FALSE(driver.shows("a tip"));
 }
 
 TEST_F(ButtonTest, ASecondTipTakesThePlaceOfTheFirstAndStaysOnScreen) {

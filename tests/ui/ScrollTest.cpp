@@ -40,9 +40,15 @@ TEST_F(ScrollTest, AListBothScrollsAndClicks) {
     const auto* list = libUI.newList(rows({1, 2, 3, 4, 5, 6}));
     EXPECT_THAT(takeHeard(), ElementsAre("change 1"));
 
+    // An item measures the move from its own position, so it gives its press up at the first move
+    // and the list follows the finger instead.
     driver.press({100, 160});
-    driver.moveTo({108, 152});
-    driver.release({108, 152});
+    driver.moveTo({101, 159});
+    driver.moveTo({101, 150});
+    driver.release({101, 150});
+    EXPECT_THAT(takeHeard(), IsEmpty());
+    EXPECT_EQ(list->scroller()->contentBox()->y(), -10);
+    driver.tapAt({100, 160});
     driver.tapAt({100, 160});
     EXPECT_THAT(takeHeard(), ElementsAre("click 3", "change 3 from 1", "click 3"));
     EXPECT_THAT(driver.texts(), ElementsAre("chosen 3"));
@@ -76,17 +82,19 @@ TEST_F(ScrollTest, ItemsFillTheGridInOrder) {
     EXPECT_THAT(heard, ElementsAre("change 7"));
 }
 
-TEST_F(ScrollTest, AReplacedItemKeepsItsSelectionSilently) {
+TEST_F(ScrollTest, AReplacedItemIsBuiltAsAtCreation) {
     auto* list = libUI.newList(rows({1, 2, 3}));
     list->setSelectedIndex(2);
-    takeHeard();
+    EXPECT_THAT(takeHeard(), ElementsAre("change 1", "change 2 from 1"));
     list->updateItem(20, 2);
-    list->updateItem(10, 1);
     list->updateItem(90, 9);
-    driver.frame();
     EXPECT_THAT(heard, IsEmpty());
-    EXPECT_THAT(driver.texts(), ElementsAre("chosen 20"));
-    EXPECT_EQ(*list->selectedData(), 20);
+    EXPECT_THAT(driver.texts(), IsEmpty());
+
+    list->updateItem(10, 1);
+    EXPECT_THAT(heard, ElementsAre("change 10"));
+    EXPECT_THAT(driver.texts(), ElementsAre("chosen 10"));
+    EXPECT_EQ(*list->selectedData(), 10);
 }
 
 TEST_F(ScrollTest, AClickMayRemoveItsListAndAnEmptyListIsHarmless) {
@@ -184,6 +192,8 @@ TEST_F(ScrollTest, ContentKeepsUpWithSeveralMovesInOneFrame) {
     }
     driver.frame();
     EXPECT_EQ(scroller->contentBox()->y(), -30);
+    driver.moveTo({100, 110});
+    EXPECT_EQ(scroller->contentBox()->y(), -40);
 }
 
 TEST_F(ScrollTest, AMapCoastsAndBounces) {
@@ -233,9 +243,11 @@ TEST_F(ScrollTest, AMapsButtonTakesTapsAndHandsOverDrags) {
 
 TEST_F(ScrollTest, AMapThatFitsStaysPut) {
     for (const int width : {480, 481}) {
-        const MapViewport* map = libUI.scrollableContainer(block({width, 360}));
+        MapViewport* map = libUI.scrollableContainer(block({width, 360}));
         driver.drag({300, 200}, {200, 100});
         EXPECT_EQ(map->contentBox()->position(), Point(480 - width, 0));
+        map->centerPosition(400, 300);
+        EXPECT_EQ(map->contentBox()->position().y, 0);
     }
 }
 

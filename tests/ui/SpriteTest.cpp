@@ -114,6 +114,17 @@ TEST_F(SpriteTest, AFrameEffectShowsWhileItPlaysAndEveryMoveArrives) {
         EXPECT_FALSE(effect->isMoving());
         EXPECT_EQ(effect->spriteInstance()->position(), target);
     }
+
+    // Going right it finishes only once past the target, so it oversteps by one step first.
+    const Point start = effect->spriteInstance()->position();
+    double furthest = start.x;
+    effect->move(start + Point(100, 0), 20);
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.frame();
+        furthest = std::max(furthest, effect->spriteInstance()->x());
+    }
+    EXPECT_EQ(furthest, start.x + 120);
+    EXPECT_EQ(effect->spriteInstance()->position(), start + Point(100, 0));
 }
 
 TEST_F(SpriteTest, AClipStepsThroughItsRange) {

@@ -196,15 +196,22 @@ TEST_F(TopBarTest, ASpeedUpRebuildsTheBarThoughAPushReplacesItsRow) {
     EXPECT_TRUE(driver.shows("999"));
 }
 
-TEST_F(TopBarTest, ASpeedUpThatOutlastsItsScreenBuildsNoBar) {
+TEST_F(TopBarTest, ASpeedUpOutlivesItsBarButNotItsScreen) {
     showBar();
     driver.tap("smallQuickButton");
-    showBlankScreen();
+    screen->topGroup->removeSelf();
     receive(306, {{"needCoin", 1}});
     driver.tap("okButton");
     receive(308);
     EXPECT_THAT(peer.takeOps(), ElementsAre(305, 307));
     EXPECT_FALSE(driver.shows("topBar"));
+
+    showBar();
+    driver.tap("smallQuickButton");
+    showBlankScreen();
+    receive(306, {{"needCoin", 1}});
+    EXPECT_FALSE(driver.shows("okButton"));
+    EXPECT_THAT(peer.takeOps(), ElementsAre(305));
 }
 
 using SpeedUpTest = ServedUiTest;
@@ -230,8 +237,26 @@ TEST_F(SpeedUpTest, CancelsAndRefusalsEndTheFlowSilently) {
     driver.tap("okButton");
     receive(308, {{"ret", 1}});
     EXPECT_TRUE(driver.shows("WindowError"));
-    EXPECT_THAT(peer.takeOps(), ElementsAre(305, 305, 305, 305, 307));
+    EXPECT_THAT(peer.takeOps(), ElementsAre(305, 305, 305, 307));
     EXPECT_EQ(done, 0);
+}
+
+TEST_F(SpeedUpTest, ASecondSpeedUpWaitsForTheAnswerToTheFirst) {
+    const CooldownEntry levy({{"id", 5}, {"type", "2"}}, client.utils);
+    const CooldownEntry order({{"id", 6}, {"type", "11"}}, client.utils);
+    libComponent.quickFinish(screen, levy, [this] { ++done; });
+    libComponent.quickFinish(screen, order);
+    expectSent({{{"op", 305}, {"id", 5}}});
+    receive(306, {{"needCoin", 3}});
+    answer("user_quick_finish", {{"gold", 3}}, "okButton");
+    expectSent({{{"op", 307}, {"id", 5}}});
+    libComponent.quickFinish(screen, order);
+    receive(308);
+    EXPECT_EQ(done, 1);
+    EXPECT_THAT(peer.takeOps(), IsEmpty());
+
+    libComponent.quickFinish(screen, order);
+    expectSent({{{"op", 305}, {"id", 6}}});
 }
 
 TEST_F(SpeedUpTest, AScreenMayCheckTheGoldFirstAndReadTheReply) {

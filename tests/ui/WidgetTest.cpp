@@ -89,13 +89,17 @@ TEST_F(WidgetTest, ARadioGroupHoldsOneChoice) {
     EXPECT_EQ(radios[2]->currentFrame(), 5);
 }
 
-TEST_F(WidgetTest, ACheckBoxTogglesWhenATouchEndsOverIt) {
+TEST_F(WidgetTest, ACheckBoxTogglesWhenATouchEndsOverItAndRedrawsOnlyOnATouch) {
     CheckBox* box = libUI.newCheckBox({.parent = ui, .x = 100, .y = 100});
     driver.drag({20, 20}, {110, 110});
     EXPECT_TRUE(box->isChecked());
     box->setEnabled(false);
     driver.tapAt({110, 110});
-    EXPECT_EQ(box->currentFrame(), 6);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(box->currentFrame(), 2);
+
+    const CheckBox* disabled = libUI.newCheckBox({.parent = ui, .x = 300, .y = 100, .disabled = true});
+    EXPECT_EQ(disabled->currentFrame(), 5);
 }
 
 TEST_F(WidgetTest, ASliderMapsItsThumbOntoTheRange) {
@@ -126,10 +130,10 @@ TEST_F(WidgetTest, ASliderMapsItsThumbOntoTheRange) {
     EXPECT_EQ(slider->thumbPosition(), 0);
 }
 
-TEST_F(WidgetTest, AVerticalThumbJumpsUnderTheFingerAndAnEmptyRangeStaysPut) {
+TEST_F(WidgetTest, AVerticalThumbJumpsHalfAThumbBelowTheFingerAndAnEmptyRangeStaysPut) {
     const Slider* vertical = libComponent.newVSlider({.parent = ui, .x = 20, .y = 20});
     driver.tapAt({35, 120});
-    EXPECT_EQ(vertical->thumbPosition(), 100 - 14);
+    EXPECT_EQ(vertical->thumbPosition(), 100 + 14);
 
     const Slider* stuck = libComponent.newHSlider({.parent = ui, .x = 100, .minValue = 3, .maxValue = 3});
     driver.tapAt({250, 15});
@@ -206,6 +210,15 @@ TEST_F(WidgetTest, ALowFieldLiftsItsScreenWhileItIsEdited) {
     low->removeSelf();
     EXPECT_EQ(ui->y(), 0);
     EXPECT_EQ(driver.fields().size(), 1U);
+}
+
+TEST_F(WidgetTest, TheLineTypedInATallLiftedFieldStaysInTheWindow) {
+    libUI.newTextInput({.parent = ui, .x = 50, .y = 130, .width = 300, .height = 150, .root = screen});
+    driver.fill(0, "ขอบใจท่านมาก");
+    ASSERT_EQ(ui->y(), -155);
+    const Rect line = driver.findAnywhere("ขอบใจท่านมาก")->contentBounds();
+    EXPECT_GE(line.y, 0);
+    EXPECT_NEAR(line.center().y, 125 - 75, 1);
 }
 
 TEST_F(WidgetTest, AnUnwatchedFieldLiftsNothing) {

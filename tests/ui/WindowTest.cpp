@@ -110,6 +110,18 @@ TEST_F(WindowTest, AConfirmAnswersOnce) {
     EXPECT_EQ(openWindows(), 0);
 }
 
+TEST_F(WindowTest, OkActsBeforeTheButtonsAreDisabledAndCancelAfter) {
+    const auto noteButtons = [this] {
+        heard.push_back(driver.isEnabled("okButton") ? "enabled" : "disabled");
+    };
+    libUI.newConfirm(screen, "question", noteButtons, {});
+    driver.tap("okButton");
+    driver.wait(200);
+    libUI.newConfirm(screen, "question", {}, noteButtons);
+    driver.tap("cancelButton");
+    EXPECT_THAT(heard, ElementsAre("enabled", "disabled"));
+}
+
 TEST_F(WindowTest, AlertsReportTheirClosingAfterTheFade) {
     libUI.newAlert(screen, "กรุณากรอกอีเมลและรหัสผ่านให้ครบถ้วน",
                    [this] { heard.push_back(std::to_string(openWindows())); });
@@ -132,8 +144,9 @@ TEST_F(WindowTest, NativeWidgetsGiveWayToAWindowUntilItStartsToFade) {
 
     libUI.newAlert("over both");
     EXPECT_THAT(driver.fields(), IsEmpty());
+    // The screen's fields were hidden by the lower window, but the first window to close shows them.
     driver.tap("okButton");
-    EXPECT_EQ(driver.fields().size(), 1U);
+    EXPECT_EQ(driver.fields().size(), 2U);
     lower->close();
     EXPECT_EQ(driver.fields().size(), 2U);
     driver.wait(200);
@@ -169,10 +182,16 @@ TEST_F(WindowTest, TheScrollTipUnrollsAboutItsTextAndGoes) {
     libUI.popUpTip(kLongMessage);
     driver.wait(700);
     driver.picture("WindowTip");
+    // The strip grows down from (80, 160) while the caps part about y 160, where the text stands.
     const Rect strip = driver.find("image/components/popup/c.png")->contentBounds();
     const Rect text = driver.find(kLongMessage)->contentBounds();
-    EXPECT_EQ(strip.united(text), strip);
-    EXPECT_NEAR(driver.find("image/components/popup/t.png")->contentBounds().bottom(), strip.y, 0.01);
+    const Rect top = driver.find("image/components/popup/t.png")->contentBounds();
+    EXPECT_EQ(strip.topLeft(), Point(80, 160));
+    EXPECT_NEAR(strip.height, text.height + 20, 0.01);
+    EXPECT_NEAR(text.center().y, 160, 0.01);
+    EXPECT_NEAR(text.center().x, 240, 0.01);
+    EXPECT_EQ(Rect(strip.x, text.y, strip.width, text.height).united(text).width, strip.width);
+    EXPECT_NEAR(top.center().y, 160 - strip.height / 2 - top.height / 2, 0.01);
     driver.wait(2400);
     EXPECT_EQ(openWindows(), 1);
     driver.wait(400);
@@ -218,6 +237,19 @@ TEST_F(WindowTest, AGearCardShowsItsQualityAndClosesAtATouch) {
     driver.tap(gear.name);
     EXPECT_THAT(heard, ElementsAre("closed"));
     EXPECT_EQ(openWindows(), 0);
+
+    // The name wraps at 100 units, the other lines at 300.
+    const std::string longName = "ดาบมังกรเพลิงแห่งขุนเขาทมิฬผู้พิชิต";
+    libUI.openWindow<ToolEquipTip>(Value{{"id", gear.id},
+                                         {"name", longName},
+                                         {"type", gear.type},
+                                         {"color", gear.color},
+                                         {"effectValue", gear.effectValue},
+                                         {"needLevel", gear.needLevel},
+                                         {"equipIcon", gear.equipIcon}});
+    const Rect name = driver.find(longName)->contentBounds();
+    EXPECT_LE(name.width, 100);
+    EXPECT_GT(name.height, 30);
 }
 
 TEST_F(WindowTest, AForgedGearRecordShowsNoCard) {

@@ -5,22 +5,28 @@
 
 namespace kingdoms {
 
-/// Ends one cooldown for gold: asks the price, confirms it, and has the server finish. It runs on
-/// when its caller is gone; only the call back ends with the caller.
+/// Ends one cooldown for gold: asks the price, confirms it, and has the server finish.
+///
+/// One run at a time, for the caller that asked: the replies carry no cooldown id, so a second run
+/// started while an answer is due would take the first one's answer for its own. A caller that is
+/// gone meanwhile gets no confirm and no call back.
 class SpeedUpFlow final : public Owner, private Services {
 public:
-    explicit SpeedUpFlow(Client& of) : Services(of) {}
+    explicit SpeedUpFlow(Client& of);
 
-    /// Takes the place of a run that is still under way.
+    /// Does nothing while the server's answer to the run under way is still due.
     void start(const Owner* caller, SpeedUpOptions options);
+    bool isAwaiting() const;
 
 private:
     void Listener306(const ReplyEvent& event);
-    void finish(std::int64_t price);
+    void finish(int run, std::int64_t price);
     void Listener308(const ReplyEvent& event);
 
     Weak<const Owner> caller_;
     SpeedUpOptions options_;
+    /// Counts the runs, so that the confirm of an earlier one acts no more.
+    int run_ = 0;
 };
 
 }  // namespace kingdoms

@@ -46,9 +46,14 @@ void TopBar::addOrderCountdown() {
     Group* cooldown = addGroup();
     cooldown->addImage("image/city/timeBg.png", {.x = 46, .y = kRowY, .point = Anchor::CenterLeft});
     libComponent.smallQuickButton({.parent = cooldown, .x = 124, .y = kRowY, .onRelease = [this] {
-                                       libComponent.quickFinish(this,
+                                       // The flow belongs to the screen; the bar is rebuilt only while it is
+                                       // still displayed.
+                                       libComponent.quickFinish(&screen_,
                                                                 model.getCooldownTime(data::COOLDOWN_ORDER),
-                                                                [this] { rebuild(); });
+                                                                [bar = Weak<TopBar>(this)] {
+                                                                    if (bar && bar->isDisplayed())
+                                                                        bar->rebuild();
+                                                                });
                                    }});
     libComponent.timerLabel({.parent = cooldown,
                              .x = 57,

@@ -85,7 +85,7 @@ private:
     bool hasOptions_ = false;
     int loopsDone_ = 0;
     Job stepping_;
-    Press press_{*this, Press::MoveRule::Anywhere};
+    Press press_{*this, {.move = MoveRule::Anywhere}};
 };
 
 }  // namespace kingdoms

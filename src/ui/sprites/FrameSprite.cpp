@@ -7,8 +7,11 @@
 namespace kingdoms {
 namespace {
 
-bool hasArrived(double position, double target, double step) {
-    return step == 0 || (step < 0 ? position <= target : position >= target);
+/// Going right, x is done only once it is past the target; every other way, once it is there.
+bool hasArrived(double position, double target, double step, bool strictGoingUp) {
+    if (step == 0) return true;
+    if (step < 0) return position <= target;
+    return strictGoingUp ? position > target : position >= target;
 }
 
 }  // namespace
@@ -83,7 +86,7 @@ void FrameSprite::move(Point target, int step) {
 }
 
 void FrameSprite::moveTo(Point target, Point step) {
-    if (hasArrived(place_.x, target.x, step.x) && hasArrived(place_.y, target.y, step.y)) {
+    if (hasArrived(place_.x, target.x, step.x, true) && hasArrived(place_.y, target.y, step.y, false)) {
         place_ = target;
         moveEvent_.cancel();
     } else {

@@ -27,7 +27,7 @@ NineSliceArt artOf(ButtonColor color) {
 
 }  // namespace
 
-Button::Button(Stage& stage, LibUI& libUI, const ButtonOptions& options)
+Button::Button(Stage& stage, LibUI& libUI, const ButtonOptions& options, MoveOrigin origin)
     : Group(stage),
       tip(options.tip),
       libUI_(libUI),
@@ -40,7 +40,8 @@ Button::Button(Stage& stage, LibUI& libUI, const ButtonOptions& options)
       id_(options.id),
       onPress_(options.onPress),
       onRelease_(options.onRelease),
-      onEvent_(options.onEvent) {
+      onEvent_(options.onEvent),
+      press_(*this, {.origin = origin, .cancelKeepsTip = true}) {
     listen();
 }
 
@@ -103,7 +104,7 @@ void Button::endPress() {
 }
 
 SimpleButton::SimpleButton(Stage& stage, LibUI& libUI, const ButtonOptions& options)
-    : Button(stage, libUI, options),
+    : Button(stage, libUI, options, MoveOrigin::OwnPosition),
       normal_(addImage(options.default_)),
       over_(addImage(options.over.empty() ? options.default_ : options.over)),
       disabled_(options.disabled.empty() ? nullptr : addImage(options.disabled)) {

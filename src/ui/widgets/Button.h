@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/widgets/Label.h"
+#include "ui/widgets/Press.h"
 
 namespace kingdoms {
 
@@ -78,7 +79,8 @@ public:
 protected:
     enum class Look { Normal, Pressed, PressedOutside, Disabled };
 
-    Button(Stage& stage, LibUI& libUI, const ButtonOptions& options);
+    Button(Stage& stage, LibUI& libUI, const ButtonOptions& options,
+           MoveOrigin origin = MoveOrigin::TouchDown);
 
     /// Call once the face is drawn. `captionPoint` is the point of the caption that sits on the origin.
     void finishFace(Size face, Anchor captionPoint = Anchor::Center);
@@ -100,7 +102,7 @@ private:
     Callback<TouchEvent> onPress_;
     Callback<TouchEvent> onRelease_;
     Callback<ButtonEvent> onEvent_;
-    Press press_{*this};
+    Press press_;
     std::optional<Millis> lastClickTime_;
     bool enabled_ = true;
 };

@@ -14,8 +14,9 @@ CheckBox::CheckBox(Stage& stage, LibUI& libUI, const CheckBoxOptions& options)
                     .text = options.text,
                     .size = 11,
                     .shadowColor = Conventions::blackColor,
-                    .bounds = {-2.5, -2.5, 90, 20}});
+                    .bounds = {0, 0, 90, 20}});
     setEnabled(!options.disabled);
+    showStatus();
     onTouch([this](const TouchEvent& event) {
         if (status_ != Status::Disabled) checkBoxHandler(event);
         return false;
@@ -24,12 +25,12 @@ CheckBox::CheckBox(Stage& stage, LibUI& libUI, const CheckBoxOptions& options)
 
 void CheckBox::checkBoxHandler(const TouchEvent& event) {
     if (event.phase == Phase::Ended) checked_ = !checked_;
-    setStatus(event.phase == Phase::Began ? Status::Pressed : Status::Normal);
+    status_ = event.phase == Phase::Began ? Status::Pressed : Status::Normal;
+    showStatus();
 }
 
-void CheckBox::setStatus(Status status) {
-    status_ = status;
-    icon_->setCurrentFrame(2 * static_cast<int>(status) - (checked_ ? 0 : 1));
+void CheckBox::showStatus() {
+    icon_->setCurrentFrame(2 * static_cast<int>(status_) - (checked_ ? 0 : 1));
 }
 
 }  // namespace kingdoms

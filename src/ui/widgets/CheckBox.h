@@ -26,13 +26,14 @@ public:
 
     bool isChecked() const { return checked_; }
     int currentFrame() const { return icon_->currentFrame(); }
-    void setEnabled(bool enabled) { setStatus(enabled ? Status::Normal : Status::Disabled); }
+    /// Takes effect at once, but shows only at the next touch.
+    void setEnabled(bool enabled) { status_ = enabled ? Status::Normal : Status::Disabled; }
 
 private:
     enum class Status { Normal = 1, Pressed, Disabled };
 
     void checkBoxHandler(const TouchEvent& event);
-    void setStatus(Status status);
+    void showStatus();
 
     Sprite* icon_;
     bool checked_;

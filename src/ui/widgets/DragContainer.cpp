@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Stage.h"
+#include "engine/TouchRouter.h"
 #include "ui/widgets/Conventions.h"
 
 namespace kingdoms {
@@ -14,8 +15,12 @@ constexpr Millis kBounceTime = 400;
 
 }  // namespace
 
-DragContainer::DragContainer(Stage& stage, Group* content, double stopSpeed)
-    : Group(stage), clip_(addGroup()), contentBox_(clip_->addGroup()), stopSpeed_(stopSpeed) {
+DragContainer::DragContainer(Stage& stage, Group* content, double stopSpeed, Follow follow)
+    : Group(stage),
+      clip_(addGroup()),
+      contentBox_(clip_->addGroup()),
+      stopSpeed_(stopSpeed),
+      follow_(follow) {
     if (content) contentBox_->insert(content);
     content_ = content ? content : contentBox_->addGroup();
 }
@@ -73,6 +78,7 @@ void DragContainer::beginDrag(const TouchEvent& event) {
     hitArea_->takeFocus(event.id);
     // A press that cuts a bounce short must not leave the content beyond its edge.
     contentBox_->setPosition(clamped(contentBox_->position()));
+    trackVelocity();
     onDragBegan();
 }
 
@@ -82,21 +88,25 @@ void DragContainer::follow(const TouchEvent& event) {
     if (std::max(std::abs(travelled.x), std::abs(travelled.y)) > Conventions::handMoveDistance) {
         hitArea_->takeFocus(event.id);
     }
-    if (!tracking_.isActive()) trackVelocity();
-
     const Point movement = event.point - std::exchange(drag_->finger, event.point);
-    contentBox_->setPosition(clamped(contentBox_->position() + movement));
+    const Point from = follow_ == Follow::FromLastFrame ? prev_ : contentBox_->position();
+    contentBox_->setPosition(clamped(from + movement));
     onMoved();
 }
 
 void DragContainer::trackVelocity() {
-    tracking_ = everyFrame(
-        [this, previous = contentBox_->position(), preTime = stage().scheduler().now()](Millis now) mutable {
-            const Point movement = contentBox_->position() - std::exchange(previous, contentBox_->position());
-            const Millis elapsed = now - std::exchange(preTime, now);
-            if (elapsed > 0) velocity_ = movement * (1.0 / static_cast<double>(elapsed));
-            return true;
-        });
+    prev_ = contentBox_->position();
+    preTime_ = 0;
+    velocity_ = {};
+    // The first frame measures from time 0, so its speed is close to nothing.
+    tracking_ = everyFrame([this](Millis now) {
+        // A widget that kept the press to its end leaves the drag open; nothing moves it any more.
+        if (!drag_ || !stage().touches().isDown(drag_->touchId)) return false;
+        const Point movement = contentBox_->position() - std::exchange(prev_, contentBox_->position());
+        const Millis elapsed = now - std::exchange(preTime_, now);
+        if (elapsed > 0) velocity_ = movement * (1.0 / static_cast<double>(elapsed));
+        return true;
+    });
 }
 
 void DragContainer::ScrollerContainerTouchEnd() {

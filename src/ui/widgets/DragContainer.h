@@ -26,8 +26,12 @@ public:
     virtual void cleanUp();
 
 protected:
+    /// How a drag moves the box: by each move of the finger, or from where the box stood at the last
+    /// frame by the finger's latest move alone.
+    enum class Follow { EveryMove, FromLastFrame };
+
     /// Takes `content` in; null stands for an empty group.
-    DragContainer(Stage& stage, Group* content, double stopSpeed);
+    DragContainer(Stage& stage, Group* content, double stopSpeed, Follow follow = Follow::EveryMove);
 
     /// The group between this one and the box, for a mask.
     Group* clip() const { return clip_; }
@@ -61,11 +65,15 @@ private:
     Weak<Group> content_;
     Weak<Shape> hitArea_;
     double stopSpeed_;
+    Follow follow_;
     Point lowest_;
     Point highest_;
     std::optional<Drag> drag_;
     /// In units a millisecond.
     Point velocity_;
+    /// Where the box stood at the last frame of the drag, and when; 0 until the first frame.
+    Point prev_;
+    Millis preTime_ = 0;
     Job tracking_;
     Job coasting_;
     Job bounce_;

@@ -92,7 +92,8 @@ public:
         scroller()->refreshScrollLimit();
     }
 
-    /// Redraws an item from another entry. It keeps its selection, and no handler runs.
+    /// Redraws an item from another entry, built as at creation: the item at the index first chosen
+    /// comes back selected and reports the change again.
     void updateItem(Entry entry, int index) {
         if (!item(index)) return;
         dataProvider_[index - 1] = std::move(entry);

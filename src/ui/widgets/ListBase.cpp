@@ -31,16 +31,12 @@ void ListBase::cleanUp() {
 
 void ListBase::appendItem() {
     items_.emplace_back();
-    ListItem* added = createItem(itemCount());
-    if (layout_.selectable && added->index() == layout_.selectedIndex) reportChange(added, select(added));
+    createItem(itemCount());
 }
 
 void ListBase::replaceItem(int index) {
-    ListItem* old = item(index);
-    const bool wasSelected = old == selectedItem_;
-    removeNode(old);
-    ListItem* replacement = createItem(index);
-    if (wasSelected) select(replacement);
+    removeNode(item(index));
+    createItem(index);
 }
 
 ListItem* ListBase::getBaseRender(int index) {
@@ -62,6 +58,12 @@ ListItem* ListBase::createItem(int index) {
             itemTouchHandler(cell, event);
             return true;
         });
+        // The item at the index chosen at creation is selected whenever it is built, a replacement too.
+        if (index == layout_.selectedIndex) {
+            cell->showSelected(true);
+            selectedItem_ = cell;
+            reportChange(cell, std::nullopt);
+        }
     }
     return cell;
 }

@@ -49,7 +49,7 @@ private:
     Parts overObjects_;
     Parts selectedObjects_;
     Parts normalObjects_;
-    Press press_{*this, Press::MoveRule::UpToThreshold};
+    Press press_{*this, {.move = MoveRule::UpToThreshold, .origin = MoveOrigin::OwnPosition}};
 };
 
 }  // namespace kingdoms

@@ -1,6 +1,7 @@
 #include "ui/widgets/Press.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/Stage.h"
 #include "ui/widgets/Conventions.h"
@@ -13,23 +14,35 @@ Press::Step Press::follow(const TouchEvent& event, std::string_view tip) {
         return Step::Began;
     }
     if (touchId_ != event.id) return Step::Ignored;
-    if (event.start != start_) {  // another widget took the rest of the press; this is a later touch
+    if (event.start != down_) {  // another widget took the rest of the press; this is a later touch
         abandon();
         return Step::GivenUp;
     }
     if (event.phase == Phase::Moved && !hasWandered(event.point)) return Step::Held;
 
+    if (event.phase == Phase::Cancelled && rules_.cancelKeepsTip) {
+        release();
+        return Step::Cancelled;
+    }
     abandon();
     if (event.phase == Phase::Moved) return Step::GivenUp;
     return event.phase == Phase::Ended ? Step::Released : Step::Cancelled;
 }
 
 void Press::abandon() {
-    if (!touchId_) return;
+    if (touchId_) release();
+    closeTip();
+}
+
+void Press::release() {
     widget_.releaseFocus(*touchId_);
     touchId_.reset();
+}
+
+void Press::closeTip() {
+    if (!std::exchange(tipAsked_, false)) return;
     tipTimer_.cancel();
-    widget_.stage().bus().dispatch(Conventions::EVENT_LIB_UI_TIPS, {{"phase", "close"}});
+    widget_.stage().bus().dispatch(Conventions::EVENT_LIB_UI_TIPS, {{"phase", "close"}, {"owner", owner()}});
 }
 
 bool Press::isInside(const TouchEvent& event) const {
@@ -39,20 +52,25 @@ bool Press::isInside(const TouchEvent& event) const {
 void Press::begin(const TouchEvent& event, std::string_view tip) {
     abandon();
     touchId_ = event.id;
-    start_ = event.start;
+    down_ = event.start;
+    start_ = measured(rules_.origin == MoveOrigin::OwnPosition ? widget_.position() : event.start);
     widget_.takeFocus(event.id);
     if (tip.empty()) return;
 
-    const Value request{
-        {"phase", "open"}, {"clickEvent", Value{{"x", start_.x}, {"y", start_.y}}}, {"text", tip}};
+    tipAsked_ = true;
+    const Value request{{"phase", "open"},
+                        {"clickEvent", Value{{"x", down_.x}, {"y", down_.y}}},
+                        {"text", tip},
+                        {"owner", owner()}};
     tipTimer_ = widget_.after(Conventions::tipWaitTime, [&bus = widget_.stage().bus(), request] {
         bus.dispatch(Conventions::EVENT_LIB_UI_TIPS, request);
     });
 }
 
 bool Press::hasWandered(Point point) const {
-    const double distance = std::max(std::abs(point.x - start_.x), std::abs(point.y - start_.y));
-    switch (rule_) {
+    const Point moved = measured(point);
+    const double distance = std::max(std::abs(moved.x - start_.x), std::abs(moved.y - start_.y));
+    switch (rules_.move) {
         case MoveRule::BelowThreshold: return distance >= Conventions::handMoveDistance;
         case MoveRule::UpToThreshold: return distance > Conventions::handMoveDistance;
         case MoveRule::Anywhere: break;

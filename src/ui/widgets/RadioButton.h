@@ -77,7 +77,7 @@ private:
     Label* caption_;
     std::shared_ptr<RadioGroup> group_;
     Callback<RadioButton> changeHandler_;
-    Press press_{*this, Press::MoveRule::Anywhere};
+    Press press_{*this, {.move = MoveRule::Anywhere}};
     bool selected_ = false;
     bool enabled_ = true;
 };

@@ -28,7 +28,7 @@ double barCentre(double length, double viewport, double position, double limit) 
 }  // namespace
 
 Scroller::Scroller(Stage& stage, const ScrollerOptions& options)
-    : DragContainer(stage, options.content, kStopSpeed),
+    : DragContainer(stage, options.content, kStopSpeed, Follow::FromLastFrame),
       viewport_(options.width, options.height),
       scrollerChange_(options.scrollerChange),
       bars_(addGroup()) {
@@ -67,6 +67,8 @@ void Scroller::cleanUp() {
 
 void Scroller::addScrollBar() {
     bars_->removeChildren();
+    fade_.cancel();
+    bars_->setAlpha(kRestingBarAlpha);
     if (minYlimit() < 0) {
         const Size size{kBarThickness, barLength(viewport_.height, minYlimit())};
         vScroller_ = bars_->add<NineSlice>("image/components/vscroller.png", size, Cuts{1, 4, 5, 6});

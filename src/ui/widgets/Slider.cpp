@@ -77,7 +77,8 @@ bool Slider::newSliderHandler(TouchEvent event) {
     const double finger = along(event.point);
 
     if (step == Press::Step::Began) {
-        slliderThumbMoveTo(finger - along({thumbDefault_->width(), thumbDefault_->height()}) / 2);
+        const double half = along({thumbDefault_->width(), thumbDefault_->height()}) / 2;
+        slliderThumbMoveTo(options_.isVertical ? finger + half : finger - half);
         grip_ = thumbPosition() - finger;
         return fire(SliderEvent::Kind::Press, options_.onPress, event);
     }

@@ -77,7 +77,7 @@ private:
     double value_;
     /// From the finger to the thumb's edge, while it is dragged.
     double grip_ = 0;
-    Press press_{*this, Press::MoveRule::Anywhere};
+    Press press_{*this, {.move = MoveRule::Anywhere}};
     bool enabled_ = true;
 };
 

@@ -69,15 +69,18 @@ void TextInput::fieldHandler(EditPhase phase) {
             beganHandler_(getText());
             currentInterFace_ = client_.libScene.newInterface();
             return moveInput(1);
-        case EditPhase::Ended: endedHandler_(getText()); return moveInput(-1);
+        case EditPhase::Ended:
+            endedHandler_(getText());
+            currentInterFace_ = client_.libScene.newInterface();
+            return moveInput(-1);
         case EditPhase::Submitted: stage().setKeyboardFocus(nullptr); submitHandler_(getText());
     }
 }
 
 void TextInput::moveInput(int direction) {
     SceneBase* screen = currentInterFace_;
-    if (direction < 0) currentInterFace_ = nullptr;
-    if (!screen || !screen->hasInput() || area_.bottom() < kKeyboardTop) return;
+    if (!screen || screen != client_.libScene.newInterface() || !screen->hasInput()) return;
+    if (area_.bottom() < kKeyboardTop) return;
 
     const double rise = lift_ ? double{lift_->screen} : area_.bottom() - kKeyboardTop;
     const double lift = direction > 0 ? rise : 0;

@@ -52,7 +52,7 @@ void SimpleWindow::close() {
 }
 
 void SimpleWindow::hideNativeWidgets() {
-    libScene.hideNativeObjects(*this);
+    libScene.hideNativeObjects();
 
     std::vector<Node*> floating{stage.webView()};
     for (const TextInput* input : libUI.textInputs()) {
@@ -66,7 +66,7 @@ void SimpleWindow::hideNativeWidgets() {
 }
 
 void SimpleWindow::showNativeWidgets() {
-    libScene.showNativeObjects(*this);
+    libScene.showNativeObjects();
     for (Node* widget : std::exchange(hidden_, {})) {
         if (widget) widget->setVisible(true);
     }

@@ -6,7 +6,7 @@ namespace kingdoms {
 namespace {
 
 constexpr double kTextX = 110;
-constexpr Size kTextLine{284, 20};
+constexpr double kNameWidth = 100;
 
 }  // namespace
 
@@ -48,7 +48,7 @@ bool ToolEquipTip::layOut() {
     if (!stage.pictures().exists(data::gearIcon(number("equipIcon") + 1))) return false;
 
     addPlate("image/gear/pic.png");
-    addLine(10, tipInfo_["name"].asText(), quality->color);
+    addLine(10, tipInfo_["name"].asText(), quality->color, kNameWidth);
     addLine(35, _("gear_commod_quality", {{"quality", quality->quality}}), quality->color);
     addLine(52,
             fmt::format("+{} {} {}", number("effectValue"), gear->equipBaseAttribute,
@@ -60,9 +60,16 @@ bool ToolEquipTip::layOut() {
     return true;
 }
 
-/// One line only, so that no name can run over the lines below it.
-void ToolEquipTip::addLine(double y, const std::string& text, Color color) {
-    ui->addText(text, {kTextX, y}, {.color = color, .width = kTextLine.width, .height = kTextLine.height});
+/// A text wider than `width` wraps.
+void ToolEquipTip::addLine(double y, const std::string& text, Color color, double width) {
+    libUI.newLabel({.parent = ui,
+                    .x = kTextX,
+                    .y = y,
+                    .text = text,
+                    .size = 14,
+                    .textColor = color,
+                    .align = Align::Left,
+                    .bounds = {0, 0, width, 20}});
 }
 
 }  // namespace kingdoms

@@ -20,7 +20,7 @@ public:
 
 private:
     bool layOut();
-    void addLine(double y, const std::string& text, Color color);
+    void addLine(double y, const std::string& text, Color color, double width = 300);
 
     Value tipInfo_;
     OwnedAction onClose_;

@@ -31,8 +31,14 @@ void WindowComfirm::addTextButtons(std::string_view okKey, Point ok, Point cance
 }
 
 void WindowComfirm::answer(bool ok) {
-    disableButton();
-    (ok ? okFunction_ : cancelHandler_)();
+    // OK acts while the dialog is still whole, so that what it opens is drawn above it.
+    if (ok) {
+        okFunction_();
+        disableButton();
+    } else {
+        disableButton();
+        cancelHandler_();
+    }
     close();
 }
 

@@ -9,6 +9,8 @@ constexpr Millis kFadeTime = 100;
 constexpr double kRolledUpCapGap = 10;
 constexpr double kMargin = 10;
 constexpr double kSideMargin = 16;
+/// The strip's top-left corner: a sixth of the way across, half the way down.
+constexpr Point kStripCorner{kContentWidth / 6, kContentHeight / 2};
 
 }  // namespace
 
@@ -18,26 +20,33 @@ WindowTip::WindowTip(Client& of, std::string message)
       message_(std::move(message)) {}
 
 void WindowTip::init() {
-    const Point middle = kContentCenter;
-    bg()->place(Anchor::Center, middle.x, middle.y);
-    topCap_ = ui->addImage("image/components/popup/t.png", {.x = middle.x, .y = middle.y - kRolledUpCapGap});
+    const double middleX = kContentWidth / 2;
+    bg()->place(Anchor::TopLeft, kStripCorner.x, kStripCorner.y);
+    topCap_ =
+        ui->addImage("image/components/popup/t.png", {.x = middleX, .y = kStripCorner.y - kRolledUpCapGap});
     bottomCap_ =
-        ui->addImage("image/components/popup/b.png", {.x = middle.x, .y = middle.y + kRolledUpCapGap});
+        ui->addImage("image/components/popup/b.png", {.x = middleX, .y = kStripCorner.y + kRolledUpCapGap});
 
+    // Wraps within the strip: at the label's default 600 a long notice would run off both edges of the
+    // screen, and the player could not read it.
     label_ = libUI.newLabel({.parent = ui,
                              .text = message_,
                              .textColor = kWhite,
                              .bounds = {0, 0, bg()->width() - 2 * kSideMargin, 20}});
-    label_->place(Anchor::Center, middle.x, middle.y);
+    label_->place(Anchor::Center, middleX, kStripCorner.y);
     label_->setAlpha(0);
 
     const double height = label_->height() + 2 * kMargin;
-    roll(height, (height + topCap_->height()) / 2, [this] { hold(); });
+    roll(height, height / 2 + topCap_->height() / 2, [this] {
+        label_->place(Anchor::Center, kContentWidth / 2, kStripCorner.y);
+        hold();
+    });
 }
 
+/// The strip keeps its top-left corner; the caps move about the middle of the content area.
 void WindowTip::roll(double height, double capGap, Action onDone) {
-    topCap_->tween({.time = kRollTime, .y = kContentCenter.y - capGap, .easing = Easing::InOutQuad});
-    bottomCap_->tween({.time = kRollTime, .y = kContentCenter.y + capGap, .easing = Easing::InOutQuad});
+    topCap_->tween({.time = kRollTime, .y = kStripCorner.y - capGap, .easing = Easing::InOutQuad});
+    bottomCap_->tween({.time = kRollTime, .y = kStripCorner.y + capGap, .easing = Easing::InOutQuad});
     bg()->tween(
         {.time = kRollTime, .height = height, .easing = Easing::InOutQuad, .onComplete = std::move(onDone)});
 }
