@@ -298,6 +298,9 @@ TEST_F(WindowTest, SystemAlertsAndPopUpsBlockTheScreen) {
         libUI.newSystemComfirm(screen, "sure?", note(button));
         driver.tap(button);
     }
+    libUI.newSystemComfirm(screen, "ต้องการออกจากเกมหรือไม่", {});
+    driver.picture("SystemAlert");
+    driver.tap("Cancel");
     libUI.newSystemAlert("message");
     driver.tap("Confirm");
     const Group* layer = libUI.popUp(block({50, 50}), 20, 30);

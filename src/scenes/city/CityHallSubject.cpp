@@ -6,6 +6,8 @@ namespace {
 constexpr int kColumns = 5;
 constexpr Size kCell{84, 200};
 constexpr Point kPicture{42, 42};
+constexpr double kLineMargin = 3;
+constexpr double kNameSize = 11;
 
 }  // namespace
 
@@ -19,6 +21,7 @@ void CityHallSubject::Listener324(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
 
+    fitNames(event.value["subjects"].items());
     subjectList_ = libUI.newList({
         .parent = this,
         .x = 24,
@@ -70,23 +73,37 @@ void CityHallSubject::renderSubject(ListItem* cell, const Value& subject) {
 
 void CityHallSubject::addLines(ListItem* cell, const Value& subject, const data::WorldCity* city) {
     constexpr double kLinePitch = 16;
-    LabelOptions line{
-        .parent = cell,
-        .x = 3,
-        .y = 82,
-        .text = _("city_building_name", {{"name", subject["name"]}, {"level", subject["level"]}}),
-        .size = 11,
-        .font = Font::Bold,
-        .textColor = LibUI::goldColor,
-        .bounds = {0, 0, kCell.width - 6, kLinePitch},
-        .shrinkToFit = true};
+    LabelOptions line{.parent = cell,
+                      .x = kLineMargin,
+                      .y = 82,
+                      .text = nameLine(subject),
+                      .size = nameSize_,
+                      .font = Font::Bold,
+                      .textColor = LibUI::goldColor,
+                      .bounds = {0, 0, kCell.width - 2 * kLineMargin, kLinePitch},
+                      .shrinkToFit = true};
     libUI.newLabel(line);
+    line.size = kNameSize;
     line.font = Font::Regular;
     line.textColor = LibUI::brightYellowColor;
     for (const std::string& text : Utils::explode("\n", describe(subject, city))) {
         line.y = line.y + kLinePitch;
         line.text = text;
         libUI.newLabel(line);
+    }
+}
+
+std::string CityHallSubject::nameLine(const Value& subject) const {
+    return _("city_building_name", {{"name", subject["name"]}, {"level", subject["level"]}});
+}
+
+void CityHallSubject::fitNames(const std::vector<Value>& subjects) {
+    constexpr double kWidest = kCell.width - 2 * kLineMargin;
+    nameSize_ = kNameSize;
+    for (const Value& subject : subjects) {
+        const double width =
+            stage().measureText(nameLine(subject), {.size = kNameSize, .font = Font::Bold}).width;
+        if (width > kWidest) nameSize_ = std::min(nameSize_, kNameSize * kWidest / width);
     }
 }
 

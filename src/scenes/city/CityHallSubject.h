@@ -20,8 +20,12 @@ private:
     std::string describe(const Value& subject, const data::WorldCity* city) const;
     void confirmAbandon(const Value& subject, int index);
     void Listener326(const ReplyEvent& event);
+    std::string nameLine(const Value& subject) const;
+    /// Every card's name at one size: the size at which the longest of them fits its card.
+    void fitNames(const std::vector<Value>& subjects);
 
     bool showAbandon_ = false;
+    double nameSize_ = 0;
     Weak<List<>> subjectList_;
     int abandonIndex_ = 0;
 };
