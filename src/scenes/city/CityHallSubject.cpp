@@ -7,7 +7,7 @@ constexpr int kColumns = 5;
 constexpr Size kCell{84, 200};
 constexpr Point kPicture{42, 42};
 constexpr double kLineMargin = 3;
-constexpr double kNameSize = 11;
+constexpr double kLineSize = 11;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ void CityHallSubject::Listener324(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
 
-    fitNames(event.value["subjects"].items());
+    fitLines(event.value["subjects"].items());
     subjectList_ = libUI.newList({
         .parent = this,
         .x = 24,
@@ -73,37 +73,44 @@ void CityHallSubject::renderSubject(ListItem* cell, const Value& subject) {
 
 void CityHallSubject::addLines(ListItem* cell, const Value& subject, const data::WorldCity* city) {
     constexpr double kLinePitch = 16;
+    const std::vector<std::string> lines = linesOf(subject, city);
     LabelOptions line{.parent = cell,
                       .x = kLineMargin,
-                      .y = 82,
-                      .text = nameLine(subject),
-                      .size = nameSize_,
+                      .y = 82 - kLinePitch,
                       .font = Font::Bold,
                       .textColor = LibUI::goldColor,
                       .bounds = {0, 0, kCell.width - 2 * kLineMargin, kLinePitch},
                       .shrinkToFit = true};
-    libUI.newLabel(line);
-    line.size = kNameSize;
-    line.font = Font::Regular;
-    line.textColor = LibUI::brightYellowColor;
-    for (const std::string& text : Utils::explode("\n", describe(subject, city))) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (index == 1) {
+            line.font = Font::Regular;
+            line.textColor = LibUI::brightYellowColor;
+        }
         line.y = line.y + kLinePitch;
-        line.text = text;
+        line.text = lines[index];
+        line.size = index < lineSizes_.size() ? lineSizes_[index] : kLineSize;
         libUI.newLabel(line);
     }
 }
 
-std::string CityHallSubject::nameLine(const Value& subject) const {
-    return _("city_building_name", {{"name", subject["name"]}, {"level", subject["level"]}});
+std::vector<std::string> CityHallSubject::linesOf(const Value& subject, const data::WorldCity* city) const {
+    std::vector<std::string> lines{
+        _("city_building_name", {{"name", subject["name"]}, {"level", subject["level"]}})};
+    for (std::string& text : Utils::explode("\n", describe(subject, city))) lines.push_back(std::move(text));
+    return lines;
 }
 
-void CityHallSubject::fitNames(const std::vector<Value>& subjects) {
+void CityHallSubject::fitLines(const std::vector<Value>& subjects) {
     constexpr double kWidest = kCell.width - 2 * kLineMargin;
-    nameSize_ = kNameSize;
+    lineSizes_.clear();
     for (const Value& subject : subjects) {
-        const double width =
-            stage().measureText(nameLine(subject), {.size = kNameSize, .font = Font::Bold}).width;
-        if (width > kWidest) nameSize_ = std::min(nameSize_, kNameSize * kWidest / width);
+        const std::vector<std::string> lines = linesOf(subject, tables.worldCitys.find(subject["cityId"]));
+        lineSizes_.resize(std::max(lineSizes_.size(), lines.size()), kLineSize);
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            const Font font = index == 0 ? Font::Bold : Font::Regular;
+            const double width = stage().measureText(lines[index], {.size = kLineSize, .font = font}).width;
+            if (width > kWidest) lineSizes_[index] = std::min(lineSizes_[index], kLineSize * kWidest / width);
+        }
     }
 }
 

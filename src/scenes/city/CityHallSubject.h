@@ -20,12 +20,13 @@ private:
     std::string describe(const Value& subject, const data::WorldCity* city) const;
     void confirmAbandon(const Value& subject, int index);
     void Listener326(const ReplyEvent& event);
-    std::string nameLine(const Value& subject) const;
-    /// Every card's name at one size: the size at which the longest of them fits its card.
-    void fitNames(const std::vector<Value>& subjects);
+    /// The name, then the facts, one a line.
+    std::vector<std::string> linesOf(const Value& subject, const data::WorldCity* city) const;
+    /// Each line at one size on every card: the size at which the longest of its kind fits.
+    void fitLines(const std::vector<Value>& subjects);
 
     bool showAbandon_ = false;
-    double nameSize_ = 0;
+    std::vector<double> lineSizes_;
     Weak<List<>> subjectList_;
     int abandonIndex_ = 0;
 };
