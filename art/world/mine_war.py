@@ -3,7 +3,7 @@
 bg: 1000 by 652.  Thumbnail: 480 by 320.  thumb<country><level>: 62 by 46.  topBg: 480 by 31.
 bottomBar: 480 by 54.  circle: 96 by 56.  Clip_soldier: 5 by 6 frames of 60 by 110, standing on their middle.
 Button_move, _attack, _dig, _around: 36.  Button_cheer, _cheer_gold, _view: 42.  action_1 to 4: 44.
-territory_<country>: 104 by 78.  countdown_dig, _walk: 67 by 18.  countdown_cheer: 61 by 17.
+territory_<country>: 104 by 78.  countdown_dig, _walk: 72 by 18.  countdown_cheer: 66 by 17.
 dialog/itemOver: 52 by 52.
 """
 
@@ -272,7 +272,7 @@ def pictures():
     }
     for name, (size, colour, symbol) in buttons.items():
         yield button_sheet(f"{folder}Button_{name}.png", size, size, medallion(size, colour, symbol))
-    chips = {"dig": (67, 18, pickaxe()), "walk": (67, 18, _boot()), "cheer": (61, 17, symbols.drum())}
+    chips = {"dig": (72, 18, pickaxe()), "walk": (72, 18, _boot()), "cheer": (66, 17, symbols.drum())}
     for name, (width, height, symbol) in chips.items():
         yield picture(f"{folder}countdown_{name}.png", width, height, _chip(width, height, symbol))
     orders = (
