@@ -7,6 +7,7 @@ when the shared cache lacks its key.
 
 import json
 import multiprocessing
+import os
 import sys
 import time
 import traceback
@@ -96,7 +97,8 @@ def _fill_cache(assets):
         print(f"art: rendering {len(missing)} files", flush=True)
         progress = Progress(len(missing), sys.stdout)
         try:
-            with multiprocessing.Pool() as pool:
+            # As many workers as this process may use cores, which a container or taskset may limit.
+            with multiprocessing.Pool(len(os.sched_getaffinity(0))) as pool:
                 results = pool.imap_unordered(_render_pair, missing)
                 for _ in missing:
                     # Large maps take a while each, so the line is also due when none has finished.
