@@ -75,7 +75,14 @@ build() {
     local preset=$1
     shift
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build --preset "$preset" --target "$@" -- -k 12 2>&1 | { if [[ -t 1 ]]; then cat; else thin_out; fi; }
+    # The art first: it is the longest step, and would otherwise start whenever ninja happens to reach it.
+    build_targets "$preset" assets
+    build_targets "$preset" "$@"
+}
+
+# build_targets PRESET TARGET...
+build_targets() {
+    cmake --build --preset "$1" --target "${@:2}" -- -k 12 2>&1 | { if [[ -t 1 ]]; then cat; else thin_out; fi; }
 }
 
 # Passes the build's messages, but of its steps only one every few seconds, as a count.
