@@ -11,7 +11,7 @@ import math
 
 from kit import arms, symbols
 from kit.buildings import FORT, fence, flag, tent, tower
-from kit.effects import blur, glow, outline, rough, shadow, textured
+from kit.effects import blur, confined, glow, outline, rough, shadow, textured
 from kit.figures import person, walking
 from kit.iso import at
 from kit.landscape import tufts
@@ -121,7 +121,7 @@ def _map():
         land(WIDTH, HEIGHT, LAND, 4),
         rough(open_water(smooth(lake, closed=True), (50, 280, 200, 190)) + trodden(supply_roads, 12), 6, 9),
         textured(paths + join(place(plot, x, y) for x, y, plot, _ in cells), (7, 4), 0.28),
-        [place(works, x, y) for x, y, _, works in cells],
+        confined(join(place(works, x, y) for x, y, _, works in cells)),
         tufts(scatter(0, 0, WIDTH, HEIGHT, 900, 1, is_clear), LAND),
         grove(scatter(0, 0, WIDTH, HEIGHT, 220, 2, is_clear), [rock(), rock(IRON, 2)]),
         grove(scatter(0, 0, WIDTH, HEIGHT + 20, 1500, 3, is_clear), CONIFERS + AUTUMN[:1], 0.85),
