@@ -1,8 +1,8 @@
 """Brings an output folder up to date with the art modules, doing as little as it can.
 
-A ledger in the folder records, for each module, the stamps of its inputs and the content key of each file
-that it declared. A module runs again only when that record no longer holds, and a file is rendered only
-when the shared cache lacks its key.
+A ledger in the folder records, for each module, the stamps of its inputs and, for each file that it declared,
+its content key and the name that it was written under. A module runs again only when that record no longer
+holds, and a file is rendered only when the shared cache lacks its key.
 """
 
 import json
@@ -14,6 +14,7 @@ import traceback
 
 from baker.files import cache_entry, stamp, write_atomically
 from baker.modules import find_modules, run_module
+from baker.pixels import file_name
 
 LEDGER = ".baked.json"
 
@@ -33,20 +34,21 @@ def bake(root, out):
 
     assets = {}
     for name, (inputs, declared) in zip(stale, _run_modules(root, stale)):
-        ledger[name] = {"inputs": inputs, "files": [[asset.path, key] for key, asset in declared]}
+        files = [[asset.path, key, file_name(asset.path)] for key, asset in declared]
+        ledger[name] = {"inputs": inputs, "files": files}
         assets.update(declared)
     keys, previous_keys = _keys_by_path(ledger), _keys_by_path(previous)
     changed = {
         key: asset
         for key, asset in assets.items()
-        if previous_keys.get(asset.path) != key or not (out / asset.path).exists()
+        if previous_keys.get(asset.path) != key or not (out / file_name(asset.path)).exists()
     }
     _fill_cache(changed)
 
     for key, asset in changed.items():
-        write_atomically(out / asset.path, cache_entry(key).read_bytes())
-    for path in previous_keys.keys() - keys.keys():
-        (out / path).unlink(missing_ok=True)
+        write_atomically(out / file_name(asset.path), cache_entry(key).read_bytes())
+    for file in _written(previous) - _written(ledger):
+        (out / file).unlink(missing_ok=True)
     write_atomically(out / LEDGER, json.dumps(ledger).encode())
     return list(keys)
 
@@ -61,14 +63,23 @@ def _read_ledger(out):
 def _holds(record, out):
     """Whether a module's inputs are as they were and its files are still there."""
     unchanged = all(stamp(file) == known for file, known in record["inputs"].items())
-    return unchanged and all((out / path).exists() for path, _ in record["files"])
+    return unchanged and all((out / _name_on_disk(entry)).exists() for entry in record["files"])
+
+
+def _name_on_disk(entry):
+    # Ledgers of older bakes named no file: each was written under its declared path.
+    return entry[2] if len(entry) > 2 else entry[0]
+
+
+def _written(ledger):
+    return {_name_on_disk(entry) for record in ledger.values() for entry in record["files"]}
 
 
 def _keys_by_path(ledger):
     """The content key of each declared path. Refuses a path that is declared twice."""
     keys, owners = {}, {}
     for name, record in ledger.items():
-        for path, key in record["files"]:
+        for path, key, *_ in record["files"]:
             if path in owners:
                 raise BakeError(f"{path} is declared twice, by {owners[path]} and by {name}")
             keys[path], owners[path] = key, name

@@ -1,6 +1,7 @@
 """Bakes a tiny project of its own. Run with: /usr/bin/python3 -m unittest discover -t art -s art/baker"""
 
 import io
+import json
 import os
 import shutil
 import subprocess
@@ -9,7 +10,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from PIL import Image
+from baker import pixels
 
 from baker.oven import Progress
 
@@ -42,6 +43,10 @@ class BakeTest(unittest.TestCase):
         (self.project / name).parent.mkdir(parents=True, exist_ok=True)
         (self.project / name).write_text(text)
 
+    def baked(self, name):
+        """The baked file of a declared picture."""
+        return self.images / f"{name}.png.pixels"
+
     def bake(self):
         """Runs the baker as the build does, with a cache of its own."""
         environment = {**os.environ, "XDG_CACHE_HOME": str(self.project / "cache")}
@@ -50,19 +55,32 @@ class BakeTest(unittest.TestCase):
 
     def test_follows_a_changed_table_and_leaves_the_rest_alone(self):
         self.bake()
-        untouched = (self.images / "c.png").stat().st_ino
+        untouched = self.baked("c").stat().st_ino
         self.write("assets/data/swatches.json", '[["a", "white"], ["c", "lime"]]')
         self.assertIn("rendering 1 ", self.bake().stdout)
-        with Image.open(self.images / "a.png") as image:
-            self.assertEqual((image.size, image.getpixel((0, 0))), ((6, 4), (255, 255, 255, 255)))
-        self.assertFalse((self.images / "b.png").exists())
-        self.assertEqual((self.images / "c.png").stat().st_ino, untouched)
+        image = pixels.decode(self.baked("a").read_bytes())
+        self.assertEqual((image.size, image.getpixel((0, 0))), ((6, 4), (255, 255, 255, 255)))
+        self.assertFalse(self.baked("b").exists())
+        self.assertEqual(self.baked("c").stat().st_ino, untouched)
 
     def test_restores_lost_files_from_the_cache(self):
         self.bake()
         shutil.rmtree(self.images)
         self.assertEqual(self.bake().stdout, "")
-        self.assertTrue((self.images / "a.png").exists())
+        self.assertTrue(self.baked("a").exists())
+
+    def test_replaces_what_an_older_bake_wrote_under_the_declared_names(self):
+        self.bake()
+        ledger_file = self.project / "build/assets/.baked.json"
+        ledger = json.loads(ledger_file.read_text())
+        for record in ledger.values():
+            record["inputs"] = {file: None for file in record["inputs"]}
+            record["files"] = [[path, key] for path, key, _ in record["files"]]
+        ledger_file.write_text(json.dumps(ledger))
+        (self.images / "a.png").write_bytes(b"an older bake")
+        self.bake()
+        self.assertFalse((self.images / "a.png").exists())
+        self.assertTrue(self.baked("a").exists())
 
     def test_refuses_a_path_declared_twice(self):
         self.write("art/other/copy.py", SWATCHES)
