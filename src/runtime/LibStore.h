@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +59,8 @@ private:
     std::vector<platform::Transaction> checkQueue_;
     /// The record whose request is out.
     Value currentRecord_;
+    /// Identifiers of receipts too large for a request frame.
+    std::set<std::string> unsendable_;
     bool running_ = false;
     bool initialized_ = false;
 };
