@@ -7,6 +7,7 @@
 #include "runtime/LibSocket.h"
 #include "runtime/LibTable.h"
 #include "runtime/SceneBase.h"
+#include "runtime/TeamReports.h"
 
 namespace kingdoms {
 namespace {
@@ -52,7 +53,6 @@ void Model::get(int op, Owner* listener, ReplyHandler handler, const Value& para
     }
 
     if (!client_.libSocket.send(op, {requestText(op, params)})) return;
-    if (op == protocol::C_BATTLE_GET_REPORT) reportAwaited_ = true;
     if (listener && handler) client_.stage.bus().listen(name, *listener, std::move(handler));
     if (auto* screen = dynamic_cast<SceneBase*>(listener)) screen->waitFor(number);
 }
@@ -74,10 +74,8 @@ void Model::loadDataComplete(const Event& event) {
     const int number = event.value.asInt();
     client_.stage.setBusy(false);
     if (client_.libScene.markArrived(number)) client_.stage.bus().dispatch(events::kLoadComplete);
-    if (number == protocol::S_BATTLE_GET_REPORT) {
-        reportAwaited_ = false;
-        playHeldReport();
-    }
+    // Only once the report's own screen has been shown may a held one take over.
+    if (number == protocol::S_BATTLE_GET_REPORT) client_.state<TeamReports>().reportSettled();
 }
 
 void Model::listen(std::string_view name, void (Model::*handler)(const Event&)) {
@@ -85,13 +83,9 @@ void Model::listen(std::string_view name, void (Model::*handler)(const Event&)) 
 }
 
 void Model::listenToServer() {
-    // A new connection owes no report.
-    reportAwaited_ = false;
-    heldReport_.reset();
     listen(events::reply(protocol::S_USER_OBJ), &Model::Listener202);
     listen(events::reply(protocol::S_USER_UPDATA), &Model::Listener208);
     listen(events::reply(protocol::S_USER_HAVE_UPDATA), &Model::Listener216);
-    listen(events::reply(protocol::S_BATTLE_UPDATA_LIST), &Model::Listener420);
     listen(events::reply(protocol::S_CHAT), &Model::Listener11);
 }
 
@@ -226,12 +220,6 @@ void Model::Listener302(const ReplyEvent& event) {
     setUserExtend(event.value["userExtend"]);
 }
 
-void Model::Listener420(const ReplyEvent& event) {
-    if (!event.value.has("report")) return;
-    heldReport_ = event.value["report"].asText();
-    if (!reportAwaited_) playHeldReport();
-}
-
 void Model::Listener11(const ReplyEvent& event) {
     if (event.value["msg"].asText().empty()) {
         chats.push_back({client_.i18n._("chat_error_frequency"), kSystemColor});
@@ -277,13 +265,6 @@ void Model::replaceCooldown(const Value& row) {
 
 void Model::updateGold() const {
     if (SceneBase* screen = client_.libScene.newInterface()) screen->updateGold();
-}
-
-void Model::playHeldReport() {
-    if (!heldReport_) return;
-    const std::string report = *std::exchange(heldReport_, std::nullopt);
-    SceneBase* playback = client_.navigator.sceneBattlePVP(report);
-    client_.libScene.changeInterface(client_.libScene.newInterface(), playback);
 }
 
 }  // namespace kingdoms

@@ -80,7 +80,7 @@ public:
     /// True, after telling the player, when there is less gold than `need`: the caller must stop.
     bool checkLackingGold(std::int64_t need);
 
-    /// After an accepted login: follows the user's updates, team battles and chat.
+    /// After an accepted login: follows the user's updates and chat.
     void listenToServer();
     /// Asks for the building reply, whose prices the top bar and the build queue quote.
     void requestBuildings();
@@ -111,19 +111,14 @@ private:
     void Listener208(const ReplyEvent& event);
     void Listener216(const ReplyEvent& event);
     void Listener302(const ReplyEvent& event);
-    void Listener420(const ReplyEvent& event);
     void Listener11(const ReplyEvent& event);
     void nobilityGuide(const ReplyEvent& event);
     void replaceCooldown(const Value& row);
     void updateGold() const;
-    void playHeldReport();
     ChatLine chatLine(const Value& push) const;
 
     Client& client_;
     std::map<int, Value> replies_;
-    /// Every waiting playback takes the first report that comes, so a pushed one waits its turn.
-    bool reportAwaited_ = false;
-    std::optional<std::string> heldReport_;
 };
 
 }  // namespace kingdoms
