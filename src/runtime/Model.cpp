@@ -124,23 +124,6 @@ std::optional<int> Model::tutorialStep() const {
     return extend["isNewGuide"].toInt() == 0 ? extend["guideSteps"].toInt() : std::nullopt;
 }
 
-void Model::endTutorial() {
-    get(protocol::C_GUILDSTEPS_RECORD, {{"guidSteps", -1}});
-    get(protocol::C_GUILD_NEW, {{"isNewGuide", 1}});
-}
-
-void Model::moveCity(const Value& user) {
-    using namespace data::marker;
-    constexpr std::pair<int, std::string_view> kMarkers[] = {
-        {20, kMove10}, {30, kMove20}, {40, kMove40}, {60, kMove60}};
-    const data::WorldCity* city = client_.tables.worldCitys.find(user["cityId"]);
-    for (const auto& [userLevel, marker] : kMarkers) {
-        if (city && city->userLevel == userLevel) newbie = marker;
-    }
-    del(protocol::S_WORLD_GETINFO);
-    setUser(user);
-}
-
 void Model::refreshBuildingQueue() {
     const Value userObject = getUserObject();
     if (!userObject.has("userTimes")) return;

@@ -61,10 +61,6 @@ public:
     void setUserExtend(const Value& userExtend);
     /// The step that the tutorial has reached; nothing once it is over.
     std::optional<int> tutorialStep() const;
-    /// Tells the server that the tutorial is over.
-    void endTutorial();
-    /// Takes in the user record of a move to another world city, and sets that city's guide marker.
-    void moveCity(const Value& user);
     /// Derives `buildQueueData`, `buildQueueNumber` and `freeBuildQueue`, which counts the slots in use.
     void refreshBuildingQueue();
     /// A row of `userBuildings`, or an absent value.
