@@ -22,7 +22,7 @@ int silverCapacity(int treasuryLevel) {
 
 std::optional<int> goldPrice(const data::Tables& tables, int action, int number) {
     for (const data::PriceRow& row : tables.consume_statics) {
-        if (row.id == action && row.number == number) return row.price;
+        if (row.id == action && row.number == number) return static_cast<int>(row.price);  // all whole
     }
     return std::nullopt;
 }

@@ -157,13 +157,13 @@ std::vector<data::PriceRow> Model::getConsumeData(int actionId) const {
     return rows;
 }
 
-std::optional<int> Model::firstPrice(int actionId) const {
+std::optional<double> Model::firstPrice(int actionId) const {
     const std::vector<data::PriceRow> rows = getConsumeData(actionId);
     return rows.empty() ? std::nullopt : std::optional(rows.front().price);
 }
 
-bool Model::checkLackingGold(std::int64_t need) {
-    if (getUser()["goldCoin"].asLong() >= need) return false;
+bool Model::checkLackingGold(double need) {
+    if (getUser()["goldCoin"].asNumber() >= need) return false;
     client_.navigator.newConfirm(*this, client_.i18n._("gold_To_Add", {{"needGold", need}}),
                                  [this] { client_.navigator.popUpTip(kTopUpClosed); });
     return true;

@@ -72,15 +72,16 @@ public:
     /// The price rows of a `staticInfo` action, in order.
     std::vector<data::PriceRow> getConsumeData(int actionId) const;
     /// The first of those prices, if there is any.
-    std::optional<int> firstPrice(int actionId) const;
+    std::optional<double> firstPrice(int actionId) const;
     /// True, after telling the player, when there is less gold than `need`: the caller must stop.
-    bool checkLackingGold(std::int64_t need);
+    bool checkLackingGold(double need);
 
     /// After an accepted login: follows the user's updates and chat.
     void listenToServer();
     /// Asks for the building reply, whose prices the top bar and the build queue quote.
     void requestBuildings();
-    /// Drops every stored reply and chat line. The guide marker and the prices stay.
+    /// Drops every stored reply and chat line, which belong to the account that leaves. The guide marker and
+    /// the prices stay.
     void forgetPlayer();
     /// Drops `loginUser`, `loginUserId` and `servers`.
     void forgetLogin();

@@ -52,7 +52,6 @@ TEST_F(TablesTest, TellingFiguresMatch) {
         {the(t.scout(4, 4)).cost, 60000},
         {the(t.trainNum.find(5)), 500},
         {the(t.buildQueueCost.find(8)), 5000},
-        {t.consume_statics[13].price, 200},
         {t.consume_statics.back().number, 300},
         {the(t.silverTypes.find(14)).x, 102},
         {the(t.buildingTypes.find(102)).needLevel, 85},
@@ -98,6 +97,7 @@ TEST_F(TablesTest, TellingFiguresMatch) {
     };
     for (const auto& [actual, expected] : figures) EXPECT_EQ(actual, expected);
 
+    EXPECT_EQ(t.consume_statics[13].price, 200);
     EXPECT_EQ(the(t.processINfo.find(24)), "move10");
     EXPECT_EQ(the(t.gearColorTypes.find(3)).htmlColor, "#a5baff");
     EXPECT_EQ(the(t.buildingTypes.find(104)).y, 114.5F);
