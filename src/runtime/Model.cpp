@@ -94,6 +94,8 @@ void Model::requestBuildings() {
 }
 
 void Model::forgetPlayer() {
+    // Every reply goes, not only the user object: the world map draws a stored 902 without asking again, and
+    // would show the next account the last one's world.
     client_.stage.bus().unlisten(events::kLoadDataComplete, *this);
     replies_.clear();
     chats.clear();
