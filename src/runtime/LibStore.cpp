@@ -104,6 +104,7 @@ void LibStore::Listener9001(const ReplyEvent& event) {
         client_.navigator.newAlert(client_.i18n._(kRefusals[ret - 1]));
         if (ret == kPriceError) return;
     } else if (client_.exception.throw_(event)) {
+        // A refusal of any other code is no payment either: crediting it would delete a paid receipt.
         return;
     } else {
         if (SceneBase* screen = client_.libScene.newInterface()) screen->updateGold();

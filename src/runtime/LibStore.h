@@ -40,7 +40,8 @@ public:
     void init();
     bool initialized() const { return initialized_; }
     platform::AppStore& store() const;
-    /// Stops waiting for an answer that the old connection owed; the timer sends the receipt again.
+    /// Stops waiting for an answer that the old connection owed; the timer sends the receipt again. Purchases
+    /// not yet filed stay queued at a logout: they are paid for, and emptying the queue would lose them.
     void forgetRequest() { running_ = false; }
 
 private:
