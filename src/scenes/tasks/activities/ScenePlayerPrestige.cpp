@@ -109,7 +109,8 @@ void ScenePlayerPrestige::requestPage(const Value& type, int page) {
               {{"type", type}, {"page", page}});
 }
 
-// It keeps listening, since several pages may be on their way; those of a tab since left are dropped.
+// It keeps listening (docs/architecture.md): several pages may be on their way; those of a tab left are
+// dropped.
 void ScenePlayerPrestige::Listener1904(const ReplyEvent& event) {
     if (exception.throw_(event) || showsSearch_ || event.value["datas"].at(0)["type"].asInt(type_) != type_)
         return;

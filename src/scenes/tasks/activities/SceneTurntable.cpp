@@ -117,7 +117,8 @@ void SceneTurntable::requestSpin() {
     model.get(protocol::C_TURNTABLE_START, this, &SceneTurntable::Listener228);
 }
 
-// It keeps listening: on a slow link several automatic spins are out at once, and each has a prize.
+// It keeps listening (docs/architecture.md): on a slow link several automatic spins are out, each with a
+// prize.
 void SceneTurntable::Listener228(const ReplyEvent& event) {
     if (exception.throw_(event)) {
         timerTable_.cancel();

@@ -21,7 +21,8 @@ void SceneUserBoxDetail::open() {
     model.get(protocol::C_BOX_OPEN, this, &SceneUserBoxDetail::Listener2406, {{"id", boxData_["id"]}});
 }
 
-// It keeps listening: on a slow link several boxes are being opened at once, and each has a yield.
+// It keeps listening (docs/architecture.md): on a slow link several boxes are being opened, each with a
+// yield.
 void SceneUserBoxDetail::Listener2406(const ReplyEvent& event) {
     if (exception.throw_(event)) return;
 
