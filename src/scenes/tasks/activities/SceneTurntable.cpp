@@ -1,5 +1,6 @@
 #include "scenes/tasks/activities/SceneTurntable.h"
 
+#include "base/numbers.h"
 #include "scenes/tasks/activities/SceneTurntableBuy.h"
 
 namespace kingdoms {
@@ -93,7 +94,7 @@ void SceneTurntable::setMode(Mode mode) {
 }
 
 int SceneTurntable::withFreeSpins(const Value& paid) const {
-    return paid.asInt() + model.getUserExtend()["turntableFreeTimes"].asInt();
+    return saturatingAdd(paid.asInt(), model.getUserExtend()["turntableFreeTimes"].asInt());
 }
 
 void SceneTurntable::setSpinsLeft(int count) {
