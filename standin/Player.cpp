@@ -74,7 +74,8 @@ Cooldown& Player::cooldown(int kind) {
 }
 
 Cooldown& Player::addCooldown(int kind) {
-    cooldowns.push_back({.id = static_cast<int>(cooldowns.size()) + 1, .type = std::to_string(kind)});
+    cooldowns.push_back(
+        {.id = kFirstCooldown + static_cast<int>(cooldowns.size()), .type = std::to_string(kind)});
     return cooldowns.back();
 }
 
@@ -95,7 +96,16 @@ int Player::researchLevel(int key) const {
 }
 
 Cooldown* Player::findCooldown(int cooldownId) {
+    Cooldown* legacy =
+        cooldownId > kLegacyTimerOffset ? withId(cooldowns, cooldownId - kLegacyTimerOffset) : nullptr;
+    if (legacy && legacy->type == std::to_string(data::COOLDOWN_LEGACY)) return legacy;
     return withId(cooldowns, cooldownId);
+}
+
+Value Player::legacyTimerValue() {
+    const Value timer = toValue(cooldown(data::COOLDOWN_LEGACY));
+    timer.set("id", std::to_string(timer["id"].asInt() + kLegacyTimerOffset));
+    return timer;
 }
 
 Hero* Player::findHero(int heroId) {

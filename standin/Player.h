@@ -13,6 +13,10 @@ namespace kingdoms::standin {
 /// `cooldowns` and `buffs` are pushed to its client without further ado.
 struct Player {
     static constexpr int kFirstFormation = 101;
+    /// Cooldown rows are numbered apart from their kinds.
+    static constexpr int kFirstCooldown = 31;
+    /// The hero list names the legacy cooldown by an id of its own, which the speed-ups accept as well.
+    static constexpr int kLegacyTimerOffset = 5000;
 
     UserRecord user;
     UserExtend extend;
@@ -62,6 +66,8 @@ struct Player {
 
     // Null for an id that is not the player's.
     Cooldown* findCooldown(int cooldownId);
+    /// The legacy cooldown as the hero list shows it, its id as text.
+    Value legacyTimerValue();
     Hero* findHero(int heroId);
     Gear* findGear(int gearId);
 

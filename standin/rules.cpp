@@ -1,5 +1,8 @@
 #include "standin/rules.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace kingdoms::standin {
 namespace {
 
@@ -20,8 +23,20 @@ int silverCapacity(int treasuryLevel) {
 
 }  // namespace
 
+std::vector<data::PriceRow> priceList(const data::Tables& tables) {
+    std::vector<data::PriceRow> rows = tables.consume_statics;
+    for (data::PriceRow& row : rows) row.price += std::max(1, static_cast<int>(row.price) / 10);
+    return rows;
+}
+
+int idBelow(const Value& id, int offset) {
+    using Limits = std::numeric_limits<int>;
+    const std::int64_t below = std::clamp<std::int64_t>(id.asLong(), Limits::min(), Limits::max()) - offset;
+    return below < Limits::min() || below > Limits::max() ? 0 : static_cast<int>(below);
+}
+
 std::optional<int> goldPrice(const data::Tables& tables, int action, int number) {
-    for (const data::PriceRow& row : tables.consume_statics) {
+    for (const data::PriceRow& row : priceList(tables)) {
         if (row.id == action && row.number == number) return static_cast<int>(row.price);  // all whole
     }
     return std::nullopt;

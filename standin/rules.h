@@ -5,7 +5,13 @@
 /// Changes to a player that more than one area makes.
 namespace kingdoms::standin {
 
-/// The default gold price of a `staticInfo` action at a tier, if it has one.
+/// The price list that the server sends, a tenth (and at least a coin) above the one that the client
+/// carries, so that a price taken from the wrong list shows.
+std::vector<data::PriceRow> priceList(const data::Tables& tables);
+/// The record that a request names by an id that lies `offset` above it; 0 for an id out of range.
+int idBelow(const Value& id, int offset);
+
+/// The gold price of a `staticInfo` action at a tier, if it has one.
 std::optional<int> goldPrice(const data::Tables& tables, int action, int number = 0);
 
 /// Also keeps the player's level, the buildings granted by it and the treasury's capacity in step.

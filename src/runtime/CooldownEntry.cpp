@@ -26,4 +26,12 @@ Seconds CooldownEntry::getDiffTime() const {
     return time > now ? std::max<Seconds>(0, time - now) : 0;
 }
 
+bool isBuildSlotInUse(const Value& slot) {
+    return slot["time"].asLong() != 0;
+}
+
+bool isBuildSlotRunning(const Value& slot, Seconds now) {
+    return slot["time"].asLong() > now;
+}
+
 }  // namespace kingdoms

@@ -129,12 +129,15 @@ std::optional<int> Model::tutorialStep() const {
 void Model::refreshBuildingQueue() {
     const Value userObject = getUserObject();
     if (!userObject.has("userTimes")) return;
-    const std::vector<Value> slots =
-        LibTable::getItems(userObject["userTimes"], {{"type", std::to_string(data::COOLDOWN_BUILD)}});
+    setBuildQueue(
+        LibTable::getItems(userObject["userTimes"], {{"type", std::to_string(data::COOLDOWN_BUILD)}}));
+}
+
+void Model::setBuildQueue(const Value::Array& slots) {
+    const Value userObject = getUserObject();
     userObject.set("buildQueueData", Value::array(slots));
     userObject.set("buildQueueNumber", slots.size());
-    userObject.set("freeBuildQueue",
-                   std::ranges::count_if(slots, [](const Value& slot) { return slot["time"] != Value(0); }));
+    userObject.set("freeBuildQueue", std::ranges::count_if(slots, isBuildSlotInUse));
 }
 
 Value Model::getBuildingByType(int type) const {

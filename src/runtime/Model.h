@@ -63,6 +63,8 @@ public:
     std::optional<int> tutorialStep() const;
     /// Derives `buildQueueData`, `buildQueueNumber` and `freeBuildQueue`, which counts the slots in use.
     void refreshBuildingQueue();
+    /// Makes these rows the build queue, and counts them likewise.
+    void setBuildQueue(const Value::Array& slots);
     /// A row of `userBuildings`, or an absent value.
     Value getBuildingByType(int type) const;
     std::optional<CooldownEntry> getCooldownTime(int kind) const;

@@ -41,6 +41,11 @@ int remaining(Player& player, const data::EmporiumItem& item) {
     return item.maxNum - (bought.contains(item.id) ? bought.at(item.id) : 0);
 }
 
+/// The armory sells a twentieth below the list price of the gear tables.
+int armoryPrice(const data::GearType& type) {
+    return type.price - type.price / 20;
+}
+
 }  // namespace
 
 ArmoryArea::ArmoryArea(World& home) : Area(home) {
@@ -66,7 +71,8 @@ Value ArmoryArea::stock(Player& player) {
     const Value entries = Value::array();
     for (const data::GearType& type : tables.gearTypes) {
         if (isInStock(player, type))
-            entries.push({{"id", type.id}, {"type", std::to_string(type.type)}, {"price", type.price}});
+            entries.push(
+                {{"id", type.id}, {"type", std::to_string(type.type)}, {"price", armoryPrice(type)}});
     }
     return {{"userEquips", entries},
             {"userExtend", toValue(player.extend)},
@@ -78,7 +84,7 @@ Value ArmoryArea::buy(Player& player, const Value& params) {
     const data::GearType* type = tables.gearTypes.find(params["id"]);
     if (!type || !isInStock(player, *type)) return refuse(kNotOnOffer);
     if (isWarehouseFull(player)) return refuse(kWarehouseFull);
-    if (!player.paySilver(type->price)) return refuse(kCannotPay);
+    if (!player.paySilver(armoryPrice(*type))) return refuse(kCannotPay);
     addGear(world, player, *type);
     world.record(player, data::Deed::BuyGear);
     return {{"user", player.userValue()}};

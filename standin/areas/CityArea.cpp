@@ -244,10 +244,11 @@ void CityArea::subjugate(const Player& lord, const Player& subject) {
     world.state<Vassalage>().bySubject[subject.id()] = {.lordId = lord.id(), .lastContribute = world.now()};
 }
 
-Value CityArea::subjects(Player& player) {
+Value CityArea::subjects(Player& player, const Value& params) {
+    const Player* lord = params["userId"].isPresent() ? world.findPlayer(params["userId"].asInt()) : &player;
     const Value rows = Value::array();
     for (const Player* other : world.players()) {
-        if (lordOf(*other) == &player) rows.push(subjectValue(*other));
+        if (lord && lordOf(*other) == lord) rows.push(subjectValue(*other));
     }
     return {{"subjects", rows}};
 }
@@ -255,6 +256,7 @@ Value CityArea::subjects(Player& player) {
 Value CityArea::subjectValue(const Player& subject) {
     const Bond& bond = world.state<Vassalage>().bySubject[subject.id()];
     return {{"id", subject.id()},
+            {"userId", bond.lordId},  // whose subject it is
             {"name", subject.user.name},
             {"level", subject.level()},
             {"cityId", subject.user.cityId},

@@ -29,7 +29,7 @@ private:
     Value forceLevy(Player& player);
     Value rank(Player& player);
     Value collectSalary(Player& player);
-    Value subjects(Player& player);
+    Value subjects(Player& player, const Value& params);
     Value abandonSubject(Player& player, const Value& params);
     Value destinations(Player& player);
     Value migrate(Player& player, const Value& params);

@@ -15,6 +15,7 @@ constexpr int kDearestFill = 15;
 /// The forge rests only after a failure.
 constexpr Seconds kForgeCooldown = 10 * kMinute;
 constexpr int kRefundPercent = 60;
+constexpr int kEntryOffset = 1'000'000'000;
 
 bool isUsable(const Gear& gear) {
     return gear.isWhole() && gear.expireTime == 0;
@@ -60,8 +61,12 @@ int GearArea::refund(const Gear& gear) const {
     return silverPrice(gear, gear.level) * kRefundPercent / 100;
 }
 
+int GearArea::entryId(int gearId) {
+    return gearId + kEntryOffset;
+}
+
 Value GearArea::entryValue(const Gear& gear) const {
-    return {{"id", gear.id},
+    return {{"id", entryId(gear.id)},
             {"userEquip", toValue(gear)},
             {"type", typeOf(gear).type},
             {"color", typeOf(gear).color},
@@ -150,7 +155,8 @@ Value GearArea::collect(Player& player, const Value& params) {
     constexpr int kAlreadyStored = 2;
     constexpr int kWarehouseFull = 3;
 
-    Gear* gear = player.findGear(params["id"].asInt());
+    // Named by its entry in the list, unlike every other request about a gear.
+    Gear* gear = player.findGear(idBelow(params["id"], kEntryOffset));
     if (!gear) return refuse(kUnknownGear);
     if (gear->expireTime == 0) return refuse(kAlreadyStored);
     if (isWarehouseFull(player)) return refuse(kWarehouseFull);
@@ -190,6 +196,7 @@ Value GearArea::wear(Player& player, const Value& params) {
     }
     gear->heroId = hero->id;
     const Value worn = toValue(*gear);
+    worn.set("id", std::to_string(gear->id));  // as some servers send it, to be compared as a number
     world.record(player, data::Deed::WearGear);
     return {{"userEquip", worn}};
 }

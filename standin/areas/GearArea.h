@@ -11,6 +11,9 @@ public:
 
     void onTick() override;
 
+    /// The id of a gear's entry in the own-gear list, which is not the gear's own.
+    static int entryId(int gearId);
+
 private:
     Value list(Player& player);
     Value strengthen(Player& player, const Value& params);

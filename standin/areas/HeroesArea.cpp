@@ -21,6 +21,21 @@ struct FosterKind {
     int floor;
 };
 constexpr std::array<FosterKind, 4> kFosterKinds{{{0, 0}, {2, 20}, {10, 45}, {50, 75}}};
+/// Each foster of the day raises the gold kinds by a coin, up to this.
+constexpr int kMostFosterSurcharge = 10;
+
+struct FosterState {
+    static constexpr const char* kName = "foster";
+
+    int fostersToday = 0;
+
+    void fields(Archive& field) { field("fostersToday", fostersToday); }
+};
+
+int fosterGold(Player& player, const FosterKind& kind) {
+    if (kind.gold == 0) return 0;
+    return kind.gold + std::min(player.state<FosterState>().fostersToday, kMostFosterSurcharge);
+}
 
 const Hero* heroOfType(const Player& player, const data::HeroType& type) {
     const auto found = std::ranges::find(player.heroes, type.id, &Hero::typeId);
@@ -66,10 +81,14 @@ HeroesArea::HeroesArea(World& home) : Area(home) {
     on(C_HERO_REBIRTH, &HeroesArea::rebirth);
 }
 
-Value HeroesArea::fosterPrices() {
-    return {{"needGoldType2", kFosterKinds[1].gold},
-            {"needGoldType3", kFosterKinds[2].gold},
-            {"needGoldType4", kFosterKinds[3].gold}};
+void HeroesArea::onNewDay(Player& player) {
+    player.state<FosterState>().fostersToday = 0;
+}
+
+Value HeroesArea::fosterPrices(Player& player) {
+    return {{"needGoldType2", fosterGold(player, kFosterKinds[1])},
+            {"needGoldType3", fosterGold(player, kFosterKinds[2])},
+            {"needGoldType4", fosterGold(player, kFosterKinds[3])}};
 }
 
 Value HeroesArea::tokenList(Player& player) {
@@ -132,8 +151,9 @@ Value HeroesArea::foster(Player& player, const Value& params) {
     if (!type) return refuse(kUnknownHero);
     if (number < 1 || number > std::ssize(kFosterKinds)) return refuse(kUnknownKind);
     const FosterKind& kind = kFosterKinds[number - 1];
-    if (!player.payGold(kind.gold)) return refuse(kLackingGold);
+    if (!player.payGold(fosterGold(player, kind))) return refuse(kLackingGold);
     if (kind.gold == 0 && !player.payExploit(4 * player.level())) return refuse(kLackingExploit);
+    ++player.state<FosterState>().fostersToday;
 
     const int cap = hero->level + kFosterMargin;
     const auto roll = [&](int base) { return base + world.random().between(cap * kind.floor / 100, cap); };
@@ -141,7 +161,7 @@ Value HeroesArea::foster(Player& player, const Value& params) {
     hero->tempTactics = roll(type->tactics);
     hero->tempMagic = roll(type->magic);
     world.record(player, data::Deed::FosterHero);
-    return {{"hero", heroValue(tables, *hero)}, {"needGold", fosterPrices()}};
+    return {{"hero", heroValue(tables, *hero)}, {"needGold", fosterPrices(player)}};
 }
 
 Value HeroesArea::acceptFoster(Player& player, const Value& params) {

@@ -9,8 +9,10 @@ class HeroesArea final : public Area {
 public:
     explicit HeroesArea(World& home);
 
-    /// The "needGold" of a reply.
-    static Value fosterPrices();
+    void onNewDay(Player& player) override;
+
+    /// The "needGold" of a reply: the prices of the player's next foster.
+    static Value fosterPrices(Player& player);
 
 private:
     Value tokenList(Player& player);

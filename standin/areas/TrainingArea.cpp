@@ -1,5 +1,8 @@
 #include "standin/areas/TrainingArea.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/protocol.h"
 #include "standin/areas/HeroesArea.h"
 #include "standin/areas/heroRules.h"
@@ -10,12 +13,19 @@ namespace {
 
 constexpr int kShortTraining = 2;
 constexpr int kNormalSpeed = 6;
-constexpr int kLegacyGold = 20;
+constexpr int kLegacyGold = 16;
+/// Gold of the two longest trainings, by mode; the others are paid in silver.
+constexpr std::array<std::pair<int, int>, 2> kTrainingGold{{{4, 6}, {5, 45}}};
 constexpr Seconds kLegacyCooldown = 15 * kMinute;
 constexpr int kNotTraining = 2;
 
 int trainingSilver(const Player& player, int mode) {
-    return (mode == kShortTraining ? 20 : 50) * player.level();
+    return (mode == kShortTraining ? 25 : 60) * player.level();
+}
+
+int trainingGold(int mode) {
+    const auto* found = std::ranges::find(kTrainingGold, mode, &std::pair<int, int>::first);
+    return found == kTrainingGold.end() ? 0 : found->second;
 }
 
 int experiencePerHour(const Player& player) {
@@ -67,19 +77,17 @@ Hero* TrainingArea::settledHero(Player& player, const Value& params) {
     return hero;
 }
 
+/// A tenth below the price list that the client carries.
 int TrainingArea::slotPrice(const Player& player) const {
     const int* price = tables.trainNum.find(player.user.maxTraining);
-    return price ? *price : 0;
+    return price ? *price - *price / 10 : 0;
 }
 
 Value TrainingArea::list(Player& player) {
     const Value heroes = Value::array();
     for (const Hero& hero : player.heroes) heroes.push(heroValue(tables, hero));
     const Value goldCost = Value::object();
-    for (const data::TrainMode& mode : tables.trainModel) {
-        if (mode.hours > 0 && mode.gold > 0)
-            goldCost.set(std::to_string(mode.mode), {{"goldCost", mode.gold}});
-    }
+    for (const auto& [mode, gold] : kTrainingGold) goldCost.set(std::to_string(mode), {{"goldCost", gold}});
     const Value costs{{"trainingCost", trainingSilver(player, kShortTraining)},
                       {"advTrainingCost", trainingSilver(player, kShortTraining + 1)},
                       {"goldCost", goldCost}};
@@ -87,11 +95,11 @@ Value TrainingArea::list(Player& player) {
             {"trainingHeroNum", player.heroesInTraining()},
             {"allTrainingCost", costs},
             {"maxTrainingCost", slotPrice(player)},
-            {"needGold", HeroesArea::fosterPrices()},
+            {"needGold", HeroesArea::fosterPrices(player)},
             {"legacyGold", kLegacyGold},
             {"legacyExp", legacyExperience(player)},
             {"legacyExploit", legacyExploit(player)},
-            {"time", toValue(player.cooldown(data::COOLDOWN_LEGACY))}};
+            {"time", player.legacyTimerValue()}};
 }
 
 Value TrainingArea::detail(Player& player, const Value& params) {
@@ -113,9 +121,9 @@ Value TrainingArea::start(Player& player, const Value& params) {
     if (!length || length->hours == 0) return refuse(kUnknownLength);
     if (hero->trainingEndTime != 0) return refuse(kAlreadyTraining);
     if (player.heroesInTraining() >= player.user.maxTraining) return refuse(kNoFreeSlot);
-    if (!player.payGold(length->gold)) return refuse(kLackingGold);
-    if (length->gold == 0 && !player.paySilver(trainingSilver(player, length->mode)))
-        return refuse(kLackingSilver);
+    const int gold = trainingGold(length->mode);
+    if (!player.payGold(gold)) return refuse(kLackingGold);
+    if (gold == 0 && !player.paySilver(trainingSilver(player, length->mode))) return refuse(kLackingSilver);
 
     hero->lastModify = world.now();
     hero->trainingEndTime = world.now() + length->hours * kHour;
@@ -179,7 +187,7 @@ Value TrainingArea::legacy(Player& player, const Value& params) {
     }
     addExperience(tables, player, *hero, legacyExperience(player));
     world.startCooldown(cooldown, kLegacyCooldown);
-    return {{"hero", heroValue(tables, *hero)}, {"time", toValue(cooldown)}};
+    return {{"hero", heroValue(tables, *hero)}, {"time", player.legacyTimerValue()}};
 }
 
 Value TrainingArea::addSlot(Player& player) {

@@ -101,7 +101,7 @@ Value UserArea::userObject(int userId, const Value& /*params*/) {
 
 Value UserArea::prices(int /*userId*/, const Value& /*params*/) {
     const Value rows = Value::array();
-    for (const data::PriceRow& row : tables.consume_statics) {
+    for (const data::PriceRow& row : priceList(tables)) {
         rows.push(
             {{"id", std::to_string(row.id)}, {"number", std::to_string(row.number)}, {"price", row.price}});
     }

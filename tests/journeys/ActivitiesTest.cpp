@@ -3,6 +3,7 @@
 #include "data/protocol.h"
 #include "scenes/tasks/activities/SceneActivity.h"
 #include "scenes/tasks/activities/SceneTurntable.h"
+#include "standin/rules.h"
 #include "support/Journey.h"
 
 namespace kingdoms {
@@ -52,6 +53,9 @@ TEST_F(ActivitiesJourney, TheHubGatesItsEntriesByLevelAndTime) {
     tap("image/dialog/webpop_cancel.png");
     skip(31'000);
     EXPECT_FALSE(shows("ไร่ข้าวหอม"));
+    tap("areaWar");
+    acceptDialog("areaWar_not_start");
+    expectNoRequest(C_BATTLE_GETTEAMINFO);
 
     refuseNext(S_GET_ACTIVITY, 1);
     open<SceneActivity>();
@@ -59,6 +63,13 @@ TEST_F(ActivitiesJourney, TheHubGatesItsEntriesByLevelAndTime) {
     tap("areaWar");
     tap("returnButton");
     EXPECT_EQ(screenName(), "SceneMain");
+
+    rewriteNext(S_GET_ACTIVITY, [](const Value& reply) {
+        reply["areaTeam"].push({{"teamTime", reply["serverTime"]}, {"battleTime", reply["serverTime"]}});
+    });
+    tap("activityButton");
+    tap("areaWar");
+    expectRequest(C_BATTLE_GETTEAMINFO);
 }
 
 TEST_F(ActivitiesJourney, TheHubLeadsIntoTheMineWarFromLevelTwentyOne) {
@@ -160,6 +171,24 @@ TEST_F(ActivitiesJourney, TheWheelStopsOnThePrizeOfEverySlot) {
     spinAndWait();
 }
 
+TEST_F(ActivitiesJourney, ALateAutomaticSpinDoesNotDriveAManualOne) {
+    startInCity(10).extend.turntableRemainingTimes = 5;
+    wait(200);
+    tap("wheelButton");
+    rewriteNext(S_TURNTABLE_START, [](const Value& reply) { reply["item"].set("id", 3); });
+    rewriteNext(S_TURNTABLE_START, [](const Value& reply) { reply["item"].set("id", 9); });
+    whileLagging([this] {
+        tap("turntable_auto");
+        wait(1600);
+        tap("turntable_stop");
+        tap("turntable_start");
+    });
+    EXPECT_EQ(allSent(C_TURNTABLE_START).size(), 2U);
+    wait(7000);
+    EXPECT_EQ(centerOf("image/turntable/select.png"), Point(333 + 30, 201 + 30)) << "the manual spin's slot";
+    EXPECT_EQ(allSent(C_TURNTABLE_REWARDS).size(), 2U);
+}
+
 TEST_F(ActivitiesJourney, ALatePageOfTheLogIsNotTakenForTheNewPrize) {
     const auto logOf = [](int amount) {
         return Value{{"log", Value::array({{{"typeId", 1}, {"num", amount}}})}, {"pageSum", 2}};
@@ -197,7 +226,8 @@ TEST_F(ActivitiesJourney, AutomaticSpinsRunOutAndMoreAreBought) {
     picture("SceneTurntableBuy");
     tapOk();
     expectRequest(C_TURNTABLE_BUY, {{"times", 10}});
-    EXPECT_EQ(player.user.goldCoin, gold - 100);
+    EXPECT_EQ(player.user.goldCoin,
+              gold - 10 * *standin::goldPrice(tables, data::staticInfo::ID_BUY_TURNTABLE));
 
     tap("turntable_auto");
     wait(1500);

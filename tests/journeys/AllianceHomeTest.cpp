@@ -74,7 +74,7 @@ TEST_F(AllianceJourney, TheTopBadgeCostsNothingAndCannotBeRaised) {
     EXPECT_TRUE(findAnywhere("image/icon/alliances/134.png"));
 }
 
-TEST_F(AllianceJourney, TheLogKeepsItsLastRowsAndIgnoresALateReply) {
+TEST_F(AllianceJourney, TheLogKeepsItsLastRowsAndStoresAReplyWhileClosing) {
     const standin::Player& leader = startAsLeader();
     for (int level = 1; level < 8; ++level)
         affairs().badgeLog.insert(affairs().badgeLog.begin(),
@@ -94,10 +94,14 @@ TEST_F(AllianceJourney, TheLogKeepsItsLastRowsAndIgnoresALateReply) {
 
     dropNext(S_ALLANCE_GET_BADGE_UP_LOG);
     tap("alliance_upgrade_record");
-    tapCancel();
+    const Point cancel = centerOf("image/button/cancelButton.png");
+    press(cancel);
+    release(cancel);
     push(S_ALLANCE_GET_BADGE_UP_LOG, {{"upgradeLog", Value::array()}});
     settle();
-    EXPECT_EQ(model[S_ALLANCE_GET_BADGE_UP_LOG]["upgradeLog"].size(), 7);
+    EXPECT_FALSE(shows("alliance_info_badge_up_Label"));
+    EXPECT_EQ(model[S_ALLANCE_GET_BADGE_UP_LOG]["upgradeLog"].size(), 0)
+        << "a closing window still stores it";
 }
 
 TEST_F(AllianceJourney, ApplicantsArePagedAcceptedAndRejected) {

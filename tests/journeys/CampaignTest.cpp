@@ -288,5 +288,31 @@ TEST_F(CampaignJourney, TheLaterTutorialAttacksGoOutEvenAfterTheTutorial) {
     }
 }
 
+TEST_F(CampaignJourney, TheTutorialStepIsTheOneOfTheUserObjectAtOpening) {
+    Player& player = startBefore(110);
+    player.extend.guideSteps = 35;
+    openArmy(103);
+    rewriteNext(S_USER_OBJ, [](const Value& reply) { reply["userExtend"].set("guideSteps", 0); });
+    push(S_USER_HAVE_UPDATA);
+    wait(300);
+    ASSERT_EQ(model.getUserExtend()["guideSteps"].toInt(), 0) << "the user object was fetched again";
+    refuseNext(S_CAMPAIPN_ATTACK, 1);
+    tap("button_attack");
+    expectRequest(C_CAMPAIPN_ATTACK, {{"armyId", 103}, {"guideSteps", 40}});
+    tapOk();
+}
+
+TEST_F(CampaignJourney, ADropThatTheGearTableLacksStillShowsAndOpensNothing) {
+    startBefore(110);
+    static data::Army unknownDrop = *tables.battleArmyTable.find(107);
+    unknownDrop.fallEquipId = 2053;
+    ASSERT_EQ(tables.gearTypes.find(2053), nullptr);
+    open<SceneBattleInfo>(unknownDrop, std::optional<int>{});
+    EXPECT_TRUE(find("image/icon/commods/53.jpg"));
+    const std::vector<std::string> shown = texts();
+    tap("equipIcon");
+    EXPECT_EQ(texts(), shown) << "no gear card opens";
+}
+
 }  // namespace
 }  // namespace kingdoms

@@ -19,7 +19,7 @@ TEST_P(CityAndTasksGarbledJourney, TheCityLeavesAWayOut) {
                 C_TITLE_GETNOBILITYINFO, C_WORLD_MOVECITY, C_MAINCITY_ADDTEAM, C_MAINCITY_UPDATEBUILDING});
     tap("buildButton");
     tapThroughAndLeave({"addQueueButton", "okButton"});
-    EXPECT_TRUE(shows("queue_label_available"));
+    EXPECT_TRUE(shows("queue_title")) << "the slots are whatever the reply lists";
     tapAt({5, 300});
     tapAt({5, 300});
     tapThroughAndLeave({"building100", "upgradeButton"});

@@ -226,6 +226,13 @@ TEST_F(CityAreaJourney, AttacksAForeigner) {
         acceptDialog("protectTime_type");
         expectRequest(C_CITY_ATTACK, {{"userId", enemy.id()}});
     };
+    const Value userTimes = model.getUserObject()["userTimes"];
+    model.getUserObject().set("userTimes", Value::array());
+    attack();
+    settle();
+    EXPECT_FALSE(shows("exception_618005")) << "a running order cooldown is never an error, row or not";
+    expectNoRequest(C_MAINCITY_ENDCD_COSTS);
+    model.getUserObject().set("userTimes", userTimes);
     attack();
     expectRequest(C_MAINCITY_ENDCD_COSTS, {{"id", orderId}});
     tapOk();

@@ -97,10 +97,11 @@ TEST_F(CityJourney, UpgradesUntilTheSlotsAreFullThenSpeedsUpAndBuysOne) {
 
     const int gold = player.user.goldCoin;
     tap("addQueueButton");
-    acceptDialog(_("city_confirm_addQueue", {{"cost", 100}}));
+    const int cost = *standin::goldPrice(tables, data::staticInfo::ID_BUY_BUILDTEAM, 3);
+    acceptDialog(_("city_confirm_addQueue", {{"cost", cost}}));
     expectRequest(C_MAINCITY_ADDTEAM);
     EXPECT_TRUE(shows("1/3"));
-    EXPECT_TRUE(shows(std::to_string(gold - 100)));
+    EXPECT_TRUE(shows(std::to_string(gold - cost)));
 
     skip((player.buildSlots().front()->time - world().now() + 2) * 1000);
     EXPECT_EQ(findAll("queue_label_available").size(), 3U);
@@ -169,6 +170,35 @@ TEST_F(CityJourney, ABoughtSlotTakesTheServersListAndTheTablesPrice) {
     wait(1000);
     tap("addQueueButton");
     EXPECT_TRUE(shows(_("city_confirm_addQueue", {{"cost", 500}})));
+}
+
+TEST_F(CityJourney, TheQueueListsOnlyTheBuildSlotsOfABoughtSlotsList) {
+    startInCity(12);
+    tap("buildButton");
+    const auto row = [end = world().now() + 600](int id, const char* type) {
+        return Value{{"id", id}, {"type", type}, {"time", end}, {"flag", 0}};
+    };
+    replaceNext(C_MAINCITY_ADDTEAM + 1,
+                {{"nextGold", 300},
+                 {"userTimes", Value::array({row(901, "1"), row(902, "1"), row(903, "1"), row(904, "5")})}});
+    tap("addQueueButton");
+    tapOk();
+    EXPECT_EQ(findAll("smallQuickButton").size(), 3U);
+    EXPECT_EQ(count("addQueueButton"), 1);
+}
+
+TEST_F(CityJourney, EveryCountTakesAnIdleSlotSentAsTextForFree) {
+    startInCity(12);
+    const Value userObject = model.getUserObject();
+    for (const Value& slot : userObject["buildQueueData"].items()) slot.set("time", "0");
+    model.refreshBuildingQueue();
+    EXPECT_EQ(userObject["freeBuildQueue"], Value(0));
+    open<SceneMain>();
+    EXPECT_TRUE(shows("0/2"));
+    skip(10'000);
+    EXPECT_TRUE(shows("0/2"));
+    tap("buildButton");
+    EXPECT_EQ(findAll("queue_label_available").size(), 2U);
 }
 
 TEST_F(CityJourney, LeviesTaxesAndCollectsTheSalary) {

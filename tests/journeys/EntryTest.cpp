@@ -192,23 +192,32 @@ TEST_F(EntryJourney, WrongThenRightPasswordLeadsToTheCity) {
     }
 }
 
-TEST_F(EntryJourney, OnlyStatusZeroSignsIn) {
-    client.dbHelper.add(DBHelper::TABLE_USER, row("0123456789abcdef", "0123456789", 1, 1));
-    const std::vector<Value> before = rows();
+TEST_F(EntryJourney, OnlyTheNamedStatusesRefuseASignIn) {
+    const Value guest = row("0123456789abcdef", "0123456789", 1, 1);
+    client.dbHelper.add(DBHelper::TABLE_USER, guest);
     openLoginScreen();
-    fillIn({kEmail, kPassword});
-    const std::pair<Value, const char*> refusals[] = {
-        {5, "login_check_msg_5"}, {13, "login_check_msg_n1"}, {99, "exception_0"}, {Value(), "exception_0"}};
-    for (const auto& [status, text] : refusals) {
+    for (const auto& [status, text] : {std::pair{5, "login_check_msg_5"}, {13, "login_check_msg_n1"}}) {
         answerWith({{"status", status}, {"userId", "5"}});
-        for (const char* button : {"loginButton", "login_trial"}) {
-            tap(button);
-            acceptDialog(text);
-        }
+        signIn(kEmail, kPassword);
+        acceptDialog(text);
     }
     EXPECT_EQ(screenName(), "SceneInit");
-    EXPECT_EQ(rows(), before);
-    EXPECT_FALSE(model.loginUserId);
+    EXPECT_THAT(rows(), ElementsAre(guest));
+
+    for (const Value& status : {Value(99), Value()}) {
+        answerWith({{"status", status}, {"userId", "5"}});
+        signIn(kEmail, kPassword);
+        EXPECT_EQ(screenName(), "SceneSelectServer") << status;
+        EXPECT_FALSE(model.loginUserId);
+        EXPECT_THAT(rows(),
+                    ElementsAre(row("0123456789abcdef", "0123456789", 1, 0), row(kEmail, kPassword, 2, 1)));
+        tap("backButton");
+    }
+
+    answerWith({{"status", 3}, {"userId", "7"}});
+    tap("login_trial");
+    EXPECT_EQ(screenName(), "SceneTrialGame");
+    EXPECT_EQ(model.loginUserId, "7");
 }
 
 TEST_F(EntryJourney, RegistersAndFindsTheAccountAgainAfterARestart) {
@@ -217,6 +226,7 @@ TEST_F(EntryJourney, RegistersAndFindsTheAccountAgainAfterARestart) {
     tap("login_register");
     const std::pair<std::vector<std::string>, const char*> refusals[] = {
         {{kEmail, "", ""}, "login_empty_data"},
+        // Refused before the account service hears of it, or the e-mail would be taken below.
         {{kEmail, "123456", "654321"}, "login_invalid_confirm_passwd"},
         {{"nobody", "123456", "123456"}, "login_invalid_passPort"},
         {{"taken@example.com", "123456", "123456"}, "regist_check_msg_201"},
@@ -273,6 +283,7 @@ TEST_F(EntryJourney, TheLastServerHeadsTheHistory) {
                  serverRecord("ลานทดสอบ", 949, true)});
     EXPECT_THAT(serverCells(), ElementsAre("ป่าไผ่", "สายหมอก", "ธารทอง"));
     EXPECT_TRUE(shows("สายหมอก " + _("server_status_down") + "》"));
+    EXPECT_TRUE(shows("มหานครแห่งสายลมเหนือ")) << "names are shown whole";
     picture("SceneSelectServer-history");
 
     auto* servers = screen<SceneSelectServer>();
@@ -283,6 +294,7 @@ TEST_F(EntryJourney, TheLastServerHeadsTheHistory) {
 
     tap("server_show_all");
     EXPECT_EQ(serverCells().size(), 6U);
+    EXPECT_TRUE(shows("ดาวประจำเมืองยามรุ่งสาง " + _("server_status_normal") + "》"));
     picture("SceneSelectServer-all");
     tap("backButton");
     tap("backButton");
@@ -290,11 +302,19 @@ TEST_F(EntryJourney, TheLastServerHeadsTheHistory) {
     EXPECT_FALSE(model.servers);
 }
 
+TEST_F(EntryJourney, CharactersOnlyOnServersNotOfferedLeaveTheHistoryEmptyAndUnexplained) {
+    openServers({serverRecord("รุ่งอรุณ", 960), serverRecord("ลานทดสอบ", 949, true)});
+    EXPECT_TRUE(shows("button_enter"));
+    EXPECT_THAT(serverCells(), IsEmpty());
+    EXPECT_FALSE(shows("server_histroy_no"));
+}
+
 TEST_F(EntryJourney, AListWithNothingToOfferLeavesTheWayBack) {
     for (const Value::Array& servers :
          {Value::Array(), Value::Array{serverRecord("old", 949, true), Value("nonsense")}}) {
         openServers(servers);
         EXPECT_FALSE(shows("button_enter") || shows("server_show_all"));
+        EXPECT_EQ(shows("server_none"), !servers.empty()) << "an empty list shows only the way back";
         picture("SceneSelectServer-empty");
         tap("backButton");
         EXPECT_EQ(screenName(), "SceneInit");
@@ -351,6 +371,35 @@ TEST_F(EntryJourney, AGuestReturnsAndBindsTheSameAccount) {
     EXPECT_EQ(screenName(), "SceneSelectServer");
     EXPECT_THAT(rows(), ElementsAre(row(kEmail, kPassword, 2, 1)));
     EXPECT_EQ(model.loginUserId, userId);
+}
+
+TEST_F(EntryJourney, RegistrationAndBindingRenewTheSavedRowOfTheirAccount) {
+    constexpr const char* kBound = "bound@example.com";
+    client.dbHelper.add(DBHelper::TABLE_USER, row(kEmail, "outdated", 2, 0));
+    client.dbHelper.add(DBHelper::TABLE_USER, row(kBound, "outdated", 2, 0));
+    openLoginScreen();
+    tap("login_register");
+    fillIn({kEmail, kPassword, kPassword});
+    tap("login_register");
+    EXPECT_THAT(rows(), ElementsAre(row(kEmail, kPassword, 2, 1), row(kBound, "outdated", 2, 0)));
+    enterNewestServer();
+    EXPECT_EQ(screenName(), "SceneNewbie") << "the new password signs in";
+
+    open<SceneInit>();
+    tap("login_trial");
+    open<SceneInit>();
+    tap("login_trial");
+    tap("login_binding");
+    fillIn({kBound, kPassword, kPassword});
+    tap("login_bind_button");
+    EXPECT_EQ(screenName(), "SceneSelectServer");
+    EXPECT_THAT(rows(), ElementsAre(row(kEmail, kPassword, 2, 0), row(kBound, kPassword, 2, 1)));
+    enterNewestServer();
+    forgetRequests();
+    server().dropConnections();
+    settle();
+    const Value credentials{{"ZV_PASSPORT", kBound}, {"ZV_PASSWORD", kPassword}};
+    expectRequest(5, Value::array({"nil", model.loginUserId.value(), "0", "", credentials.dump()}));
 }
 
 TEST_F(EntryJourney, AGuestAboveLevelTwentyIsLedToBindAndKeepsTheCharacter) {
@@ -494,6 +543,18 @@ TEST_F(EntryJourney, ASocialSessionSignsIn) {
     EXPECT_EQ(model.loginUserId, "77");
     EXPECT_THAT(rows(), ElementsAre(row("friend", client.settings.socialPassword, 3, 0)));
     EXPECT_FALSE(log.contains("to ken") || log.contains("to%20ken"));
+
+    open<SceneInit>();
+    screen<SceneInit>()->facebookListener(session);
+    wait(kPause);
+    EXPECT_EQ(rows().size(), 1U) << "a second sign-in saves no second row";
+
+    answerWith({{"data", {{"uid", 78}}}});
+    open<SceneInit>();
+    screen<SceneInit>()->facebookListener(session);
+    wait(kPause);
+    acceptDialog("exception_0");
+    EXPECT_EQ(rows().size(), 1U);
 }
 
 TEST(EntryOnOtherDisplays, TheEdgePicturesFillTheBands) {

@@ -85,7 +85,8 @@ TEST_F(GearJourney, SwapsAndTakesOff) {
     expectRequest(C_HERO_LOADEQUIP, {{"heroId", heroId}, {"id", spare}, {"guideSteps", 50}});
     EXPECT_EQ(spareIcons(), (std::vector{icon(1014), icon(1007)}));
     tapAt({76, 134});
-    expectRequest(C_HERO_UNLOADEQUIPP, {{"heroId", heroId}, {"id", spare}});
+    // The load reply gave the worn gear's id as text.
+    expectRequest(C_HERO_UNLOADEQUIPP, {{"heroId", heroId}, {"id", std::to_string(spare)}});
     EXPECT_EQ(spareIcons(), (std::vector{icon(1014), icon(1007), icon(1001)}));
 
     replaceNext(S_HERO_UNLOADALL, {{"userEquip", toValue(player.gear[1])}});
@@ -175,6 +176,27 @@ TEST_F(GearJourney, PricesFollowTheEntry) {
     EXPECT_EQ(saleValue(type, {{"currPiece", -1}, {"maxPiece", 3}}), 0);
 }
 
+TEST_F(GearJourney, APlateShowsTheEffectOrElseThePieces) {
+    Player& player = startInCity(31);
+    player.gear.clear();
+    for (int i = 0; i < 4; ++i) standin::addGear(world(), player, *tables.gearTypes.find(1012));
+    rewriteNext(S_EQUIP_LIST, [](const Value& reply) {
+        // level, effectValue, currPiece, maxPiece
+        const std::array<std::array<int, 4>, 4> entries{
+            {{0, 0, 4, 4}, {2, 30, 4, 4}, {0, 0, 3, 10}, {3, 0, 5, 5}}};
+        for (int i = 0; i < 4; ++i) {
+            const Value entry = reply["userEquipInfo"].at(i)["userEquip"];
+            entry.set("level", entries[i][0]);
+            entry.set("effectValue", entries[i][1]);
+            entry.set("currPiece", entries[i][2]);
+            entry.set("maxPiece", entries[i][3]);
+        }
+    });
+    openGear();
+    for (const char* plate : {"+30", "3/10", "5/5"}) EXPECT_TRUE(shows(plate)) << plate;
+    EXPECT_FALSE(shows("4/4") || shows("+0"));
+}
+
 TEST_F(GearJourney, SendsScouts) {
     Player& player = startInCity(40);
     const std::size_t owned = player.gear.size();
@@ -222,6 +244,9 @@ TEST_F(GearJourney, BuysInTheArmoryAndComesBackToItsCategory) {
     tap("category4");
     tap("gearCell", 0);
     picture("SceneArmoryDetail");
+    const Value price = model[S_EQUIP_ARMORY]["userEquips"].find("id", 1027)["price"];
+    ASSERT_NE(price.asInt(), tables.gearTypes.find(1027)->price);
+    EXPECT_TRUE(shows(price.asText())) << "the armory's price, not the list price";
     tap("button_buy");
     expectRequest(C_EQUIP_ARMORY_BUY, {{"id", 1027}});
     passTip(_("gear_armory_purchase_success", {{"equipName", tables.gearTypes.find(1027)->name}}));

@@ -1,4 +1,6 @@
 #include "scenes/heroes/common/TrainingBars.h"
+#include "scenes/heroes/hall/TrainingCosts.h"
+#include "standin/rules.h"
 #include "support/HeroesJourney.h"
 
 namespace kingdoms {
@@ -38,6 +40,47 @@ TEST(HeroExperience, GrowsWithTheClockButNotAtThePlayersLevel) {
     EXPECT_EQ(getCurrExp(hero, 9, 5000), 100);
 }
 
+TEST(TrainingPrices, AServerPriceReplacesItsDefaultUnlessItIsMissingOrZero) {
+    struct Case {
+        Value heroList;
+        std::array<int, 4> prices;
+    };
+    const Value goldCost{{"4", {{"goldCost", "8"}}}, {"5", {{"goldCost", 0}}}};
+    const Case cases[] = {
+        {Value::object(), {20, 50, 5, 50}},
+        {{{"allTrainingCost", {{"trainingCost", 30}, {"advTrainingCost", 0}}}}, {30, 50, 5, 50}},
+        {{{"allTrainingCost", {{"advTrainingCost", "70"}, {"goldCost", goldCost}}}}, {20, 70, 8, 50}},
+    };
+    for (const Case& test : cases) {
+        TrainingCosts costs;
+        costs.trainingCostTable = {1, 2, 3, 4};
+        costs.read(test.heroList);
+        EXPECT_EQ(costs.trainingCostTable, test.prices) << test.heroList.dump();
+    }
+
+    TrainingCosts costs;
+    costs.read({{"allTrainingCost", Value::object()}, {"legacyGold", 7}, {"maxTrainingCost", 900}});
+    costs.read(Value::object());
+    EXPECT_EQ(costs.legacyGold, 7) << "a list without prices leaves the rest of the record";
+    EXPECT_EQ(costs.maxTrainingCost, 900);
+    costs.read({{"allTrainingCost", Value::object()}});
+    EXPECT_EQ(costs.legacyGold, TrainingCosts::kDefaultLegacyGold);
+    EXPECT_FALSE(costs.maxTrainingCost);
+}
+
+TEST_F(HeroHallJourney, OnlyATrainingThatRunsBelowTheHighestLevelShowsItsArea) {
+    Player& player = startInCity(30);
+    Hero& hero = player.heroes[0];
+    for (const auto& [level, endsIn, trains] :
+         {std::tuple{101, 600, false}, {28, -1, false}, {28, 600, true}}) {
+        hero.level = level;
+        hero.trainingEndTime = world().now() + endsIn;
+        openHeroes();
+        EXPECT_EQ(shows("trainModeButton"), trains) << level << " " << endsIn;
+        EXPECT_EQ(shows("button_train"), !trains) << level << " " << endsIn;
+    }
+}
+
 TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
     Player& player = startInCity(30);
     const int heroId = player.heroes[1].id;
@@ -45,14 +88,16 @@ TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
     picture("SceneHero");
     selectHero(2);
     tap("button_train");
-    EXPECT_TRUE(shows("600"));
+    const Value costs = model[S_TRAIN_GETHEROlIST]["allTrainingCost"];
+    EXPECT_TRUE(shows(costs["trainingCost"].asText()));
     tap(_("time_h", {{"h", 24}}));
-    EXPECT_TRUE(shows("5"));
+    EXPECT_TRUE(shows(costs["goldCost"]["4"]["goldCost"].asText()));
     picture("TrainDialog");
     tapOk();
     expectRequest(C_TRAIN_TRAINING, {{"heroId", heroId}, {"mode", 4}});
     ASSERT_EQ(screenName(), "SceneHeroTrainMode");
 
+    EXPECT_TRUE(shows(model[S_TRAIN_GETHEROlIST]["legacyGold"].asText()));
     tap("legacyButton2");
     expectRequest(C_TRAIN_LEAGCY, {{"heroId", heroId}, {"type", 0}});
     EXPECT_TRUE(shows(std::to_string(player.user.exploit)));
@@ -60,9 +105,14 @@ TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
     picture("SceneHeroTrainMode");
     tapCancel();
     EXPECT_FALSE(shows("okButton"));
+    // The legacy cooldown is the hero list's, whether or not the user's rows hold it.
+    const Value legacyId = model[S_TRAIN_GETHEROlIST]["time"]["id"];
+    dropCooldownRow(data::COOLDOWN_LEGACY);
     tap("legacyButton1");
+    ASSERT_NE(legacyId.asInt(), player.cooldown(data::COOLDOWN_LEGACY).id) << "an id of its own";
+    expectRequest(C_MAINCITY_ENDCD_COSTS, {{"id", legacyId}});
     acceptDialog(_("user_quick_finish5", {{"needCoin", 3}}));
-    expectRequest(C_MAINCITY_ENDCD, {{"id", player.cooldown(data::COOLDOWN_LEGACY).id}});
+    expectRequest(C_MAINCITY_ENDCD, {{"id", legacyId.toNumber()}});
     EXPECT_FALSE(shows("cooldown"));
     EXPECT_EQ(allSent(C_TRAIN_LEAGCY).size(), 2U) << "the refused legacy is not sent again";
 
@@ -80,7 +130,8 @@ TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
     picture("HeroesPage-training");
 
     tap("button_stop");
-    acceptDialog(_("hero_stop_training_confirm", {{"needCoin", 1}}));
+    acceptDialog(_("hero_stop_training_confirm",
+                   {{"needCoin", *standin::goldPrice(tables, data::staticInfo::ID_END_TRAINING)}}));
     expectRequest(C_TRAIN_ENDTRAINING, {{"heroId", heroId}});
     EXPECT_TRUE(shows("button_train"));
     EXPECT_TRUE(shows(slots(0, 1)));
@@ -95,7 +146,8 @@ TEST_F(HeroHallJourney, BuysASlotGainsALevelAndIsReborn) {
     tap("returnButton");
     selectHero(2);
     train();
-    acceptDialog(_("hero_add_training_confirm2", {{"needCoin", 50}}));
+    acceptDialog(
+        _("hero_add_training_confirm2", {{"needCoin", model[S_TRAIN_GETHEROlIST]["maxTrainingCost"]}}));
     expectRequest(C_HERO_ADDTEAM);
     passTip("hero_add_training_site");
     tapOk();
@@ -138,7 +190,9 @@ TEST_F(HeroHallJourney, TheTrainingScreenRaisesTheShownLevelByItself) {
     dropCooldownRow(data::COOLDOWN_LEGACY);
     refuseNext(S_TRAIN_LEAGCY, 6);
     tap("legacyButton3");
-    acceptDialog("exception_1106006");
+    expectRequest(C_MAINCITY_ENDCD_COSTS, {{"id", model[S_TRAIN_GETHEROlIST]["time"]["id"]}});
+    EXPECT_FALSE(shows(_("exception_1106006")));
+    tapCancel();
     tap("button_stop");
     tapOk();
     settle();
@@ -163,6 +217,23 @@ TEST_F(HeroHallJourney, AHigherSpeedLeadsBackToTheSameHeroInView) {
     tap("trainModeButton");
     tap("250%");
     EXPECT_FALSE(shows("okButton")) << "a speed cannot be lowered";
+}
+
+TEST_F(HeroHallJourney, AtTheFastestSpeedNothingIsForSaleAndTheEndOfTrainingLeavesTheStopButton) {
+    Hero& hero = startInCity(30).heroes[0];
+    hero.trainingEndTime = world().now() + 5;
+    hero.trainingMode = 11;
+    openHeroes();
+    tap("trainModeButton");
+    ASSERT_EQ(screenName(), "SceneHeroTrainMode");
+    for (const char* speed : {"100%", "250%", "300%"}) {
+        tap(speed);
+        EXPECT_FALSE(shows("okButton")) << speed;
+    }
+    EXPECT_TRUE(shows("trainingTime"));
+    skip(7000);
+    EXPECT_FALSE(shows("trainingTime"));
+    EXPECT_TRUE(shows("button_stop"));
 }
 
 TEST_F(HeroHallJourney, TheLongestSoldierNameStaysOnTheCard) {
@@ -239,14 +310,20 @@ TEST_F(HeroHallJourney, ActsOnlyOnTheSelectedHero) {
     expectRequest(C_FOSTER_FOSTER, {{"heroId", player.heroes[1].id}, {"type", 1}});
     tap("button_cancel");
 
-    dropNext(S_TRAIN_GETHERO);
-    selectHero(3);
-    push(S_TRAIN_GETHERO, {{"hero", toValue(player.heroes[0])}});
-    wait(300);
-    EXPECT_FALSE(shows("heroCard"));
-    push(S_TRAIN_GETHERO, {{"hero", toValue(player.heroes[2])}});
-    wait(300);
-    EXPECT_TRUE(shows(line(player.heroes[2], 28)));
+    // The first hero's answer, whatever it is, comes while the third is awaited.
+    for (const Value& stale : {Value{{"hero", toValue(player.heroes[0])}}, Value{{"ret", 1}}}) {
+        selectHero(2);
+        dropNext(S_TRAIN_GETHERO);
+        dropNext(S_TRAIN_GETHERO);
+        selectHero(1);
+        selectHero(3);
+        push(S_TRAIN_GETHERO, stale);
+        wait(300);
+        EXPECT_FALSE(shows("heroCard") || shows(_("exception_1112001"))) << stale;
+        push(S_TRAIN_GETHERO, {{"hero", toValue(player.heroes[2])}});
+        wait(300);
+        EXPECT_TRUE(shows(line(player.heroes[2], 28))) << stale;
+    }
 
     replaceNext(S_TRAIN_GETHEROlIST, {});
     openHeroes();
@@ -276,8 +353,9 @@ TEST_F(HeroHallJourney, TheTutorialsDialogGivesWayToTheSlotOffer) {
     tap("button_train");
     EXPECT_FALSE(shows("cancelButton") || shows(_("time_h", {{"h", 8}})));
     tapOk();
+    EXPECT_TRUE(showsPart("ไม่มีช่องฝึกว่าง"));
     tapCancel();
-    EXPECT_FALSE(shows("TrainDialog"));
+    EXPECT_FALSE(shows("TrainDialog")) << "it has no way out but the purchase";
 }
 
 TEST_F(HeroHallJourney, RecruitsAndDismisses) {
@@ -363,12 +441,46 @@ TEST_F(HeroHallJourney, ResearchesAFormationAndFillsIt) {
                   {{"position", 4}, {"isSwap", false}, {"heroId", heroId}, {"formationId", 101}});
     EXPECT_EQ(count("placedHero"), 2);
     picture("FormationPage");
+    const Rect firstCell = find("formationCell", 0)->contentBounds();
+    std::vector<Point> marks;
+    for (const Node* mark : findAll("image/hero/formationMark.png")) {
+        const Point at = mark->contentBounds().center();
+        if (firstCell.contains(at)) marks.push_back(at - firstCell.topLeft());
+    }
+    EXPECT_THAT(marks,
+                testing::UnorderedElementsAre(Point{47.5, 28.5}, Point{29.5, 10.5}, Point{29.5, 28.5}));
 
     tap("formationCell", 1);
     tap("place5");
     EXPECT_EQ(count("image/gear/equiped.png"), 1);
     tap("hero_set_default");
     expectRequest(C_HERO_SET_DEF, {{"isPvp", false}, {"formationId", 102}});
+    ASSERT_EQ(count("defaultMark"), 1);
+    EXPECT_TRUE(find("formationCell", 1)->contentBounds().contains(centerOf("defaultMark")));
+}
+
+TEST_F(HeroHallJourney, AFormationsReplyGoesToTheFormationItNames) {
+    const Player& player = startInCity(12);
+    openHeroes();
+    tap("hero_Formation");
+    wait(200);
+    dropNext(S_HERO_SET_TEAM);
+    tap("placedHero");
+    tap("formationCell", 1);
+    const int placedOnSecond = count("placedHero");
+    const Value everywhere = Value::array(std::vector<Value>(9, Value(player.heroes[0].id)));
+    push(S_HERO_SET_TEAM, {{"formation", {{"id", 101}, {"positions", everywhere}}}});
+    wait(300);
+    EXPECT_EQ(count("placedHero"), placedOnSecond);
+    tap("formationCell", 0);
+    EXPECT_EQ(count("placedHero"), 9);
+
+    dropNext(S_HERO_SET_DEF);
+    tap("formationCell", 1);
+    tap("hero_set_default");
+    tap("formationCell", 0);
+    push(S_HERO_SET_DEF);
+    wait(300);
     ASSERT_EQ(count("defaultMark"), 1);
     EXPECT_TRUE(find("formationCell", 1)->contentBounds().contains(centerOf("defaultMark")));
 }

@@ -105,6 +105,7 @@ TEST_F(MailJourney, OpensOnSystemMailAndAnEmptyListOffersNothing) {
     settle();
     EXPECT_EQ(screenName(), "SceneMain");
     EXPECT_FALSE(shows("mailMark") || libScene.lastInterface());
+    EXPECT_EQ(client.state<MailboxState>().selectType, MailListType::Reports) << "kept for the next opening";
 }
 
 TEST_F(MailJourney, ReadsReplaysSharesAndLocatesAReport) {
@@ -260,7 +261,7 @@ TEST_F(MailJourney, PagesAndActsOnTheFirstPageOnly) {
     EXPECT_EQ(findAll(kUnread).size(), 3U);
 }
 
-TEST_F(MailJourney, AsksForOnePageAtATime) {
+TEST_F(MailJourney, EveryArrivalAtTheEndAsksForTheNextPageWhilePagesRemain) {
     postLetters(33);
     openMailbox(*this, "mail_Player");
     const auto arriveAgain = [this] {
@@ -269,26 +270,25 @@ TEST_F(MailJourney, AsksForOnePageAtATime) {
         wait(kPause);
     };
     forgetRequests();
-    Value late;
-    rewriteNext(S_MAIL_LIST, [&](const Value& reply) {
-        late = reply.clone();
-        reply.set("op", 9999);
+    whileLagging([&] {
+        arriveAgain();
+        arriveAgain();
     });
-    arriveAgain();
-    arriveAgain();
-    EXPECT_THAT(allSent(C_MAIL_LIST), ElementsAre(listRequest(11, 2)));
-    server().push(late);
-    wait(kPause);
-
-    refuseNext(S_MAIL_LIST, 1);
-    arriveAgain();
-    acceptDialog("exception_1702001");
-    for (int i = 0; i < 2; ++i) arriveAgain();
-    EXPECT_THAT(allSent(C_MAIL_LIST),
-                ElementsAre(listRequest(11, 2), listRequest(11, 3), listRequest(11, 3)));
+    EXPECT_THAT(allSent(C_MAIL_LIST), ElementsAre(listRequest(11, 2), listRequest(11, 3)))
+        << "the second arrival does not wait for the page that the first asked for";
     EXPECT_EQ(rowCount(), 33);
+    for (int i = 0; i < 3; ++i) arriveAgain();
+    EXPECT_EQ(allSent(C_MAIL_LIST).size(), 2U) << "no page remains";
     tap("L33");
     EXPECT_TRUE(screenName() == "SendMail" && shows("L33"));
+    tap("returnButton");
+    settle();
+
+    forgetRequests();
+    tap("mail_Report");
+    tap("mail_Player");
+    arriveAgain();
+    EXPECT_THAT(allSent(C_MAIL_LIST), ElementsAre(listRequest(21), listRequest(11), listRequest(11, 2)));
 }
 
 TEST_F(MailJourney, TheButtonsNeverActOnAHiddenList) {

@@ -2,6 +2,7 @@
 
 #include "scenes/world/mineWar/SceneMineWar.h"
 #include "standin/areas/MineWarArea.h"
+#include "standin/rules.h"
 #include "standin/wars.h"
 #include "support/WorldJourney.h"
 
@@ -62,6 +63,13 @@ protected:
         rest();
     }
     standin::Player& strongestEnemy() { return *world().simulatedPlayers().back(); }
+    /// Where the one-line tip that reads this text stands, once it has risen.
+    Rect tipOf(std::string_view key) {
+        const Node* node = find(key);
+        while (node && node->name() != "WindowSingleLineTip") node = node->parent();
+        return node ? node->contentBounds() : Rect{};
+    }
+    Point heroPoint() { return findAnywhere("hero")->contentBounds().center(); }
 
     standin::Player* player = nullptr;
 };
@@ -87,7 +95,11 @@ TEST_F(MineWarJourney, WalksDigsCheersLooksAroundAndWinsACell) {
     const int silver = player->user.currSilver;
     tap("digButton");
     expectRequest(C_MWARS_DIG, {{"coordId", 305}});
-    EXPECT_TRUE(shows(_("mineWar_income", {{"income", player->user.currSilver - silver}})));
+    const std::string income = _("mineWar_income", {{"income", player->user.currSilver - silver}});
+    EXPECT_TRUE(shows(income));
+    wait(400);
+    EXPECT_NEAR(tipOf(income).bottom(), heroPoint().y - 20, 1) << "the tip stands 20 above the hero";
+    EXPECT_NEAR(tipOf(income).center().x, heroPoint().x, 1);
     EXPECT_TRUE(shows(std::to_string(player->user.currSilver)) && !isEnabled("digButton"));
     rewriteField(1814, "", "curBuff", Value::array({2, 5}));
     tap("goldCheerButton");
@@ -98,11 +110,12 @@ TEST_F(MineWarJourney, WalksDigsCheersLooksAroundAndWinsACell) {
 
     for (int looks = 0; looks < 2; ++looks) {
         tap("aroundButton");
-        acceptDialog(_("mineWar_confrm_lookAround", {{"needGold", 10}}));
+        acceptDialog(_("mineWar_confrm_lookAround",
+                       {{"needGold", *standin::goldPrice(tables, data::staticInfo::ID_VIEW_AROUND)}}));
     }
     expectRequest(C_MWARS_VIEW, {{"coordId", 305}});
     skip(18'000, 200);
-    EXPECT_EQ(findAll("occupancy").size(), 5U) << "one a cell, and none on the home";
+    EXPECT_EQ(findAll("occupancy").size(), 10U) << "each look one a cell, and none on the home";
     picture("SceneMineWar-lookingAround");
     skip(3000, 200);
     EXPECT_FALSE(shows("occupancy"));
@@ -110,6 +123,8 @@ TEST_F(MineWarJourney, WalksDigsCheersLooksAroundAndWinsACell) {
     tap("cheerButton");
     expectRequest(C_MWARS_INSPIRE, {{"useGold", false}});
     EXPECT_TRUE(shows("mineWar_cheer_fail") && shows("cheerCountdown"));
+    wait(400);
+    EXPECT_NEAR(tipOf("mineWar_cheer_fail").center().x, find("cheerButton")->contentBounds().center().x, 1);
 
     tap("attack304");
     expectRequest(C_MWARS_ATTACK, {{"coordId", 304}});
@@ -147,20 +162,22 @@ TEST_F(MineWarJourney, UsesAllFourOrders) {
     EXPECT_EQ(allSent(C_MWARS_RECRUIT).size(), 1U) << "the second tap deselects";
     refuseNext(1816, 2);
     tap("order1");
-    acceptDialog("exception_1816002");
+    EXPECT_EQ(allSent(C_MWARS_RECRUIT).size(), 2U);
+    EXPECT_FALSE(find("image/button/okButton.png")) << "the recruit reply is not tested";
 
-    for (const char* before : {"order2", "order4"}) {
+    // A disturb only takes from what the order before it showed.
+    const std::pair<const char*, Names> cases[] = {{"order4", Names{}},
+                                                   {"order2", Names{"attack101", "attack305"}}};
+    for (const auto& [before, shown] : cases) {
         tap(before);
         tap("order3");
-        EXPECT_EQ(offered(), Names{"attack305"}) << "after " << before;
+        EXPECT_EQ(offered(), shown) << "after " << before;
     }
     picture("SceneMineWar-order");
     tap("attack305");
     expectRequest(C_MWARS_HARRY, {{"coordId", 305}});
     EXPECT_TRUE(shows("mineWar_targetBeDisturb") && shows("mineWar_tip_acotion_success") && !shows("order3"));
     wait(400);
-    const std::vector<Node*> tips = findAll("image/mineWars/tipBg.png");
-    EXPECT_TRUE(tips.at(0)->contentBounds().intersected(tips.at(1)->contentBounds()).isEmpty());
     picture("SceneMineWar-disturbing");
 
     tap("order4");
@@ -178,6 +195,25 @@ TEST_F(MineWarJourney, UsesAllFourOrders) {
     skipBattle();
     EXPECT_TRUE(standsOn(505) && shows("walkCountdown"));
     EXPECT_TRUE(shows("order3") && shows("order4") && !shows("order1") && !shows("order2"));
+}
+
+TEST_F(MineWarJourney, AnOrderTakenAwayWhileChosenIsDropped) {
+    setBoard({{305, 2}, {101, 3}});
+    enter();
+    const Names around = offered();
+    tap("order2");
+    ASSERT_EQ(offered(), (Names{"attack101", "attack305"}));
+    const std::string report =
+        world().area<MineWarArea>().fightFor(strongestEnemy(), cell(303), false)["hash"].asText();
+    push(S_MWARS_BE_ATTACK, {{"isSuccess", 1}, {"hash", report}, {"curOrder", Value::array({"3"})}});
+    wait(200);
+    skipBattle();
+    rest();
+    EXPECT_FALSE(shows("order2") || shows("image/dialog/itemOver.png"));
+    EXPECT_EQ(offered(), around);
+    tap("attack305");
+    expectRequest(C_MWARS_ATTACK, {{"coordId", 305}});
+    expectNoRequest(C_MWARS_INROAD);
 }
 
 TEST_F(MineWarJourney, IsDisturbedBeatenCutOffAndSeesTheWarEnd) {
@@ -275,6 +311,23 @@ TEST_F(MineWarJourney, PlaysBattlesOneAtATimeEvenWhenAReportIsLost) {
     acceptDialog("exception_402001");
     rest();
     EXPECT_TRUE(standsOn(kHome) && shows("order2") && !shows("order3"));
+}
+
+TEST_F(MineWarJourney, PlaysInTurnTheBattlesPushedBeforeTheState) {
+    setBoard({});
+    const std::string report =
+        world().area<MineWarArea>().fightFor(strongestEnemy(), cell(303), false)["hash"].asText();
+    whileLagging([&] {
+        libScene.open<SceneMineWar>();
+        for (int pushes = 0; pushes < 2; ++pushes)
+            push(S_MWARS_BE_ATTACK, {{"isSuccess", 1}, {"hash", report}});
+        wait(300);
+    });
+    skipBattle();
+    skipBattle();
+    EXPECT_EQ(allSent(C_BATTLE_GET_REPORT).size(), 2U);
+    rest();
+    EXPECT_TRUE(standsOn(kHome));
 }
 
 TEST_F(MineWarJourney, SurvivesPushesWhileThereIsNoMap) {

@@ -1,6 +1,7 @@
 #include "data/protocol.h"
 #include "scenes/tasks/shop/BoxPage.h"
 #include "scenes/tasks/shop/ScenePrepaid.h"
+#include "standin/areas/tasks/BoxesArea.h"
 #include "support/Journey.h"
 
 namespace kingdoms {
@@ -46,7 +47,7 @@ TEST_F(ShopJourney, AnEmporiumPurchaseLowersTheStockByOne) {
 
 TEST_F(ShopJourney, OnASlowLinkEveryReplyCounts) {
     startInCity(12);
-    model.get(C_BOX_BUY, {{"treasureboxid", 1}, {"num", 3}});
+    model.get(C_BOX_BUY, {{"treasureboxid", standin::BoxesArea::kindId(1)}, {"num", 3}});
     open<SceneBox>(SceneBox::Tab::Boxes, SceneBox::Shelf::Owned);
     whileLagging([this] {
         for (const char* shelf : {"shelf1", "shelf2", "shelf1"}) tap(shelf);
@@ -62,6 +63,21 @@ TEST_F(ShopJourney, OnASlowLinkEveryReplyCounts) {
     EXPECT_TRUE(shows(_("box_now_number") + "1"));
 }
 
+TEST_F(ShopJourney, NoBoxIsOpenedPastTheLastOfItsCell) {
+    startInCity(12);
+    model.get(C_BOX_BUY, {{"treasureboxid", standin::BoxesArea::kindId(1)}, {"num", 2}});
+    open<SceneBox>(SceneBox::Tab::Boxes, SceneBox::Shelf::Owned);
+    tap("image/treasure/1.jpg");
+    forgetRequests();
+    whileLagging([this] {
+        for (int taps = 0; taps < 3; ++taps) tap("user_box_open");
+        EXPECT_FALSE(isEnabled("user_box_open"));
+    });
+    EXPECT_EQ(allSent(C_BOX_OPEN).size(), 2U);
+    EXPECT_EQ(allSent(C_BOX_GET_USER).size(), 1U) << "the shop is opened once";
+    EXPECT_EQ(screenName(), "SceneBox");
+}
+
 TEST_F(ShopJourney, TwoLimitedBoxesAreBoughtAndOpened) {
     const standin::Player& player = startInCity(12);
     open<SceneBox>(SceneBox::Tab::Boxes);
@@ -74,7 +90,7 @@ TEST_F(ShopJourney, TwoLimitedBoxesAreBoughtAndOpened) {
     drag(thumb, thumb + Point{48, 0});
     picture("SceneStoreBoxDetail");
     tap("button_buy");
-    expectRequest(C_BOX_BUY, {{"treasureboxid", 2}, {"num", 2}});
+    expectRequest(C_BOX_BUY, {{"treasureboxid", standin::BoxesArea::kindId(2)}, {"num", 2}});
     EXPECT_TRUE(waitFor("box_buy_ok"));
     tapAt({5, 5});
     EXPECT_TRUE(shows("8"));
@@ -84,7 +100,7 @@ TEST_F(ShopJourney, TwoLimitedBoxesAreBoughtAndOpened) {
     tap("image/treasure/2.jpg");
     picture("SceneUserBoxDetail");
     tap("user_box_open");
-    expectRequest(C_BOX_OPEN, {{"id", 2}});
+    expectRequest(C_BOX_OPEN, {{"id", standin::BoxesArea::recordId(2)}});
     wait(500);
     picture("SceneUserBoxDetail-opened");
     EXPECT_TRUE(shows(std::to_string(player.user.currSilver)));
@@ -104,20 +120,41 @@ TEST_F(ShopJourney, APictureNameCannotLeaveItsFolder) {
 }
 
 TEST(BoxStacks, AreSplitIntoCellsOf999) {
-    const std::pair<int, std::vector<std::string>> cases[] = {
-        {0, {"0"}}, {999, {"999"}}, {1000, {"999", "1"}}, {2500, {"999", "999", "502"}}};
+    const std::vector<std::string> ninetyNine(99, "999");
+    const auto capped = [&](const std::string& rest) {
+        std::vector<std::string> cells = ninetyNine;
+        cells.push_back(rest);
+        return cells;
+    };
+    const std::pair<double, std::vector<std::string>> cases[] = {
+        {0, {"0"}},
+        {-5, {"-5"}},
+        {999, {"999"}},
+        {1000, {"999", "1"}},
+        {2500, {"999", "999", "502"}},
+        {100 * 999, capped("999")},
+        // No more cells than a hundred, the rest in the last one: a hostile count builds no millions.
+        {100 * 999 + 1, capped("1000")},
+        {4e12, capped(std::to_string(std::int64_t{4'000'000'000'000} - 99 * 999))}};
     for (const auto& [owned, expected] : cases) {
         std::vector<std::string> cells;
         for (const Value& cell : BoxPage::splitStacks(Value::array({{{"num", owned}}})))
             cells.push_back(cell["num"].asText());
-        EXPECT_EQ(cells, expected);
+        EXPECT_EQ(cells, expected) << owned;
     }
+}
+
+TEST(PrepaidProducts, ShowTheFirstRunOfDigitsOfTheirTitle) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"1250", "1250"}, {"1250 gold", "1250"}, {"gold 50, 10 free", "50"}, {"gold", ""}, {"", ""}};
+    for (const auto& [title, amount] : cases) EXPECT_EQ(ScenePrepaid::goldAmount(title), amount) << title;
 }
 
 TEST_F(ShopJourney, APurchaseOfGoldIsCreditedAndConfirmed) {
     const int gold = startInCity(12).user.goldCoin;
     open<ScenePrepaid>();
     picture("ScenePrepaid");
+    EXPECT_TRUE(shows("×1250"));
     tap("$19.99");
     tap("$0.99");
     EXPECT_THAT(device.appStore().requested, testing::ElementsAre("1200005"));

@@ -1,6 +1,8 @@
 #include "data/protocol.h"
 #include "scenes/tasks/tasks/SceneTaskList.h"
 #include "standin/areas/tasks/EventsArea.h"
+#include "standin/areas/tasks/TasksArea.h"
+#include "standin/rules.h"
 #include "support/Journey.h"
 
 namespace kingdoms {
@@ -38,7 +40,8 @@ TEST_F(TasksJourney, TheFirstTaskIsCompletedFromItsRow) {
 
     const int silver = player.user.currSilver;
     tap("completeButton", 0);
-    expectRequest(C_TASK_COMPLETE, {{"taskId", 100001}, {"guideSteps", 18}});
+    expectRequest(C_TASK_COMPLETE,
+                  {{"taskId", standin::TasksArea::mainTaskRecord(100001)}, {"guideSteps", 18}});
     EXPECT_TRUE(waitFor(_("task_complete", {{"num", 100}})));
     EXPECT_EQ(player.user.currSilver, silver + 100);
     EXPECT_EQ(model.tutorialStep(), 18);
@@ -52,7 +55,7 @@ TEST_F(TasksJourney, AMainTaskIsCompletedFromItsDetailAndItsRowStaysSelected) {
     picture("SceneTaskList");
     tap(tables.mainTaskTable.find(100002)->name);
     tapOk();
-    expectRequest(C_TASK_COMPLETE, {{"taskId", 100002}});
+    expectRequest(C_TASK_COMPLETE, {{"taskId", standin::TasksArea::mainTaskRecord(100002)}});
     closeTip();
     EXPECT_EQ(centerOf("image/task/selectedRow.png", 4).y, 113);
     tap("completeButton", 0);
@@ -65,13 +68,27 @@ TEST_F(TasksJourney, AMainTaskIsCompletedFromItsDetailAndItsRowStaysSelected) {
     EXPECT_TRUE(shows(tables.gearTypes.find(1014)->name));
 }
 
+TEST_F(TasksJourney, FillerRowsDoNothingWhenTapped) {
+    startInCity(12);
+    for (const Tab tab : {Tab::Main, Tab::Hot}) {
+        replaceNext(tab == Tab::Main ? S_TASK_LIST : C_TASK_HOTTASKLIST + 1, {});
+        open<SceneTaskList>(tab);
+        wait(600);
+        ASSERT_TRUE(findAll("image/task/selectedRow.png").empty());
+        tapAt({240, taskParts::kListArea.y + taskParts::kRowHeight * 2.5});
+        EXPECT_TRUE(findAll("image/task/selectedRow.png").empty()) << "a filler row takes no selection";
+        EXPECT_EQ(screenName(), "SceneTaskList");
+    }
+}
+
 TEST_F(TasksJourney, DailyTasksAreRefreshedCancelledBoughtAndEarned) {
     standin::Player& player = startInCity(10);
     const int gold = player.user.goldCoin;
     open<SceneTaskList>(Tab::Daily);
     tap("image/button/refreshBtn.png");
     expectRequest(C_TASK_DAILYREFRESH);
-    EXPECT_TRUE(shows(std::to_string(gold - 10)));
+    EXPECT_TRUE(
+        shows(std::to_string(gold - *standin::goldPrice(tables, data::staticInfo::ID_REFRESH_DAILYTASK))));
 
     const Value first = openDaily(0);
     tap("button_accept");

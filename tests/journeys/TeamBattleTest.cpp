@@ -194,7 +194,7 @@ TEST_F(TeamBattleJourney, TheListsBearWithTeamsTheyCannotPlace) {
     picture("SceneTeamJoin-empty");
 }
 
-TEST_F(TeamBattleJourney, RefusalsAreShownAndLeaveTheButtonsWorking) {
+TEST_F(TeamBattleJourney, RefusalsLeaveTheButtonsWorking) {
     refuseNext(S_BATTLE_GET_GROUP_INFO, 1);
     openArmy();
     acceptDialog("exception_406001");
@@ -209,9 +209,11 @@ TEST_F(TeamBattleJourney, RefusalsAreShownAndLeaveTheButtonsWorking) {
 
     skip(6000);
     found();
-    refuseNext(S_BATTLE_GET_EMPLOY_GOLD, 2);
-    tap("button_employ");
-    acceptDialog("exception_450002");
+    for (const int ret : {2, 5}) {
+        refuseNext(S_BATTLE_GET_EMPLOY_GOLD, ret);
+        tap("button_employ");
+        EXPECT_FALSE(find("image/button/okButton.png")) << "a refused hire price opens nothing, ret " << ret;
+    }
     EXPECT_TRUE(shows("button_disband"));
 }
 

@@ -1,6 +1,7 @@
 #include "standin/alliances.h"
 #include "standin/wars.h"
 #include "support/BattlesJourney.h"
+#include "support/LogWatcher.h"
 
 namespace kingdoms {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(WarRoomJourney, AFarmWarEndsOnAFreshWorldMap) {
     EXPECT_EQ(allSent(C_WORLD_GETINFO).size(), 2U);
 }
 
-TEST_F(WarRoomJourney, ARefreshRedrawsOneSideAndLeavingEndsTheWait) {
+TEST_F(WarRoomJourney, ARefreshFillsOneSideAndLeavingEndsTheWait) {
     declareAndEnter(WarKind::Area);
     pushSide(S_BATTLE_AREA_TEAM_FRESH, "1", 20);
     pushSide(S_BATTLE_AREA_TEAM_FRESH, 0, 17);
@@ -99,7 +100,8 @@ TEST_F(WarRoomJourney, ARefreshRedrawsOneSideAndLeavingEndsTheWait) {
     EXPECT_EQ(count("defender"), 15);
     picture("SceneBattlePVPArea-full");
     pushSide(S_BATTLE_AREA_TEAM_FRESH, 1, 2);
-    EXPECT_EQ(count("attacker"), 2);
+    EXPECT_TRUE(shows(troops(2)));
+    EXPECT_EQ(count("attacker"), 12) << "the icons of the longer list stay";
     EXPECT_EQ(count("defender"), 15);
 
     tap(kBack);
@@ -123,15 +125,20 @@ TEST_F(WarRoomJourney, ErrorsAndOddRepliesLeaveTheRoomUsable) {
         replaceNext(room.cheer + 1, {{"success", true}});
         tap("cheerButton");
         wait(3000);
-        EXPECT_FALSE(shows("cheerCountdown")) << "no cooldown came with it";
-        EXPECT_EQ(cheersSentBy("goldCheerButton", room.cheer), 1U);
-
-        push(room.start, {{"ret", 1}});
-        wait(3000);
-        acceptDialog("exception_0");
-        expectNoRequest(C_BATTLE_GET_REPORT);
+        EXPECT_EQ(cheersSentBy("goldCheerButton", room.cheer), 0U)
+            << "with no cooldown to run out, the buttons stay off";
         tap(kBack);
+        enterRoom(room.kind);
+        EXPECT_EQ(cheersSentBy("goldCheerButton", room.cheer), 1U) << "until the room opens again";
+
+        push(room.start, {{"ret", 1}, {"report", "r1"}});
+        wait(3000);
+        expectRequest(C_BATTLE_GET_REPORT, {{"hash", "r1"}});
+        tapOk();
+        settle();
     }
+    EXPECT_EQ(screenName(), "SceneWorld");
+    open(navigator.sceneMain());
 
     refuseNext(C_BATTLE_GETTEAMINFO + 1, 1);
     enterRoom(WarKind::Area);
@@ -141,6 +148,13 @@ TEST_F(WarRoomJourney, ErrorsAndOddRepliesLeaveTheRoomUsable) {
     refuseNext(C_BATTLE_GET_INFO + 1, 1);
     enterRoom(WarKind::Farm);
     acceptDialog("exception_424001");
+    EXPECT_EQ(screenName(), "SceneActivity");
+
+    LogWatcher log;
+    log.expectMissing("exception_424009");
+    refuseNext(C_BATTLE_GET_INFO + 1, 9);
+    tap("farmWar");
+    acceptDialog("default");
     EXPECT_EQ(screenName(), "SceneActivity");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "standin/areas/GearArea.h"
 #include "standin/areas/battle/campaignRules.h"
 #include "standin/rules.h"
 
@@ -74,7 +75,7 @@ const data::MainTask* DiligentPlayer::nextTask() {
 }
 
 void DiligentPlayer::collectRewards() {
-    const auto claim = [this](const Value& task) { return tryTo(C_TASK_COMPLETE, task); };
+    const auto claim = [this](const Value& task) { return tryTo(C_TASK_COMPLETE, {{"taskId", task["id"]}}); };
     while (std::ranges::any_of(ask(C_TASK_LIST)["userTasks"].items(), claim)) {
     }
     for (const Value& task : ask(C_TASK_HOTTASKLIST)["eventInfos"].items())
@@ -233,7 +234,7 @@ void DiligentPlayer::sellSpareGear() {
     for (const Gear& gear : std::vector(me_.gear)) {
         const Value which{{"id", gear.id}};
         if (gear.expireTime != 0 && isWarehouseFull(me_)) ask(C_EQUIP_ARMORY_EXPAND);
-        if (gear.expireTime != 0) ask(C_EQUIP_RECEIVE, which);
+        if (gear.expireTime != 0) ask(C_EQUIP_RECEIVE, {{"id", GearArea::entryId(gear.id)}});
         if (gear.heroId != 0 || !gear.isWhole()) continue;
         while (tryTo(C_EQUIP_LOAWERGRADE, which)) {
         }

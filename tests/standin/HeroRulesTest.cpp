@@ -1,3 +1,7 @@
+#include <limits>
+
+#include "standin/areas/GearArea.h"
+#include "standin/areas/tasks/BoxesArea.h"
 #include "standin/rules.h"
 #include "support/RulesTest.h"
 
@@ -42,6 +46,35 @@ TEST_F(HeroRulesTest, ARefusalCostsAndChangesNothing) {
         EXPECT_EQ(client.ask(refused.op, refused.params)["ret"].asInt(), refused.ret) << refused.op;
         EXPECT_EQ(possessions(), before) << refused.op;
     }
+}
+
+// Each record is named by its own id, never by its row's or its kind's, and no id overflows an offset.
+TEST_F(HeroRulesTest, ARecordAnswersToItsOwnIdAlone) {
+    player.extend.warehouseSize = storedGear(player);
+    const int waiting = addGear(server.world(), player, *server.world().tables().gearTypes.find(1001)).id;
+    player.user.goldCoin = 100;
+    ASSERT_EQ(ret(C_BOX_BUY, {{"treasureboxid", BoxesArea::kindId(1)}, {"num", 1}}), 0);
+    const Value huge = "99999999999";
+    const Value lowest = std::numeric_limits<int>::min();
+    const struct {
+        int op;
+        Value params;
+        int ret;
+    } cases[] = {
+        {C_EQUIP_RECEIVE, {{"id", waiting}}, 1},
+        {C_EQUIP_RECEIVE, {{"id", huge}}, 1},
+        {C_EQUIP_RECEIVE, {{"id", lowest}}, 1},
+        {C_EQUIP_RECEIVE, {{"id", GearArea::entryId(waiting)}}, 3},  // the warehouse is full
+        {C_TASK_COMPLETE, {{"taskId", 100001}}, 1},
+        {C_TASK_COMPLETE, {{"taskId", lowest}}, 1},
+        {C_BOX_OPEN, {{"id", BoxesArea::kindId(1)}}, 1},
+        {C_BOX_OPEN, {{"id", lowest}}, 1},
+        {C_BOX_OPEN, {{"id", BoxesArea::recordId(1)}}, 0},
+        {C_MAINCITY_ENDCD_COSTS, {{"id", lowest}}, 1},
+        {C_MAINCITY_ENDCD_COSTS, {{"id", player.legacyTimerValue()["id"]}}, 2},  // known, but idle
+    };
+    for (const auto& request : cases)
+        EXPECT_EQ(ret(request.op, request.params), request.ret) << request.params;
 }
 
 TEST_F(HeroRulesTest, TheClockEndsTrainingAtThePlayersLevelAndTakesUncollectedGear) {

@@ -79,7 +79,7 @@ TEST_F(StandinTest, CreatesACharacter) {
     client.login(server.accounts().regist(kCredentials).userId, kCredentials);
     EXPECT_EQ(ret(client.ask(201)), 1);
     EXPECT_EQ(client.ask(235)["payInfos"].size(), 72);
-    EXPECT_EQ(client.ask(301)["buildTeamGold"], Value(100));
+    EXPECT_EQ(client.ask(301)["buildTeamGold"], Value(110)) << "a tenth above the client's own list";
     EXPECT_EQ(ret(client.ask(355)), 112);
 
     const std::string taken = world.simulatedPlayers().front()->user.name;
@@ -170,15 +170,15 @@ TEST_F(StandinTest, MobilityGetsDearerUntilMidnightAndComesBackWithTime) {
     Player& player = logInAtLevel(1);
     player.user.goldCoin = 25;
     player.user.currMobility = 0;
-    EXPECT_EQ(client.ask(301)["buyMobilityGold"], Value(10));
-    EXPECT_EQ(client.ask(355)["nextGold"], Value(13));
+    EXPECT_EQ(client.ask(301)["buyMobilityGold"], Value(11));
+    EXPECT_EQ(client.ask(355)["nextGold"], Value(14));
     EXPECT_THAT(client.ops(), ElementsAre(208, 356));
-    EXPECT_EQ(client.ask(355)["nextGold"], Value(16));
+    EXPECT_EQ(client.ask(355)["nextGold"], Value(17));
     EXPECT_EQ(ret(client.ask(355)), 1);
     EXPECT_EQ(player.user.currMobility, 20);
 
     clock.advance(kDay * 1000);
-    EXPECT_EQ(client.ask(301)["buyMobilityGold"], Value(10));
+    EXPECT_EQ(client.ask(301)["buyMobilityGold"], Value(11));
     EXPECT_EQ(player.user.currMobility, player.user.maxMobility);
 }
 

@@ -83,11 +83,15 @@ void SceneMain::layOutCity() {
     model.refreshBuildingQueue();
     // In the table's order, whatever the server's, so that nearer buildings cover farther ones.
     const Value::Array buildings = model.getUserObject()["userBuildings"].items();
+    bool anyBuilding = false;
     for (const data::BuildingType& type : tables.buildingTypes) {
         const auto owned =
             std::ranges::find(buildings, type.id, [](const Value& row) { return row["typeId"].asInt(); });
-        if (owned != buildings.end()) addBuilding(type, *owned);
+        if (owned == buildings.end()) continue;
+        addBuilding(type, *owned);
+        anyBuilding = true;
     }
+    if (anyBuilding) client.libStore.init();
 
     topGroup = libComponent.topFunction(this);
     ui->add<BottomMenu>(*this, cityGuides::gearTabAt(model.tutorialStep()));
@@ -124,7 +128,6 @@ void SceneMain::addBuilding(const data::BuildingType& type, const Value& buildin
                           .loop = 1,
                           .remove = true});
     }
-    client.libStore.init();
 }
 
 void SceneMain::addNamePlates(const data::BuildingType& type, const Value& building, const Rect& area) {
@@ -247,7 +250,7 @@ void SceneMain::recountBuildQueue() {
     const Value slots = model.getUserObject()["buildQueueData"];
     if (slots.isAbsent()) return;
     const auto isBusy = [now = utils.getCurrTime()](const Value& slot) {
-        return slot["time"].asLong() > now;
+        return isBuildSlotRunning(slot, now);
     };
     buildBt_->setText(fraction(std::ranges::count_if(slots.items(), isBusy), slots.size()));
 }

@@ -1,6 +1,5 @@
 #include "scenes/city/WindowQueue.h"
 
-#include "runtime/LibTable.h"
 #include "runtime/SceneBase.h"
 
 namespace kingdoms {
@@ -34,9 +33,12 @@ void WindowQueue::addVacantCells() {
 
 void WindowQueue::rebuildList() {
     Value::Array slots = model.getUserObject()["buildQueueData"].items();
+    std::erase_if(slots, [kind = std::to_string(data::COOLDOWN_BUILD)](const Value& slot) {
+        return slot["type"].asText() != kind;
+    });
     bool anyFree = false;
     for (const Value& slot : slots) {
-        if (slot["time"].asLong() > utils.getCurrTime()) continue;
+        if (isBuildSlotRunning(slot, utils.getCurrTime())) continue;
         slot.set("time", 0);
         anyFree = true;
     }
@@ -70,7 +72,7 @@ void WindowQueue::queueRenderer(ListItem* cell, const Value& row) {
             .addQueueButton(
                 {.parent = cell, .x = kButton.x, .y = kButton.y, .onRelease = [this] { confirmPurchase(); }})
             ->setScale(0.86);
-    } else if (row["time"].asLong() > 0) {
+    } else if (isBuildSlotInUse(row)) {
         renderBusy(cell, row);
     } else {
         libUI
@@ -127,20 +129,10 @@ void WindowQueue::Listener354(const ReplyEvent& event) {
         row.set("type", row["type"].asText());
         if (!replaceRow(row)) model.getUserObject()["userTimes"].push(row);
     }
-    takeSlots(event.value["userTimes"]);
+    model.setBuildQueue(event.value["userTimes"].items());
     rebuildList();
     libUI.popUpTip(_("city_addQueueSuccess"));
     refreshCity();
-}
-
-void WindowQueue::takeSlots(const Value& rows) const {
-    const Value::Array slots = LibTable::getItems(rows, {{"type", std::to_string(data::COOLDOWN_BUILD)}});
-    if (slots.empty()) return;
-    const Value user = model.getUserObject();
-    user.set("buildQueueData", Value::array(slots));
-    user.set("buildQueueNumber", slots.size());
-    user.set("freeBuildQueue",
-             std::ranges::count_if(slots, [](const Value& slot) { return slot["time"].asLong() != 0; }));
 }
 
 void WindowQueue::speedUp(const Value& row) {

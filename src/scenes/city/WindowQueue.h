@@ -20,8 +20,6 @@ private:
 
     void confirmPurchase();
     void Listener354(const ReplyEvent& event);
-    /// Makes the server's list, in its order, the user's build queue.
-    void takeSlots(const Value& rows) const;
     void speedUp(const Value& row);
     void Listener308(const ReplyEvent& event);
     /// Puts a row in place of the stored ones of its id; returns whether there was any.

@@ -217,6 +217,8 @@ void SceneAreaCity::confirmProtection() {
         price = times <= std::ssize(rows) ? rows[times - 1].price : kDefaultPrices[times - 1];
         if (model.checkLackingGold(price)) return;
     }
+    // Counts beyond the last wording keep it: a key of their own has no text, and the gold confirm would
+    // ask without saying what for.
     const std::string key = fmt::format("city_area_immunity_confirm_{}", std::clamp(times, 0, kLastWording));
     libUI.newConfirm(this, _(key, {{"gold", price}}), [this] {
         model.get(protocol::C_CITY_IMMUNITY, this, &SceneAreaCity::Listener620,
@@ -244,8 +246,8 @@ void SceneAreaCity::confirmAttack() {
 void SceneAreaCity::Listener618(const ReplyEvent& event) {
     stopListening(event);
     const int ret = event.value["ret"].asInt();
-    const auto order = model.getCooldownTime(data::COOLDOWN_ORDER);
-    if (ret == kOrderCooling && order) return libComponent.quickFinish(this, order);
+    if (ret == kOrderCooling)
+        return libComponent.quickFinish(this, model.getCooldownTime(data::COOLDOWN_ORDER));
     if (ret == kNoMobility && model.getUser()["currMobility"].asInt() == 0)
         return libComponent.buyMobility(this);
     if (exception.throw_(event)) return;

@@ -1,6 +1,7 @@
 #include "standin/areas/tasks/BoxesArea.h"
 
 #include "standin/areas/tasks/prizes.h"
+#include "standin/rules.h"
 
 namespace kingdoms::standin {
 namespace {
@@ -10,6 +11,10 @@ using Kind = Prize::Kind;
 enum class Limit { None = 1, PerPlayer, PerServer };
 
 constexpr int kMostAtOnce = 9999;
+// Boxes are known by their kind in the store and by the player's record once owned; the two are numbered
+// apart from each other and from the pictures.
+constexpr int kKindOffset = 100;
+constexpr int kRecordOffset = 500;
 
 /// A box yields its first prize, and half the time its second; each from half to one and a half times the
 /// amount.
@@ -81,8 +86,8 @@ struct BoxState {
     }
 };
 
-const Box* findBox(const Value& id) {
-    const auto* box = std::ranges::find(kBoxes, id.asInt(), &Box::id);
+const Box* findBox(int id) {
+    const auto* box = std::ranges::find(kBoxes, id, &Box::id);
     return box == kBoxes.end() ? nullptr : box;
 }
 
@@ -108,6 +113,14 @@ Value yieldValue(const Prize& prize) {
 
 }  // namespace
 
+int BoxesArea::kindId(int box) {
+    return box + kKindOffset;
+}
+
+int BoxesArea::recordId(int box) {
+    return box + kRecordOffset;
+}
+
 BoxesArea::BoxesArea(World& home) : Area(home) {
     using namespace protocol;
     on(C_BOX_GET_ALL, &BoxesArea::storeBoxes);
@@ -126,7 +139,7 @@ Value BoxesArea::storeBoxes(Player& player) {
     const Value rows = Value::array();
     for (const Box& box : kBoxes) {
         const Value row = describe(box);
-        row.set("id", box.id);
+        row.set("id", BoxesArea::kindId(box.id));
         row.set("price", box.price);
         row.set("limitType", std::to_string(static_cast<int>(box.limit)));
         row.set("limitMax", box.limitMax);
@@ -141,7 +154,7 @@ Value BoxesArea::buy(Player& player, const Value& params) {
     constexpr int kBadCount = 2;
     constexpr int kSoldOut = 3;
     constexpr int kLackingGold = 4;
-    const Box* box = findBox(params["treasureboxid"]);
+    const Box* box = findBox(idBelow(params["treasureboxid"], kKindOffset));
     const int count = params["num"].asInt();
     if (!box) return refuse(kUnknownBox);
     if (count < 1 || count > kMostAtOnce) return refuse(kBadCount);
@@ -157,8 +170,8 @@ Value BoxesArea::ownedBoxes(Player& player) {
     const Value rows = Value::array();
     for (const auto& [id, count] : player.state<BoxState>().owned) {
         if (count > 0)
-            rows.push({{"id", id},
-                       {"treasureboxId", id},
+            rows.push({{"id", recordId(id)},
+                       {"treasureboxId", kindId(id)},
                        {"num", std::to_string(count)},
                        {"treasureboxInfo", describe(*findBox(id))}});
     }
@@ -167,7 +180,7 @@ Value BoxesArea::ownedBoxes(Player& player) {
 
 Value BoxesArea::open(Player& player, const Value& params) {
     constexpr int kNoneOwned = 1;
-    const Box* box = findBox(params["id"]);
+    const Box* box = findBox(idBelow(params["id"], kRecordOffset));
     if (!box || player.state<BoxState>().owned[box->id] <= 0) return refuse(kNoneOwned);
     --player.state<BoxState>().owned[box->id];
 

@@ -11,6 +11,11 @@ public:
 
     void onNewDay(Player& player) override;
 
+    /// What the store and the requests call the box that shows picture `box`.
+    static int kindId(int box);
+    /// The id of a player's stack of that box.
+    static int recordId(int box);
+
 private:
     Value storeBoxes(Player& player);
     Value buy(Player& player, const Value& params);

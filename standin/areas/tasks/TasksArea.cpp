@@ -15,6 +15,8 @@ constexpr int kDaysPerWeek = 7;
 constexpr int kMonday = 4;
 
 constexpr int kUnknownTask = 1;
+/// A main task's record is numbered apart from its table row, as a player's records are.
+constexpr int kMainRecordOffset = 400000;
 constexpr int kNotFinished = 2;
 
 struct Offer {
@@ -78,6 +80,10 @@ void TasksArea::onDeed(Player& player, data::Deed deed, int count) {
     }
 }
 
+int TasksArea::mainTaskRecord(int taskId) {
+    return taskId + kMainRecordOffset;
+}
+
 std::vector<const data::MainTask*> TasksArea::openMainTasks(Player& player) const {
     std::vector<const data::MainTask*> open;
     for (const data::MainTask& task : tables.mainTaskTable) {
@@ -90,15 +96,16 @@ std::vector<const data::MainTask*> TasksArea::openMainTasks(Player& player) cons
 Value TasksArea::mainTasks(Player& player) {
     const Value rows = Value::array();
     for (const data::MainTask* task : openMainTasks(player)) {
-        rows.push(
-            {{"id", task->id}, {"taskId", task->id}, {"isFinish", hasReached(player, task->goal) ? 1 : 0}});
+        rows.push({{"id", mainTaskRecord(task->id)},
+                   {"taskId", task->id},
+                   {"isFinish", hasReached(player, task->goal) ? 1 : 0}});
     }
     return {{"userTasks", rows}};
 }
 
 Value TasksArea::completeMain(Player& player, const Value& params) {
-    const data::MainTask* task = tables.mainTaskTable.find(params["taskId"]);
-    if (std::ranges::count(openMainTasks(player), task) == 0) return refuse(kUnknownTask);
+    const data::MainTask* task = tables.mainTaskTable.find(idBelow(params["taskId"], kMainRecordOffset));
+    if (!task || std::ranges::count(openMainTasks(player), task) == 0) return refuse(kUnknownTask);
     if (!hasReached(player, task->goal)) return refuse(kNotFinished);
     player.state<TaskState>().completed.insert(task->id);
     player.addSilver(task->reward);

@@ -12,6 +12,9 @@ public:
     void onNewDay(Player& player) override;
     void onDeed(Player& player, data::Deed deed, int count) override;
 
+    /// The id of the player's record of a main task, which the requests name it by.
+    static int mainTaskRecord(int taskId);
+
 private:
     Value mainTasks(Player& player);
     Value completeMain(Player& player, const Value& params);

@@ -81,19 +81,24 @@ void ArmyScreen::addReward(std::string_view captionKey) {
     libUI.getIconSprite({.parent = ui, .x = kTextColumn + 12, .y = kPrizeRow, .frame = icon::kExploitReward})
         ->setScale(1.3);
     addBoundLabel({kTextColumn + 30, kPrizeRow - 10}, "exploit", kWhite);
-    if (const data::GearType* gear = tables.gearTypes.find(army_->fallEquipId)) addDrop(*gear);
+    if (army_->fallEquipId != 0) addDrop();
 }
 
-void ArmyScreen::addDrop(const data::GearType& gear) {
-    Group* picture = libComponent.gearIcon(gear, {.parent = ui,
-                                                  .x = kDropX,
-                                                  .y = kPrizeRow,
-                                                  .point = Anchor::Center,
-                                                  .size = kDropSize,
-                                                  .name = "equipIcon"});
-    picture->onTap([this, row = &gear](const TouchEvent&) {
+void ArmyScreen::addDrop() {
+    const data::GearType* gear = tables.gearTypes.find(army_->fallEquipId);
+    // The picture is named after the drop's own id, whether or not the gear table knows it.
+    Group* picture =
+        libComponent.gearIcon(Value(army_->fallEquipId % 1000 - 1), gear ? Value(gear->color) : Value(),
+                              {.parent = ui,
+                               .x = kDropX,
+                               .y = kPrizeRow,
+                               .point = Anchor::Center,
+                               .size = kDropSize,
+                               .name = "equipIcon"});
+    picture->onTap([this, gear](const TouchEvent&) {
         libUI.playClick();
-        libUI.openWindow<ToolEquipTip>(*row);
+        // A drop that the gear table does not know has no card to show.
+        if (gear) libUI.openWindow<ToolEquipTip>(*gear);
         return true;
     });
 

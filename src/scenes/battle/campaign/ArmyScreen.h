@@ -32,7 +32,7 @@ private:
     void addLeader();
     void addCamp();
     void addReward(std::string_view captionKey);
-    void addDrop(const data::GearType& gear);
+    void addDrop();
     void addDropBuff();
     void addBuffIcon(Point center);
     /// How many certain drops the player has in hand.

@@ -24,13 +24,16 @@ constexpr std::pair<int, int> kTutorialAttacks[] = {{kFirstAttackStep, 26}, {35,
 
 void SceneBattleInfo::init(const data::Army& row, std::optional<int> status) {
     status_ = status;
+    userData_ = model.getUserObject();
     model.get(protocol::C_CAMPAIPN_ARMY_INFO, this, &SceneBattleInfo::Listener504, {{"armyId", row.army_id}});
 
     addArmy(row, row.name, "battle_reward");
     addFacts();
     addCooldown();
     addButtons();
-    if (model.tutorialStep() && nextTutorialStep()) showGuide(kAttackSequence);
+    const Value extend = userData_["userExtend"];
+    if (extend.isObject() && extend["isNewGuide"].toInt() == 0 && nextTutorialStep())
+        showGuide(kAttackSequence);
 }
 
 void SceneBattleInfo::addFacts() {
@@ -94,9 +97,11 @@ void SceneBattleInfo::attack() {
 }
 
 std::optional<int> SceneBattleInfo::nextTutorialStep() const {
-    const auto reached = model.getUserExtend()["guideSteps"].toInt();
+    // The steps are those of the user object as it stood when the screen opened.
+    const Value extend = userData_["userExtend"];
+    const auto reached = extend["guideSteps"].toInt();
     // Only the first of these steps lapses when the tutorial is over.
-    if (reached == kFirstAttackStep && !model.tutorialStep()) return std::nullopt;
+    if (reached == kFirstAttackStep && extend["isNewGuide"].toInt() != 0) return std::nullopt;
     for (const auto& [step, next] : kTutorialAttacks) {
         if (reached == step) return next;
     }

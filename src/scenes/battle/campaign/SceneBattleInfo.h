@@ -28,6 +28,7 @@ private:
     void toTeamList();
 
     std::optional<int> status_;
+    Value userData_;
     bool hasAttacksLeft_ = true;
     Button* attackButton_ = nullptr;
     Weak<Group> cooldown_;

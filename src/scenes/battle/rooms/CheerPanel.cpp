@@ -65,7 +65,10 @@ void CheerPanel::showOutcome(const Value& reply) {
                              .message = _(failed ? "battle_mine_cheer_fail" : "battle_mine_cheer_success"),
                              .textColor = failed ? LibUI::redColor : LibUI::greenColor});
     showBonuses(reply["teamUser"]);
-    followCooldown();
+    // The buttons come back only when a countdown runs out: a row with no time left keeps them off.
+    setCooling(true);
+    const auto row = model.getCooldownTime(options_.cooldown);
+    countdown_->reset(row ? row->getDiffTime() : 0);
     updateBuffList(reply["curBuff"]);
 }
 

@@ -27,7 +27,6 @@ void SceneBattlePVPArea::cheer(bool useGold) {
 }
 
 void SceneBattlePVPArea::Listener446(const ReplyEvent& event) {
-    if (exception.throw_(event)) return;
     stopListening(event);
     playBattle(event.value, [](Navigator& screens) { return screens.sceneMain(); });
 }

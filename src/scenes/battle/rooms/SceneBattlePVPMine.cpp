@@ -3,6 +3,12 @@
 #include "ui/windows/WindowError.h"
 
 namespace kingdoms {
+namespace {
+
+/// The error texts of the room's first reply are keyed by this plus `ret`.
+constexpr std::int64_t kInfoCodes = 424'000;
+
+}  // namespace
 
 void SceneBattlePVPMine::init() {
     addScenery();
@@ -13,8 +19,9 @@ void SceneBattlePVPMine::init() {
 
 void SceneBattlePVPMine::Listener424(const ReplyEvent& event) {
     stopListening(event);
-    if (const auto code = Exception::codeOf(event); code != 0) {
-        libUI.openWindow<WindowError>(exception.lang(code))->setCloseHandler(this, [this] {
+    if (const Value ret = event.value["ret"]; ret.asNumber() > 0) {
+        const std::int64_t code = kInfoCodes + std::int64_t{ret.asInt()};
+        libUI.openWindow<WindowError>(_("exception_" + std::to_string(code)))->setCloseHandler(this, [this] {
             libScene.changeInterface(this, navigator.sceneActivity());
         });
         return;
@@ -31,8 +38,6 @@ void SceneBattlePVPMine::cheer(bool useGold) {
 }
 
 void SceneBattlePVPMine::Listener434(const ReplyEvent& event) {
-    if (exception.throw_(event)) return;
-    stopListening(event);
     model.del(protocol::S_WORLD_GETINFO);
     playBattle(event.value, [](Navigator& screens) { return screens.sceneWorld(); });
 }

@@ -107,9 +107,12 @@ void WarRoom::initFormation(const Value& members, Camp camp) {
     using Points = std::span<const Point>;
     const Points points =
         camp == CAMP_ATTACKER ? Points(attackerTroopPositions) : Points(defenderTroopPositions);
-    sides_[camp].formation->removeChildren();
-    for (const Point point : points.first(std::min<std::size_t>(points.size(), members.size()))) {
-        libUI.getIconSprite({.parent = sides_[camp].formation,
+    // Icons of an earlier, longer list stay where they are; only the points beyond them are new.
+    Side& side = sides_[camp];
+    const std::size_t reached = std::min<std::size_t>(points.size(), members.size());
+    for (; side.drawn < reached; ++side.drawn) {
+        const Point point = points[side.drawn];
+        libUI.getIconSprite({.parent = side.formation,
                              .x = point.x,
                              .y = point.y,
                              .imgPath = "image/soldier/pvp_static_troop.png",

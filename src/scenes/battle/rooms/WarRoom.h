@@ -38,6 +38,8 @@ private:
     struct Side {
         Weak<Label> count;
         Group* formation = nullptr;
+        /// How many points hold an icon.
+        std::size_t drawn = 0;
     };
 
     void addSideRow(Camp camp, const Value& name);

@@ -162,7 +162,8 @@ void SceneBattleTeamAttack::askHirePrice() {
 
 void SceneBattleTeamAttack::Listener450(const ReplyEvent& event) {
     stopListening(event);
-    if (exception.throw_(event)) return;
+    // A refused price says nothing: its codes would read as the hire confirm's own text.
+    if (event.value["ret"].asNumber() != 0) return;
     const Value price = event.value["needGold"];
     libComponent.confirmGold(this, _(employTip_ ? "employ_text" : "exception_450005", {{"needGold", price}}),
                              price.asLong(), [this] {

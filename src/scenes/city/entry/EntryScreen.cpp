@@ -14,8 +14,9 @@ constexpr double kCaptionGap = 8;
 constexpr std::size_t kShortestPassword = 6;
 constexpr std::size_t kLongestPassword = 20;
 
-std::string loginRefusalKey(std::optional<int> status) {
-    switch (status.value_or(0)) {
+/// The text of a status that refuses the login; the others let it go on.
+std::optional<std::string> loginRefusalKey(std::optional<int> status) {
+    switch (status.value_or(-1)) {
         case 2:
         case 3:
         case 4:
@@ -23,7 +24,7 @@ std::string loginRefusalKey(std::optional<int> status) {
         case 10:
         case 11: return fmt::format("login_check_msg_{}", *status);
         case 13: return "login_check_msg_n1";
-        default: return "exception_0";
+        default: return std::nullopt;
     }
 }
 
@@ -77,12 +78,13 @@ bool EntryScreen::signIn(const std::string& passport, const std::string& passwor
     const Zelvor::Result result = zelvor.login(passport, password);
     if (!reached(result)) return false;
     const SignIn outcome = SignIn::from(*result);
-    if (outcome.isAccepted()) {
+    if (outcome.status == 0) {
         takeUserId(outcome.userId);
-    } else {
-        alert(loginRefusalKey(outcome.status));
+        return true;
     }
-    return outcome.isAccepted();
+    const std::optional<std::string> refusal = loginRefusalKey(outcome.status);
+    if (refusal) alert(*refusal);
+    return !refusal;
 }
 
 void EntryScreen::takeUserId(const std::string& userId) {
@@ -128,6 +130,7 @@ AccountRow EntryScreen::addAccount(const AccountRow& account) {
 AccountRow EntryScreen::saveDefaultAccount(const std::string& passport, const std::string& password) {
     const Value itsRows{{"passport", passport}};
     std::optional<AccountRow> account = savedAccount(itsRows);
+    // Registration and binding renew a saved row too: lookups read a passport's first row, the old password.
     client.dbHelper.atomically([&] {
         if (!account) {
             account = addAccount({.passport = passport, .passwd = password, .loginType = USER_TYPE::NORMAL});

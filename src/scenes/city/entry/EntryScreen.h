@@ -18,7 +18,6 @@ protected:
         std::optional<int> status;
 
         static SignIn from(const std::string& result);
-        bool isAccepted() const { return status == 0 && !userId.empty(); }
     };
 
     enum class PasswordCheck { Accepted, BadLength, RepeatDiffers };
@@ -34,6 +33,8 @@ protected:
 
     /// Whether the bridge answered at all.
     bool reached(const Zelvor::Result& result);
+    /// Status 0 brings the user id; a status the bridge names a refusal stops with its text; any
+    /// other goes on with the user id held before.
     bool signIn(const std::string& passport, const std::string& password);
     /// Makes this the account to log in with. The server list of the one before no longer holds.
     void takeUserId(const std::string& userId);

@@ -71,7 +71,11 @@ void SceneInit::checkPassport(const std::string& userName, const std::string& pa
 void SceneInit::playAsGuest() {
     const std::optional<AccountRow> guest = savedAccount({{"loginType", USER_TYPE::MAC}});
     if (!guest) return createGuest();
-    if (signIn(guest->passport, guest->passwd)) libScene.open<SceneTrialGame>();
+    // The guest goes on whatever the status: the server refuses a guest it does not know.
+    const Zelvor::Result result = zelvor.login(guest->passport, guest->passwd);
+    if (!reached(result)) return;
+    takeUserId(SignIn::from(*result).userId);
+    libScene.open<SceneTrialGame>();
 }
 
 void SceneInit::createGuest() {
@@ -93,6 +97,7 @@ void SceneInit::facebookListener(const SocialEvent& event) {
             fmt::format("social sign-in: {} {}", escapeControls(event.type), escapeControls(event.phase)));
     }
     const std::string& url = client.settings.socialSignInUrl;
+    // The token would otherwise cross the network in the clear.
     if (!url.starts_with("https://")) return alert("sys_network_config_error");
     stage.platform().network->request(
         {.url = url, .form = "access_token=" + encodeUrl(event.token)},
@@ -103,6 +108,7 @@ void SceneInit::facebookLogined(const platform::HttpResponse& response) {
     if (!response.ok()) return alert("sys_network_reconnect");
     const Value data = Value::parse(response.body).value_or(Value())["data"];
     const std::string passport = data["uname"].asText();
+    // Without both there is no account to save or to sign in with.
     if (passport.empty() || data["uid"].asText().empty()) return alert("exception_0");
 
     takeUserId(data["uid"].asText());
@@ -110,6 +116,7 @@ void SceneInit::facebookLogined(const platform::HttpResponse& response) {
     if (!fetchServers()) return;
     const AccountRow account{
         .passport = passport, .passwd = client.settings.socialPassword, .loginType = USER_TYPE::FACEBOOK};
+    // Once: every sign-in would otherwise add the same account to the list again.
     if (!savedAccount({{"passport", passport}, {"loginType", account.loginType}})) addAccount(account);
     libScene.open<SceneSelectServer>(account);
 }

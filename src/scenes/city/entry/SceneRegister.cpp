@@ -12,15 +12,16 @@ TextInputOptions fieldInRow(int row, InputType type, bool secure) {
     return {.x = 205, .y = 64 + 37 * row, .width = 165, .height = 30, .inputType = type, .isSecure = secure};
 }
 
-std::string_view refusalKey(const std::string& email, std::optional<int> status) {
+/// The text of a status that refuses the registration; the others let it go on.
+std::optional<std::string_view> refusalKey(const std::string& email, std::optional<int> status) {
     if (email.size() < kShortestEmail || email.find('@') == std::string::npos)
         return "login_invalid_passPort";
-    switch (status.value_or(0)) {
+    switch (status.value_or(-1)) {
         case 12: return "login_invalid_passPort";
         case 21: return "regist_check_msg_201";
         case 22: return "regist_check_msg_502";
         case 23: return "regist_check_msg_503";
-        default: return "exception_0";
+        default: return std::nullopt;
     }
 }
 
@@ -48,6 +49,8 @@ void SceneRegister::submit() {
     const std::string password = password_->getText();
     if (email.empty() || password.empty()) return alert("login_empty_data");
 
+    // Checked before the bridge registers, which it cannot undo: an account would stand with the
+    // password that the player was just told is refused.
     const PasswordCheck check = checkNewPassword(password, repeat_->getText());
     if (check == PasswordCheck::BadLength) {
         for (TextInput* field : {password_, repeat_}) field->setText("");
@@ -57,8 +60,11 @@ void SceneRegister::submit() {
     const Zelvor::Result result = zelvor.regist(email, password);
     if (!reached(result)) return;
     const SignIn outcome = SignIn::from(*result);
-    if (!outcome.isAccepted()) return alert(refusalKey(email, outcome.status));
-    takeUserId(outcome.userId);
+    if (outcome.status == 0) {
+        takeUserId(outcome.userId);
+    } else if (const std::optional<std::string_view> refusal = refusalKey(email, outcome.status)) {
+        return alert(*refusal);
+    }
     goRegist(email, password);
 }
 

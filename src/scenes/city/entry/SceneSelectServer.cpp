@@ -11,8 +11,6 @@ namespace {
 
 /// Regions below this are not for players.
 constexpr double kFirstOfferedRegion = 950;
-/// A longer name is cut, in characters.
-constexpr int kLongestName = 14;
 constexpr double kCellTextWidth = 130;
 
 constexpr Rect kNewestPanel{40, 52, 220, 170};
@@ -22,10 +20,6 @@ constexpr double kHistoryRowsInView = 3.5;
 
 bool isOffered(const ServerRecord& server) {
     return server.regionNumber() >= kFirstOfferedRegion;
-}
-
-std::string shortName(const ServerRecord& server) {
-    return Utils::cutTheWord(server.serverName, kLongestName, true);
 }
 
 }  // namespace
@@ -47,6 +41,7 @@ void SceneSelectServer::initUI(const Servers& servers) {
     stage.setBusy(false);
     addBackButton(showNewContainer_, [this] { goBack(); });
     const auto newest = std::ranges::find_if(servers, isOffered);
+    if (servers.empty()) return;
     if (newest == servers.end()) {
         ui->addText(_("server_none"), {}, {.color = LibUI::darkGoldColor})
             ->place(Anchor::Center, kContentCenter.x, 140);
@@ -62,7 +57,7 @@ void SceneSelectServer::addNewestView(const ServerRecord& newest) {
     Group* view = showNewContainer_;
     const auto [middle, middleY] = kNewestPanel.center();
     view->addImage("image/login/yellowBg.png", {.x = middle, .y = middleY});
-    Text* name = view->addText(shortName(newest), {},
+    Text* name = view->addText(newest.serverName, {},
                                {.size = 24, .font = Font::Bold, .color = LibUI::goldColor, .shadow = kBlack});
     name->place(Anchor::Center, middle, 96);
     name->shrinkToWidth(kNewestPanel.width - 84);
@@ -131,7 +126,7 @@ void SceneSelectServer::addAllView(const ServerRecord& newest, const Servers& ot
                                                       .rowCount = 2,
                                                       .defaultFrame = 2,
                                                       .overFrame = 1,
-                                                      .text = shortName(newest),
+                                                      .text = newest.serverName,
                                                       .size = 18,
                                                       .font = Font::Bold,
                                                       .textColor = kWhite,
@@ -179,7 +174,7 @@ void SceneSelectServer::addServerList(ListOptions<ServerRecord> options, const S
 
 void SceneSelectServer::renderServer(ListItem* cell, const ServerRecord& server, Size size) {
     const std::string caption =
-        shortName(server) + " " + _(server.isOpen() ? "server_status_normal" : "server_status_down") + "》";
+        server.serverName + " " + _(server.isOpen() ? "server_status_normal" : "server_status_down") + "》";
     const auto addCaption = [&](Color color) {
         Text* text = cell->addText(caption, {}, {.size = 12, .color = color});
         text->place(Anchor::Center, size.width / 2, size.height / 2 - 1);

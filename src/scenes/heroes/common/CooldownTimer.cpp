@@ -42,10 +42,12 @@ bool CooldownTimer::offerAfterRefusal() {
 }
 
 bool CooldownTimer::speedUp() {
-    const auto row = model.getCooldownTime(options_.kind);
-    if (!row) return false;
     SpeedUpOptions offer = options_.speedUp;
-    if (offer.id.isAbsent()) offer.id = row->id;
+    if (offer.id.isAbsent()) {
+        const auto row = model.getCooldownTime(options_.kind);
+        if (!row) return false;
+        offer.id = row->id;
+    }
     if (offer.id.isAbsent()) return false;
     if (wasRefused_) offer.textKey = options_.refusedKey;
     offer.onOffer = [this] { wasRefused_ = false; };

@@ -15,7 +15,7 @@ struct CooldownTimerOptions {
 };
 
 /// The countdown of one of the player's cooldowns with its speed-up button, 100 by 20. Without a row of
-/// that kind in the user object it shows and offers nothing.
+/// that kind in the user object it shows nothing, and offers to end only the id it was given.
 class CooldownTimer : public Panel {
 public:
     CooldownTimer(Stage& onStage, Client& of, CooldownTimerOptions options);
@@ -25,7 +25,7 @@ public:
     /// Counts down to the end of the user's row, if that lies ahead.
     void updateFromUser();
     void clear() { removeChildren(); }
-    /// Answers a refusal for this cooldown with the offer to end it. False when there is no row to end.
+    /// Answers a refusal for this cooldown with the offer to end it. False when there is nothing to end.
     [[nodiscard]] bool offerAfterRefusal();
 
 private:

@@ -46,7 +46,10 @@ void OwnGearPage::gearRenderer(ListItem* cell, const Value& entry) {
                        {.x = kPicture.x, .y = kPicture.y, .point = Anchor::TopLeft});
     if (gear["level"].asInt() != 0 || !piecesText(gear).empty()) {
         const int effect = gear["effectValue"].asInt();
-        layout::addFootnote(cell, kPicture, effect != 0 ? fmt::format("+{}", effect) : piecesText(gear));
+        layout::addFootnote(cell, kPicture,
+                            effect != 0
+                                ? fmt::format("+{}", effect)
+                                : fmt::format("{}/{}", gear["currPiece"].asInt(), gear["maxPiece"].asInt()));
     }
     if (gear["expireTime"].asNumber() != 0)
         libUI.getIconSprite({.parent = cell,

@@ -15,8 +15,10 @@ constexpr double kCell = 49;
 constexpr double kGap = 2;
 constexpr double kListTop = 49;
 constexpr double kListHeight = 4 * kCell + 3 * kGap;
-/// A formation's preview, before it is scaled down to its cell.
-constexpr Size kPreview{59, 57};
+/// A formation's cell holds its preview, the marks at an 18-unit pitch, as they are.
+constexpr Size kFormationCell{59, 55};
+constexpr double kPreviewPitch = 18;
+constexpr Point kPreviewFirst{47.5, 10.5};
 
 /// The first three places, which face the enemy, are on the right.
 Point centerOf(int place, Point first, double pitch) {
@@ -107,13 +109,12 @@ void FormationPage::formationHeroList(ListItem* cell, const Value& hero) {
 void FormationPage::addFormationList() {
     libUI.newList(
         {.parent = lists_,
-         .x = 44,
-         .y = kListTop,
-         .width = kCell + 3,
-         .height = kListHeight,
-         .cellWidth = kCell,
-         .cellHeight = kCell,
-         .gapY = kGap,
+         .x = 40,
+         .y = 40,
+         .width = kFormationCell.width + 3,
+         .height = 4 * kFormationCell.height,
+         .cellWidth = kFormationCell.width,
+         .cellHeight = kFormationCell.height,
          .data = forMationData_["formations"].items(),
          .selectable = true,
          .renderer = [this](ListItem* cell, const Value& formation) { formationList(cell, formation); },
@@ -122,15 +123,14 @@ void FormationPage::addFormationList() {
 
 void FormationPage::formationList(ListItem* cell, const Value& formation) {
     cell->setName("formationCell");
-    Group* preview = cell->addGroup();
-    preview->addImage("image/hero/formationCell.png", {.point = Anchor::TopLeft});
+    const Placement whole{
+        .point = Anchor::TopLeft, .width = kFormationCell.width, .height = kFormationCell.height};
+    cell->addImage("image/hero/formationCell.png", whole);
     for (const int place : openPlaces(formation)) {
-        const Point at = centerOf(place, {47.5, 10.5}, 18);
-        preview->addImage("image/hero/formationMark.png", {.x = at.x, .y = at.y});
+        const Point at = centerOf(place, kPreviewFirst, kPreviewPitch);
+        cell->addImage("image/hero/formationMark.png", {.x = at.x, .y = at.y});
     }
-    preview->setScale(kCell / kPreview.width, kCell / kPreview.height);
-    cell->addSelectedObject(cell->addImage("image/hero/heroSelectBg2.png",
-                                           {.point = Anchor::TopLeft, .width = kCell, .height = kCell}));
+    cell->addSelectedObject(cell->addImage("image/hero/heroSelectBg2.png", whole));
     Node* mark = libUI.getIconSprite(
         {.parent = cell, .x = 10, .y = 10, .frame = icon::kDefaultFormation, .name = "defaultMark"});
     mark->setVisible(formation["pveDefault"].asInt() == 1);
@@ -227,6 +227,7 @@ void FormationPage::setDefault() {
 void FormationPage::Listener1156(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
+    // The formation asked for: the player may have turned to another one before the reply came.
     for (int index = 1; Node * mark : defaults_) {
         if (mark) mark->setVisible(index == requestedDefault_);
         ++index;

@@ -39,6 +39,8 @@ HeroesPage::HeroesPage(Stage& onStage, SceneHero& hall, int heroPosition)
     addImage("image/hero/listArrow.png", {.x = kList.x + kCell / 2, .y = kList.bottom() + 8})
         ->setRotation(180);
     addButtons();
+    // What was asked before a new login is answered no more.
+    stage().bus().listen(events::kGameLogin, *this, [this](const Event&) { detailsAwaited_ = 0; });
     heroGroup_ = addGroup();
     trainGroup_ = addGroup();
 }
@@ -103,6 +105,7 @@ void HeroesPage::Listener1102(const ReplyEvent& event) {
 void HeroesPage::showHeroList(const Value& heros) {
     removeNode(heroList_);
     clearHeroList();
+    // Until a cell is chosen from this list: the buttons must not act on a hero that is not shown.
     selectHero_ = {};
     auto* list =
         libUI.newList({.parent = this,
@@ -145,15 +148,22 @@ void HeroesPage::select(const ListEvent<>& event) {
 // The card
 
 void HeroesPage::requestDetail(const Value& heroId) {
+    ++detailsAwaited_;
     request(protocol::C_TRAIN_GETHERO, &HeroesPage::Listener1112, {{"heroId", heroId}});
 }
 
 void HeroesPage::Listener1112(const ReplyEvent& event) {
+    // Listening goes on until the last detail asked for has come: an earlier answer, for another
+    // hero or refused, must not end it, nor stand for the hero now selected.
+    const bool isLast = --detailsAwaited_ <= 0;
+    if (isLast) {
+        detailsAwaited_ = 0;
+        stopListening(event);
+    }
     const Value hero = event.value["hero"];
-    // The answer to an earlier selection: that for the present one is still to come.
-    if (Exception::codeOf(event) == 0 && !isSameHero(hero, selectHero_)) return;
-    stopListening(event);
+    if (Exception::codeOf(event) == 0 ? !isSameHero(hero, selectHero_) : !isLast) return;
     model.set(event);
+    // Also on a refusal: a running timer would ask again every second, each time with an error dialog.
     clearHeroExpTimer();
     if (exception.throw_(event)) return;
 

@@ -56,6 +56,8 @@ private:
     int selectHeroSite_;
     /// The selected entry of the list; absent until there is one.
     Value selectHero_;
+    /// Detail requests not yet answered. Replies come in the order asked.
+    int detailsAwaited_ = 0;
     TrainingCosts allTrainingCost_;
     std::int64_t trainingHeroNum_;
     std::int64_t userMaxTraining_;

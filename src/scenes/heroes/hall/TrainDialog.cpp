@@ -29,6 +29,8 @@ TrainDialog::TrainDialog(Stage& onStage, Client& of, const TrainingCosts& costs,
                            .x = kOkButton.x - (isTutored ? 0 : kButtonPitch),
                            .y = kOkButton.y,
                            .onRelease = [this, isTutored, start = std::move(start)] {
+                               // Without Cancel, a dialog left open would let the tutored player
+                               // out only by buying the slot.
                                if (start(mode_) || isTutored) removeSelf();
                            }});
     if (isTutored) return;

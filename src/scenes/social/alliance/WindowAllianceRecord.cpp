@@ -54,7 +54,6 @@ void WindowAllianceRecord::logRenderer(ListItem* row, const Value& entry) {
 
 void WindowAllianceRecord::Listener1250(const ReplyEvent& event) {
     stopListening(event);
-    if (isClosing()) return;
     model.set(event);
     update();
 }

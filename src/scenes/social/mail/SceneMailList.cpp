@@ -24,6 +24,7 @@ const char* iconOf(const MailRecord& mail, MailListType listType) {
 }  // namespace
 
 void SceneMailList::init(MailTab tab) {
+    mailNum_.clear();
     addFrame();
     addTabs(tab);
     addButtons();
@@ -124,14 +125,16 @@ SceneMailList::TabContainer& SceneMailList::containerOf(MailListType type) {
 
 void SceneMailList::choose(MailListType type) {
     chosenType_ = type;
-    pager_.arrived(0, 0);
-    nextPage(1);
+    failureShown_ = false;
+    state().nowPage = 0;
+    requestPage(type, 1);
 }
 
-void SceneMailList::nextPage(int page) {
-    awaitedPage_ = page;
-    failureShown_ = false;
-    requestPage(chosenType_, page);
+void SceneMailList::nextPage(const MailPage& firstPage) {
+    MailboxState& kept = state();
+    const int lastPage = MailPage::from(model[protocol::S_MAIL_LIST]).number;
+    if (lastPage != firstPage.totalPages) requestPage(firstPage.type, 2 + kept.nowPage);
+    ++kept.nowPage;
 }
 
 void SceneMailList::requestPage(MailListType type, int page) {
@@ -139,27 +142,29 @@ void SceneMailList::requestPage(MailListType type, int page) {
               {{"page", page}, {"type", code(type)}});
 }
 
+// The mailbox stays registered while it lives: several pages may be on their way, and a reply for a list
+// that the player has since left must not take the place of the one chosen, whose buttons would then act
+// on mails out of sight.
 void SceneMailList::Listener1702(const ReplyEvent& event) {
-    // A refusal does not say which request it answers, so the awaited page may still come.
+    // A refusal does not say which request it answers.
     if (Exception::codeOf(event) != 0) {
-        pager_.failed();
         if (!std::exchange(failureShown_, true)) exception.throw_(event);
         return;
     }
     const MailPage page = MailPage::from(event.value);
-    if (page.type != chosenType_ || page.number != awaitedPage_) return;
-    stopListening(event);
+    if (page.type != chosenType_) return;
     model.set(event);
     showPage(page);
 }
 
 void SceneMailList::showPage(const MailPage& page) {
-    selectType_ = page.type;
-    pager_.arrived(page.number, page.totalPages);
+    state().selectType = page.type;
+    mailNum_[page.type] = page.mails.size();
     const auto rows = padded<Row>({page.mails.begin(), page.mails.end()}, kRowsInView);
 
     if (page.number == 1) {
-        mails_ = page.mails;
+        state().mails = page.mails;
+        containerOf(page.type).firstPage = page;
         replaceList(page.type, rows);
     } else if (List<Row>* list = containerOf(page.type).list) {
         list->addItems(rows);
@@ -187,7 +192,11 @@ void SceneMailList::replaceList(MailListType type, const std::vector<Row>& mailI
             [this, type](const ListEvent<Row>& event) {
                 if (event.data) libScene.open<SendMail>(type, *event.data);
             },
-        .scrollerChange = pager_.scrollerChange(),
+        .scrollerChange =
+            [this, &container](const ScrollEvent& event) {
+                if (event.direction == ScrollEvent::Direction::Down && event.isAtEnd())
+                    nextPage(container.firstPage);
+            },
     });
 }
 
@@ -214,36 +223,42 @@ void SceneMailList::customRenderer(ListItem* cell, const Row& mail, MailListType
 }
 
 bool SceneMailList::showsMails() const {
-    return selectType_ == chosenType_ && !mails_.empty();
+    const MailboxState& kept = state();
+    const auto count = mailNum_.find(kept.selectType);
+    // The last list taken in may not be the one in sight while the chosen one is on its way.
+    return kept.selectType == chosenType_ && count != mailNum_.end() && count->second > 0;
 }
 
 Value SceneMailList::fieldOfAll(Value MailRecord::*field) const {
     Value values = Value::array();
-    for (const MailRecord& mail : mails_) values.push(mail.*field);
+    for (const MailRecord& mail : state().mails) values.push(mail.*field);
     return values;
 }
 
 void SceneMailList::toDeleteAllMail() {
-    if (!showsMails()) return;
+    MailboxState& kept = state();
+    if (kept.mails.empty()) return;
     model.get(protocol::C_MAIL_DELETE, this, &SceneMailList::Listener1704,
-              {{"type", code(selectType_)}, {"ids", fieldOfAll(&MailRecord::id)}});
-    choose(selectType_);
+              {{"type", code(kept.selectType)}, {"ids", fieldOfAll(&MailRecord::id)}});
+    choose(kept.selectType);
 }
 
 void SceneMailList::toMarkReadMail() {
     if (!showsMails()) return;
+    MailboxState& kept = state();
+    if (kept.mails.empty()) return;
     model.get(protocol::C_MAIL_MARK, this, &SceneMailList::Listener1706,
               {{"ids", fieldOfAll(&MailRecord::id)},
                {"types", fieldOfAll(&MailRecord::type)},
                {"times", utils.getCurrTime()}});
-    choose(selectType_);
+    choose(kept.selectType);
 }
 
 void SceneMailList::Listener1704(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
-    removeNode(containerOf(selectType_).list);
-    mails_.clear();
+    removeNode(containerOf(state().selectType).list);
+    state().mails.clear();
 }
 
 void SceneMailList::Listener1706(const ReplyEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,16 @@
 #include "ui/Screen.h"
 
 namespace kingdoms {
+
+/// What the mailbox keeps from one opening to the next.
+struct MailboxState {
+    /// The list of the last reply taken in.
+    MailListType selectType{};
+    /// The first page that came last: all that the two buttons act on.
+    std::vector<MailRecord> mails;
+    /// How often the list has reached its end since its first page was asked for.
+    int nowPage = 0;
+};
 
 /// The mailbox: letters, battle reports and system mail on a tab each, a page at a time.
 class SceneMailList : public Screen {
@@ -23,6 +34,8 @@ private:
     struct TabContainer {
         Group* group = nullptr;
         Weak<List<Row>> list;
+        /// The first page that the list was built from.
+        MailPage firstPage;
     };
 
     void addTabs(MailTab tab);
@@ -33,15 +46,16 @@ private:
     TabContainer& containerOf(MailListType type);
 
     void choose(MailListType type);
-    void nextPage(int page);
+    void nextPage(const MailPage& firstPage);
     void requestPage(MailListType type, int page);
     void Listener1702(const ReplyEvent& event);
     void showPage(const MailPage& page);
     void replaceList(MailListType type, const std::vector<Row>& mailInfo);
     void customRenderer(ListItem* cell, const Row& mail, MailListType listType);
 
-    /// Whether `mails_` are those that the player is looking at, and there are any.
+    /// Whether the last list taken in has mails, and is the one the player is looking at.
     bool showsMails() const;
+    MailboxState& state() const { return client.state<MailboxState>(); }
     Value fieldOfAll(Value MailRecord::*field) const;
     void toDeleteAllMail();
     void toMarkReadMail();
@@ -50,16 +64,12 @@ private:
 
     std::array<TabContainer, 3> containers_;
     Weak<List<MailListType>> categories_;
-    Pager pager_{[this](int page) { nextPage(page); }};
+    /// How many mails the last reply of each list held.
+    std::map<MailListType, std::size_t> mailNum_;
 
-    /// What the player chose last. A reply for any other list or page is stale.
+    /// What the player chose last. A reply for any other list is stale.
     MailListType chosenType_{};
-    int awaitedPage_ = 1;
     bool failureShown_ = false;
-
-    /// The list that came last, and its first page: all that the two buttons act on.
-    MailListType selectType_{};
-    std::vector<MailRecord> mails_;
 };
 
 }  // namespace kingdoms

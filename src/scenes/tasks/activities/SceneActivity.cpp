@@ -103,21 +103,26 @@ void SceneActivity::Listener922(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
 
-    mineStartTime_->start(utils.secondsUntil(event.value["silverWarStartTime"]));
+    // Every offset is taken from this reply once, and stays as it is while the hub is open.
+    const Seconds serverTime = event.value["serverTime"].asLong();
+    const auto offset = [serverTime](const Value& time) { return time.asLong() - serverTime; };
+    mineStartTime_->start(offset(event.value["silverWarStartTime"]));
     if (const Value team = event.value["areaTeam"].at(0); team.isObject()) {
-        areaStartTime_ = team["teamTime"].asLong();
+        areaStartTime_ = offset(team["teamTime"]);
         captionWar(areaWarGroup_, kAreaWar,
                    team["attackCityName"].asText() + "   VS   " + team["defendCityName"].asText(),
-                   utils.secondsUntil(team["battleTime"]));
+                   offset(team["battleTime"]));
     }
-    if (event.value["farmTeam"].isObject()) showFarmWar(event.value["farmTeam"]);
+    if (const Value team = event.value["farmTeam"]; team.isObject()) {
+        allianceWarStartTime_ = offset(team["teamTime"]);
+        showFarmWar(team, offset(team["battleTime"]));
+    }
 }
 
-void SceneActivity::showFarmWar(const Value& team) {
-    allianceWarStartTime_ = team["teamTime"].asLong();
-    captionWar(allianceWarGroup_, kFarmWar, team["farmName"].asText(), utils.secondsUntil(team["battleTime"]),
+void SceneActivity::showFarmWar(const Value& team, Seconds untilBattle) {
+    captionWar(allianceWarGroup_, kFarmWar, team["farmName"].asText(), untilBattle,
                [this] { countingCompleteHandler(); });
-    if (utils.getCurrTime() <= *allianceWarStartTime_) return;
+    if (*allianceWarStartTime_ >= 0) return;
     allianceWarGroup_
         ->addText(_("alliance_mineWar_status"), {},
                   {.size = 12, .color = LibUI::greenColor, .shadow = kBlack})
@@ -142,9 +147,9 @@ void SceneActivity::Listener1826(const ReplyEvent& event) {
     }
 }
 
-bool SceneActivity::isOpen(std::optional<Seconds> teamTime, std::string_view notYetKey) {
-    if (!teamTime) return false;
-    if (utils.getCurrTime() >= *teamTime) return true;
+bool SceneActivity::isOpen(std::optional<Seconds> startTime, std::string_view notYetKey) {
+    if (!startTime) return false;
+    if (*startTime <= 0) return true;
     libUI.newAlert(_(notYetKey));
     return false;
 }

@@ -20,17 +20,18 @@ private:
                            Action onComplete = {});
 
     void Listener922(const ReplyEvent& event);
-    void showFarmWar(const Value& team);
+    void showFarmWar(const Value& team, Seconds untilBattle);
     void countingCompleteHandler() { allianceWarGroup_->removeChildren(); }
     void askMineWar();
     void Listener1826(const ReplyEvent& event);
-    /// Whether a room that opens at that time can be entered; tells the player when it cannot yet.
-    bool isOpen(std::optional<Seconds> teamTime, std::string_view notYetKey);
+    /// Whether a room that opens that many seconds after the hub's reply can be entered; tells the player
+    /// when it cannot yet.
+    bool isOpen(std::optional<Seconds> startTime, std::string_view notYetKey);
 
     TimerLabel* mineStartTime_ = nullptr;
     Group* areaWarGroup_ = nullptr;
     Group* allianceWarGroup_ = nullptr;
-    /// When the rooms of the area war and the farm war open, in server time.
+    /// How long after the hub's reply the rooms of the area war and the farm war open.
     std::optional<Seconds> areaStartTime_;
     std::optional<Seconds> allianceWarStartTime_;
 };

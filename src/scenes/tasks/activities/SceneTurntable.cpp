@@ -105,30 +105,38 @@ void SceneTurntable::setSpinsLeft(int count) {
 
 void SceneTurntable::spin() {
     setMode(Mode::Manual);
-    requestSpin();
+    requestSpin(Mode::Manual);
     timerTable_ = after(LibScene::kPatience, [this] { setMode(Mode::Idle); });
 }
 
 void SceneTurntable::startAuto() {
     setMode(Mode::Auto);
-    timerTable_ = every(kAutoInterval, [this] { requestSpin(); });
+    timerTable_ = every(kAutoInterval, [this] { requestSpin(Mode::Auto); });
 }
 
-void SceneTurntable::requestSpin() {
+void SceneTurntable::requestSpin(Mode askedBy) {
+    spinsAsked_.push_back(askedBy);
     model.get(protocol::C_TURNTABLE_START, this, &SceneTurntable::Listener228);
 }
 
 // It keeps listening (docs/architecture.md): on a slow link several automatic spins are out, each with a
 // prize.
 void SceneTurntable::Listener228(const ReplyEvent& event) {
+    // An automatic spin still on its way when Spin is pressed is answered first, and must not drive the
+    // manual one's show.
+    if (spinsAsked_.empty()) return;
+    const Mode askedBy = spinsAsked_.front();
+    spinsAsked_.pop_front();
+    const bool isManual = askedBy == Mode::Manual && turntableType_ == Mode::Manual;
+
     if (exception.throw_(event)) {
         timerTable_.cancel();
-        if (turntableType_ == Mode::Manual && !ring_->isSpinning()) setMode(Mode::Idle);
+        if (isManual && !ring_->isSpinning()) setMode(Mode::Idle);
         return;
     }
 
     const int slot = event.value["item"]["id"].asInt();
-    if (turntableType_ == Mode::Manual && !ring_->isSpinning()) {
+    if (isManual && !ring_->isSpinning()) {
         timerTable_.cancel();
         ring_->spinTo(slot, [this] {
             endMove(WheelLog::Fanfare::FlashAndTip);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "scenes/tasks/activities/WheelLog.h"
 #include "scenes/tasks/activities/WheelRing.h"
 #include "ui/Screen.h"
@@ -25,7 +27,7 @@ private:
 
     void spin();
     void startAuto();
-    void requestSpin();
+    void requestSpin(Mode askedBy);
     void Listener228(const ReplyEvent& event);
     void endMove(WheelLog::Fanfare fanfare);
 
@@ -37,6 +39,8 @@ private:
     double needGold_ = 0;
     /// The beat of the automatic spins, or the wait for a manual one's answer.
     Job timerTable_;
+    /// Who asked for each spin still unanswered, oldest first: the server answers in order.
+    std::deque<Mode> spinsAsked_;
 
     WheelRing* ring_ = nullptr;
     WheelLog* log_ = nullptr;

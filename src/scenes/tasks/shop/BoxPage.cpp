@@ -89,16 +89,20 @@ void BoxPage::storeBoxRender(ListItem* cell, const Value& box) {
 }
 
 Value::Array BoxPage::splitStacks(const Value& stacks) {
-    constexpr int kCellSize = 999;
+    constexpr std::int64_t kCellSize = 999;
+    // A hostile count would otherwise build millions of cells and hang the shop; past this many, the
+    // last cell holds all the rest.
     constexpr int kMostCellsPerStack = 100;
     Value::Array cells;
     for (const Value& stack : stacks.items()) {
-        int rest = std::clamp(stack["num"].asInt(), 0, kCellSize * kMostCellsPerStack);
-        do {
+        std::int64_t rest = stack["num"].asLong();
+        for (int made = 1; rest > kCellSize && made < kMostCellsPerStack; ++made) {
             cells.push_back(stack.clone());
-            cells.back().set("num", std::to_string(std::min(rest, kCellSize)));
+            cells.back().set("num", std::to_string(kCellSize));
             rest -= kCellSize;
-        } while (rest > 0);
+        }
+        cells.push_back(stack.clone());
+        cells.back().set("num", std::to_string(rest));
     }
     return cells;
 }

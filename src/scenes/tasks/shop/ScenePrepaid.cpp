@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace kingdoms {
 
 void ScenePrepaid::init() {
@@ -43,7 +45,7 @@ void ScenePrepaid::init() {
 void ScenePrepaid::productRenderer(ListItem* cell, const Product& product) {
     cell->addImage("image/prepaid/itemBg.png", {.point = Anchor::TopLeft});
     cell->addImage(fmt::format("image/prepaid/{}.png", product.index), {.x = 44, .y = 32});
-    cell->addText(fmt::format("×{}", product.title), {82, 23},
+    cell->addText(fmt::format("×{}", goldAmount(product.title)), {82, 23},
                   {.size = 15, .font = Font::Bold, .color = {255, 216, 0}, .shadow = kBlack});
     libComponent.redSmallButton({.parent = cell,
                                  .x = 70,
@@ -51,6 +53,13 @@ void ScenePrepaid::productRenderer(ListItem* cell, const Product& product) {
                                  .height = 30,
                                  .text = fmt::format("${}", product.price),
                                  .onRelease = [this, product] { purchase(product); }});
+}
+
+std::string_view ScenePrepaid::goldAmount(std::string_view title) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto first = std::ranges::find_if(title, isDigit);
+    const auto last = std::find_if_not(first, title.end(), isDigit);
+    return {first, last};
 }
 
 void ScenePrepaid::purchase(const Product& product) {

@@ -13,6 +13,9 @@ public:
     void init();
     void updateGold() override { goldLabel_->setValue(model.getUser()["goldCoin"]); }
 
+    /// The first run of digits in a product's title: the gold it buys. Empty when there is none.
+    static std::string_view goldAmount(std::string_view title);
+
 private:
     void productRenderer(ListItem* cell, const Product& product);
     void purchase(const Product& product);

@@ -8,8 +8,15 @@ void SceneUserBoxDetail::init(const Value& cell) {
     addSheet(cell["treasureboxInfo"], SceneBox::Shelf::Owned);
     count_ = addFact(0, "");
     showCount();
-    libComponent.greenButton(
+    openButton_ = libComponent.greenButton(
         {.parent = ui, .x = 346, .y = 290, .text = _("user_box_open"), .onRelease = [this] { open(); }});
+    refreshOpenButton();
+}
+
+// No more boxes are asked for than the cell holds: the shop takes a while to come, and a box opened
+// past the last would count the cell below zero and lead to the shop twice.
+void SceneUserBoxDetail::refreshOpenButton() {
+    openButton_->setEnabled(num_ - pending_ > 0);
 }
 
 void SceneUserBoxDetail::showCount() {
@@ -17,22 +24,26 @@ void SceneUserBoxDetail::showCount() {
 }
 
 void SceneUserBoxDetail::open() {
-    if (!boxData_.has("treasureboxId")) return;
+    if (!boxData_.has("treasureboxId") || num_ - pending_ <= 0) return;
+    ++pending_;
+    refreshOpenButton();
     model.get(protocol::C_BOX_OPEN, this, &SceneUserBoxDetail::Listener2406, {{"id", boxData_["id"]}});
 }
 
 // It keeps listening (docs/architecture.md): on a slow link several boxes are being opened, each with a
 // yield.
 void SceneUserBoxDetail::Listener2406(const ReplyEvent& event) {
-    if (exception.throw_(event)) return;
+    pending_ = std::max(0, pending_ - 1);
+    if (exception.throw_(event)) return refreshOpenButton();
 
     credit(event.value["items"].at(0));
     std::string tip = _("box_open");
     for (const Value& yield : event.value["items"].items())
         tip += yield["message"].asText() + " X " + yield["num"].asText() + "\n";
-    --num_;
+    if (num_ > 0) --num_;
     showCount();
-    if (num_ <= 0) toShop();
+    refreshOpenButton();
+    if (num_ == 0 && !std::exchange(leaving_, true)) toShop();
     libUI.popUpTip(tip);
 }
 

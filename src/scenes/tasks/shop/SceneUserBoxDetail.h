@@ -13,13 +13,18 @@ public:
 
 private:
     void showCount();
+    void refreshOpenButton();
     void open();
     void Listener2406(const ReplyEvent& event);
     void credit(const Value& yield);
 
     Value boxData_;
     int num_ = 0;
+    /// Boxes asked to be opened whose reply has not come.
+    int pending_ = 0;
+    bool leaving_ = false;
     Text* count_ = nullptr;
+    Button* openButton_ = nullptr;
 };
 
 }  // namespace kingdoms

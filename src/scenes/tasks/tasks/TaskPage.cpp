@@ -28,6 +28,8 @@ void TaskPage::showRows(Value::Array entries, Renderer renderer, Callback<ListEv
         .renderer =
             [this, renderer = std::move(renderer)](ListItem* row, const Value& entry) {
                 addBackgrounds(row, kRowHeight);
+                // A row that only fills the view takes no tap, and so no selection either.
+                if (entry.isAbsent()) return row->setHitTestable(false);
                 renderer(row, entry);
             },
         .clickHandler = std::move(onClick),

@@ -97,6 +97,8 @@ void MineWarBars::getCountryBuff(int countryMine) {
 
 void MineWarBars::startCheerCountdown(bool overGold, Seconds seconds) {
     removeNode(cheerCountdown_);
+    // A cooldown of no seconds has run out already: waiting for a countdown that never ticks would keep
+    // the cheers off although the server allows them.
     enableCheering(seconds <= 0);
     if (seconds <= 0) return;
     cheerCountdown_ = addCountdownChip(libComponent, "cheer",
@@ -116,11 +118,9 @@ void MineWarBars::enableCheering(bool enabled) {
 }
 
 void MineWarBars::popCheerTip(bool overGold, bool success) {
-    // Far enough from the edge for the text to be read whole.
-    constexpr double kLeftmost = 64;
     libUI.openWindow<WindowSingleLineTip>(
         SingleLineTipOptions{.parent = this,
-                             .offset = {overGold ? kGoldCheerX : kLeftmost, kTipRow},
+                             .offset = {overGold ? kGoldCheerX : kCheerX, kTipRow},
                              .message = _(success ? "mineWar_cheer_success" : "mineWar_cheer_fail"),
                              .textColor = success ? LibUI::greenColor : LibUI::redColor});
 }

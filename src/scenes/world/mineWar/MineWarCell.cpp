@@ -119,8 +119,9 @@ void MineWarCell::actionMarch(const Value& event) {
     buttons_->setVisible(mine_.countryId == map_.countryId() && event["mine"].toInt() != mine_.id);
 }
 
-void MineWarCell::actionDisturb(const Value& event) {
-    buttons_->setVisible(isEnemyMine() && isNextToHero(event));
+void MineWarCell::actionDisturb(const Value& /*event*/) {
+    // Only a shown cell changes; what another order showed or hid stays so.
+    if (buttons_->isVisible() && !isEnemyMine()) buttons_->setVisible(false);
 }
 
 void MineWarCell::actionCancel(const Value& event) {

@@ -14,10 +14,7 @@ constexpr Millis kWalkTime = 1000;
 constexpr Millis kOccupancyTime = 20'000;
 constexpr Point kDigGroupOffset{0, -30};
 constexpr Point kTipOffset{0, -20};
-constexpr Size kTip{200, 28};
-/// Any higher, and the top bar would hide it.
-constexpr double kHighestTip = 60;
-constexpr Point kOccupancyOffset{0, -30};
+constexpr Point kOccupancyOffset{-15, -30};
 // Within the dig group. The countdowns share the one row that is clear of the hero and of the cells' buttons.
 constexpr Point kDigButton{-35, 18};
 constexpr Point kDigCountdown{-34, 46};
@@ -163,6 +160,7 @@ void MineWarMap::enableDigging() {
 }
 
 void MineWarMap::startDigCountdown(Seconds seconds) {
+    // Without seconds to count there is nothing to wait for, or the dig would stay off for the whole visit.
     digCDTimer_->setVisible(seconds > 0);
     digCDTimer_->reset(seconds);
     enableDigging();
@@ -177,22 +175,9 @@ void MineWarMap::prolongDigCountdown(Seconds seconds) {
 }
 
 void MineWarMap::popTip(const std::string& message, Color color, const data::MineCell* over) {
-    const Point anchor = over ? kProjection.mapToScreen(*over) : hero_->position() + kDigGroupOffset;
-    const Point place = clearOfTips(anchor + kTipOffset);
-    const auto* tip = libUI.openWindow<WindowSingleLineTip>(
-        SingleLineTipOptions{.parent = this, .offset = place, .message = message, .textColor = color});
-    tips_.push_back({tip->container, place});
-}
-
-Point MineWarMap::clearOfTips(Point place) {
-    std::erase_if(tips_, [](const Tip& tip) { return !tip.plate; });
-    const auto isInTheWay = [&place](const Tip& tip) {
-        return std::abs(tip.place.x - place.x) < kTip.width && std::abs(tip.place.y - place.y) < kTip.height;
-    };
-    place.y = std::max(place.y, kHighestTip);
-    const double step = (place.y - kHighestTip < 2 * kTip.height ? 1 : -1) * kTip.height / 2;
-    while (std::ranges::any_of(tips_, isInTheWay)) place.y += step;
-    return place;
+    const Point anchor = over ? kProjection.mapToScreen(*over) : hero_->position();
+    libUI.openWindow<WindowSingleLineTip>(SingleLineTipOptions{
+        .parent = this, .offset = anchor + kTipOffset, .message = message, .textColor = color});
 }
 
 void MineWarMap::showOccupancy(const data::MineCell& mine, const Value& players) {
@@ -200,8 +185,6 @@ void MineWarMap::showOccupancy(const data::MineCell& mine, const Value& players)
     Text* label = addText(players.asText("0") + "/" + state_.capacity(mine).asText("0"), {},
                           {.font = Font::Bold, .shadow = kBlack});
     label->place(Anchor::Center, place.x, place.y);
-    removeNode(occupancy_[mine.id]);
-    occupancy_[mine.id] = label;
     label->setName("occupancy");
     label->after(kOccupancyTime, [label] { label->removeSelf(); });
 }

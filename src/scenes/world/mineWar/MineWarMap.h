@@ -54,25 +54,18 @@ public:
     void setDigCountdown(Seconds seconds);
     void prolongDigCountdown(Seconds seconds);
 
-    /// A one-line tip over the hero, or over a cell.
+    /// A one-line tip over the hero, or over a cell. Tips that come close together may overlap.
     void popTip(const std::string& message, Color color = kWhite, const data::MineCell* over = nullptr);
-    /// Shows for a while how full a cell is.
+    /// Shows for a while how full a cell is. The labels of several looks may lie over each other.
     void showOccupancy(const data::MineCell& mine, const Value& players);
 
 private:
-    struct Tip {
-        Weak<Group> plate;
-        Point place;
-    };
-
     void drawMine(data::MineCell& mine);
     void addDigGroup();
     void addHero();
     void arrive(Seconds seconds);
     void walkCD(Seconds seconds);
     void enableDigging();
-    /// Moves a new tip up, or near the top of the map down, until it covers none that still shows.
-    Point clearOfTips(Point place);
 
     const MineWarState& state_;
     MapViewport& view_;
@@ -89,9 +82,6 @@ private:
     Button* digButton_ = nullptr;
     TimerLabel* digCDTimer_ = nullptr;
     Weak<TimerLabel> walkCDTimer_;
-    std::vector<Tip> tips_;
-    /// By cell id.
-    std::map<int, Weak<Text>> occupancy_;
 };
 
 }  // namespace kingdoms

@@ -50,6 +50,8 @@ void SceneMineWar::addMapView() {
 
 void SceneMineWar::Listener1802(const ReplyEvent& event) {
     stopListening(event);
+    // By the next frame this screen is shown, and the battles pushed meanwhile can be played.
+    after(0, [this] { checkReportQueue(); });
     if (const std::int64_t code = Exception::codeOf(event)) return refuseEntry(code);
 
     model.set(event);
@@ -84,8 +86,6 @@ bool SceneMineWar::initMap(const Value& mapCountry) {
     countMines();
     const auto cheering = model.getCooldownTime(data::COOLDOWN_SILVER_INSPIRE);
     bars_->startCheerCountdown(/*overGold=*/false, cheering ? cheering->getDiffTime() : 0);
-    // The state already tells the outcome of any battle before it.
-    reportQueue_.clear();
     listen(mineWar::EVENT_RECONECT, &SceneMineWar::gameLogin);
     return true;
 }
@@ -112,7 +112,7 @@ void SceneMineWar::updateUser() {
     bars_->showCheers(state_);
     if (!map_) return;
     orderMenu_->showOrders(state_);
-    // Without its button, an order could not be deselected any more.
+    // Without its button, an order could not be deselected, and the cells would go on sending it.
     if (currentAction_ != Order::None && !state_.holds(currentAction_)) deselectAction();
 }
 

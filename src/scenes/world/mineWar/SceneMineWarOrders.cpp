@@ -57,7 +57,6 @@ void SceneMineWar::useUp(Order order) {
 
 void SceneMineWar::Listener1816(const ReplyEvent& event) {
     stopListening(event);
-    if (exception.throw_(event)) return;
     updateUser();
 }
 

@@ -39,7 +39,9 @@ void SceneMineWar::queueBattle(BattleEntry entry) {
 
 void SceneMineWar::checkReportQueue() {
     const bool isFighting = replay_ != nullptr;
-    if (isFighting || reportQueue_.empty()) return;
+    // A replay laid over the screen that this one replaces would go with it; battles that come before the
+    // state wait until this screen is shown.
+    if (isFighting || reportQueue_.empty() || libScene.newInterface() != this) return;
     const BattleEntry entry = std::move(reportQueue_.front());
     reportQueue_.pop_front();
     log::info(fmt::format("mine war battle: {}", entry.value.dump()));
