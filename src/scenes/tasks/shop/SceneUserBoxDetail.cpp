@@ -1,5 +1,7 @@
 #include "scenes/tasks/shop/SceneUserBoxDetail.h"
 
+#include "base/numbers.h"
+
 namespace kingdoms {
 
 void SceneUserBoxDetail::init(const Value& cell) {
@@ -53,7 +55,7 @@ void SceneUserBoxDetail::credit(const Value& yield) {
     const int type = yield["type"].asInt();
     if (type != kSilver && type != kGold) return;
     const char* field = type == kSilver ? "currSilver" : "goldCoin";
-    model.getUser().set(field, model.getUser()[field].asLong() + yield["num"].asLong());
+    model.getUser().set(field, saturatingAdd(model.getUser()[field].asLong(), yield["num"].asLong()));
     updateUser();
 }
 
