@@ -9,14 +9,17 @@ option(KINGDOMS_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 add_compile_options(
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Werror
     -Wno-missing-field-initializers  # option records name only what differs from the default
-    -fwrapv                          # sums of a server's absurd numbers wrap instead of being undefined
     -fdebug-compilation-dir=.)
 add_link_options(-fuse-ld=lld -Wl,--as-needed)
 
 if(KINGDOMS_SANITIZE)
+    # Signed overflow is left undefined here, so that UBSan reports every one of them.
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+else()
+    # A sum that the tests missed wraps in the field instead of letting the optimiser assume it away.
+    add_compile_options(-fwrapv)
 endif()
 
 find_program(CCACHE ccache)

@@ -25,7 +25,7 @@ int silverCapacity(int treasuryLevel) {
 
 std::vector<data::PriceRow> priceList(const data::Tables& tables) {
     std::vector<data::PriceRow> rows = tables.consume_statics;
-    for (data::PriceRow& row : rows) row.price += std::max(1, row.price / 10);
+    for (data::PriceRow& row : rows) row.price += std::max(1, static_cast<int>(row.price) / 10);
     return rows;
 }
 
@@ -37,7 +37,7 @@ int idBelow(const Value& id, int offset) {
 
 std::optional<int> goldPrice(const data::Tables& tables, int action, int number) {
     for (const data::PriceRow& row : priceList(tables)) {
-        if (row.id == action && row.number == number) return row.price;
+        if (row.id == action && row.number == number) return static_cast<int>(row.price);  // all whole
     }
     return std::nullopt;
 }

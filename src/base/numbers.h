@@ -17,6 +17,15 @@ constexpr Integer saturate(double number) {
     return number > 0 || number < 0 ? static_cast<Integer>(number) : 0;
 }
 
+/// `a + b`, or the nearest value that fits when the sum does not.
+template <std::integral Integer>
+constexpr Integer saturatingAdd(Integer a, Integer b) {
+    using Limits = std::numeric_limits<Integer>;
+    Integer sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? Limits::max() : Limits::min();
+}
+
 /// The finite decimal number that the whole text spells, blanks around it aside.
 std::optional<double> parseNumber(std::string_view text);
 

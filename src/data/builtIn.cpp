@@ -21,7 +21,7 @@ std::vector<PriceRow> defaultPrices() {
     using namespace staticInfo;
     std::vector<PriceRow> rows;
     const auto add = [&rows](int action, int firstNumber, std::initializer_list<int> prices) {
-        for (const int price : prices) rows.push_back({action, firstNumber++, price});
+        for (const double price : prices) rows.push_back({action, firstNumber++, price});
     };
     add(ID_BUY_BUILDTEAM, 3, {100, 200, 500, 1000, 2000, 5000});
     add(ID_BUY_TRAINING, 2, {50, 100, 200, 500, 1000, 2000, 5000});

@@ -11,7 +11,7 @@ namespace kingdoms::data {
 struct PriceRow {
     int id = 0;  ///< a `staticInfo` action
     int number = 0;
-    int price = 0;
+    double price = 0;  ///< as the server sent it
 };
 
 /// A gear quality, 1 to 6.

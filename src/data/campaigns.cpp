@@ -43,6 +43,10 @@ std::string Army::nameWithLevel() const {
 void loadCampaigns(Tables& tables, const std::filesystem::path& folder) {
     for (const Row& row : readRows(folder / "campaigns.json")) {
         const int id = row.integer("campaignId");
+        // The index numbers its campaigns by their place in the list.
+        const int position = static_cast<int>(tables.campaignIndexTable.size()) + 1;
+        if (id != position)
+            row.fail(fmt::format("\"campaignId\" must be {}, its place in the list", position));
         row.addTo(tables.campaignIndexTable, id,
                   {.campaignId = id,
                    .name = row.text("name"),

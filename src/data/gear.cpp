@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "data/load/Row.h"
 #include "data/load/loaders.h"
 
@@ -15,10 +17,12 @@ GearType gearType(const Tables& tables, const Row& row) {
     const int id = row.integer("id");
     const int type = row.integer("type");
     if (type < 1 || type > kCategories) row.fail("\"type\" is no gear category");
+    const int color = row.integer("color");
+    if (color < 1 || color > kQualities) row.fail("\"color\" is no quality, 1 to 6");
     return {.id = id,
             .name = row.text("name"),
             .type = type,
-            .color = row.integer("color"),
+            .color = color,
             .needLevel = row.integer("needLevel"),
             .effectType = type,
             .effectValue = row.integer("effectValue"),
@@ -66,8 +70,11 @@ void loadGear(Tables& tables, const std::filesystem::path& folder) {
     for (const Row& row : readRows(folder / "gear.json")) {
         row.addTo(tables.gearTypes, row.integer("id"), gearType(tables, row));
     }
+    int previousId = 0;
     for (const Row& row : readRows(folder / "emporium.json")) {
         const int id = row.integer("id");
+        // The shop lists the rows in ascending order.
+        if (id <= std::exchange(previousId, id)) row.fail("\"id\" must be above that of the row before");
         row.addTo(tables.emporiums, id,
                   {.id = id,
                    .price = row.integer("price"),

@@ -1,5 +1,7 @@
 #include "data/ranks.h"
 
+#include <fmt/core.h>
+
 #include "data/load/Row.h"
 #include "data/load/loaders.h"
 
@@ -35,7 +37,8 @@ const Nobility& ModelNobility::next(const Nobility& rank) const {
 }
 
 const Nobility& ModelNobility::forRepute(std::int64_t repute) const {
-    const Nobility* reached = &*nobilitys.begin();
+    // The loader leaves at least one rank, the first at no repute.
+    const Nobility* reached = nobilitys.find(1);
     for (const Nobility& rank : nobilitys) {
         if (rank.repute <= repute) reached = &rank;
     }
@@ -63,8 +66,18 @@ void loadRanks(Tables& tables, const std::filesystem::path& folder) {
             techs.upgradeInfo.add(AllianceTechLevel::key(id, level), techLevel(id, level));
         }
     }
+    // Ranks run from 1 without a gap, the first at no repute, each later one harder to reach, so that every
+    // repute has a rank and the next rank is the one of the next id.
+    Table<Nobility>& ranks = tables.modelNobility.nobilitys;
     for (const Row& row : readRows(folder / "nobility.json")) {
-        row.addTo(tables.modelNobility.nobilitys, row.integer("id"), nobility(row));
+        const Nobility rank = nobility(row);
+        const Nobility* before = ranks.find(rank.id - 1);
+        if (rank.id != static_cast<int>(ranks.size()) + 1)
+            row.fail(fmt::format("\"id\" must be {}", ranks.size() + 1));
+        if (!before && rank.repute != 0) row.fail("\"repute\" of the first rank must be 0");
+        if (before && rank.repute <= before->repute)
+            row.fail("\"repute\" must be above that of the rank before");
+        row.addTo(ranks, rank.id, rank);
     }
 }
 

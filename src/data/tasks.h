@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "base/numbers.h"
+
 namespace kingdoms::data {
 
 /// Something a player does that a task or an event can count.
@@ -75,7 +77,7 @@ struct DailyTask {
     std::optional<int> reward;  ///< written by the task screen
 
     /// The exploit that it pays a player of that level.
-    constexpr int rewardAt(int playerLevel) const { return playerLevel * 2 * (2 + star); }
+    constexpr int rewardAt(int playerLevel) const { return saturate<int>(playerLevel * 2.0 * (2 + star)); }
 };
 
 /// One of the five activities.

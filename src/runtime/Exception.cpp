@@ -31,17 +31,18 @@ bool Exception::throw_(const ReplyEvent& event) {
     const std::int64_t code = codeOf(event);
     if (code == 0) return false;
 
+    // The server's wording belongs to its own reply: kept for later ones, it would tell of another refusal.
     const Value message = event.value["exception"]["message"];
+    std::string text = lang(code);
     if (std::ranges::count(kServerWordedCodes, code) > 0 && message.isText()) {
-        const std::string text = message.asText();
-        serverMessages_[code] = text.substr(0, text.find('_'));
+        text = message.asText();
+        text.resize(std::min(text.size(), text.find('_')));
     }
-    client_.navigator.openWindowError(lang(code));
+    client_.navigator.openWindowError(text);
     return true;
 }
 
 std::string Exception::lang(std::int64_t code) const {
-    if (const auto found = serverMessages_.find(code); found != serverMessages_.end()) return found->second;
     const std::string key = "exception_" + std::to_string(code);
     return client_.i18n._(client_.i18n.has(key) ? key : "exception_0");
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "runtime/events.h"
@@ -15,7 +14,9 @@ class Exception {
 public:
     explicit Exception(Client& client) : client_(client) {}
 
-    /// Opens the error dialog and returns true when the reply's `ret` is positive.
+    /// Opens the error dialog and returns true when the reply's `ret` is positive. For the few codes that the
+    /// server words itself, the reply's own `exception.message` is shown up to its first "_", when it has
+    /// one.
     bool throw_(const ReplyEvent& event);
 
     /// The reply number times 1000 plus `ret`, but for 111 and 112, which stand alone; 0 without an error.
@@ -25,7 +26,6 @@ public:
 
 private:
     Client& client_;
-    std::map<std::int64_t, std::string> serverMessages_;
 };
 
 }  // namespace kingdoms

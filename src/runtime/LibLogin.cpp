@@ -8,6 +8,7 @@
 #include "runtime/LibSocket.h"
 #include "runtime/LibStore.h"
 #include "runtime/SceneBase.h"
+#include "runtime/TeamReports.h"
 
 namespace kingdoms {
 namespace {
@@ -58,6 +59,7 @@ void LibLogin::Listener6(const ReplyEvent& event) {
     log::info(fmt::format("liblogin ---------------o : {}", escapeControls(client_.libSocket.host())));
     enterCity();
     client_.model.listenToServer();
+    client_.state<TeamReports>().listenToServer();
     stage.bus().dispatch(events::kGameLogin);
     if (client_.model.getUser().isAbsent()) {
         log::info(" ******************** LibLogin ==> set native true");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "runtime/I18n.h"
 #include "runtime/LibSocket.h"
@@ -77,24 +78,33 @@ void LibStore::filePurchases() {
 void LibStore::checkTransaction() {
     const auto current = buyer();
     if (running_ || !current) return;
-    currentRecord_ = prepaidRecord_.getUnSyncedRecord(*current);
-    if (currentRecord_.isAbsent()) return;
+    while (true) {
+        currentRecord_ = prepaidRecord_.getUnSyncedRecord(*current, unsendable_);
+        if (currentRecord_.isAbsent()) return;
 
-    running_ = true;
-    const Value request{{"paymentId", currentRecord_["transaction"]["productIdentifier"]},
-                        {"receipt", currentRecord_["transaction"]["receipt"]},
-                        {"op", protocol::C_USER_MOBILE_PAYMENT},
-                        {"deviceID", client_.stage.device().id}};
-    client_.libSocket.send(protocol::C_USER_MOBILE_PAYMENT, {request.dump()});
+        const Value request{{"paymentId", currentRecord_["transaction"]["productIdentifier"]},
+                            {"receipt", currentRecord_["transaction"]["receipt"]},
+                            {"op", protocol::C_USER_MOBILE_PAYMENT},
+                            {"deviceID", client_.stage.device().id}};
+        // Only a request that went out is waited for: one too large for a frame would block the queue.
+        running_ = client_.libSocket.send(protocol::C_USER_MOBILE_PAYMENT, {request.dump()});
+        if (running_) return;
+        // It stays in the file, paid for, and the others go first.
+        unsendable_.insert(currentRecord_["transaction"]["identifier"].asText());
+    }
 }
 
 void LibStore::Listener9001(const ReplyEvent& event) {
     client_.stage.setBusy(false);
-    const int ret = event.value["ret"].toInt().value_or(0);
+    const std::optional<int> answer = event.value["ret"].toInt();
+    // An answer that says nothing readable is no proof of payment: the receipt waits for the next login.
+    if (!answer) return log::warning("receipt answer kept: its ret is not a number");
+    const int ret = *answer;
     if (ret >= 1 && ret <= std::ssize(kRefusals)) {
         client_.navigator.newAlert(client_.i18n._(kRefusals[ret - 1]));
         if (ret == kPriceError) return;
     } else if (client_.exception.throw_(event)) {
+        // A refusal of any other code is no payment either: crediting it would delete a paid receipt.
         return;
     } else {
         if (SceneBase* screen = client_.libScene.newInterface()) screen->updateGold();

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,7 +40,8 @@ public:
     void init();
     bool initialized() const { return initialized_; }
     platform::AppStore& store() const;
-    /// Stops waiting for an answer that the old connection owed; the timer sends the receipt again.
+    /// Stops waiting for an answer that the old connection owed; the timer sends the receipt again. Purchases
+    /// not yet filed stay queued at a logout: they are paid for, and emptying the queue would lose them.
     void forgetRequest() { running_ = false; }
 
 private:
@@ -57,6 +60,8 @@ private:
     std::vector<platform::Transaction> checkQueue_;
     /// The record whose request is out.
     Value currentRecord_;
+    /// Identifiers of receipts too large for a request frame.
+    std::set<std::string> unsendable_;
     bool running_ = false;
     bool initialized_ = false;
 };

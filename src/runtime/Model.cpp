@@ -7,6 +7,7 @@
 #include "runtime/LibSocket.h"
 #include "runtime/LibTable.h"
 #include "runtime/SceneBase.h"
+#include "runtime/TeamReports.h"
 
 namespace kingdoms {
 namespace {
@@ -52,7 +53,6 @@ void Model::get(int op, Owner* listener, ReplyHandler handler, const Value& para
     }
 
     if (!client_.libSocket.send(op, {requestText(op, params)})) return;
-    if (op == protocol::C_BATTLE_GET_REPORT) reportAwaited_ = true;
     if (listener && handler) client_.stage.bus().listen(name, *listener, std::move(handler));
     if (auto* screen = dynamic_cast<SceneBase*>(listener)) screen->waitFor(number);
 }
@@ -74,10 +74,8 @@ void Model::loadDataComplete(const Event& event) {
     const int number = event.value.asInt();
     client_.stage.setBusy(false);
     if (client_.libScene.markArrived(number)) client_.stage.bus().dispatch(events::kLoadComplete);
-    if (number == protocol::S_BATTLE_GET_REPORT) {
-        reportAwaited_ = false;
-        playHeldReport();
-    }
+    // Only once the report's own screen has been shown may a held one take over.
+    if (number == protocol::S_BATTLE_GET_REPORT) client_.state<TeamReports>().reportSettled();
 }
 
 void Model::listen(std::string_view name, void (Model::*handler)(const Event&)) {
@@ -85,13 +83,9 @@ void Model::listen(std::string_view name, void (Model::*handler)(const Event&)) 
 }
 
 void Model::listenToServer() {
-    // A new connection owes no report.
-    reportAwaited_ = false;
-    heldReport_.reset();
     listen(events::reply(protocol::S_USER_OBJ), &Model::Listener202);
     listen(events::reply(protocol::S_USER_UPDATA), &Model::Listener208);
     listen(events::reply(protocol::S_USER_HAVE_UPDATA), &Model::Listener216);
-    listen(events::reply(protocol::S_BATTLE_UPDATA_LIST), &Model::Listener420);
     listen(events::reply(protocol::S_CHAT), &Model::Listener11);
 }
 
@@ -100,6 +94,8 @@ void Model::requestBuildings() {
 }
 
 void Model::forgetPlayer() {
+    // Every reply goes, not only the user object: the world map draws a stored 902 without asking again, and
+    // would show the next account the last one's world.
     client_.stage.bus().unlisten(events::kLoadDataComplete, *this);
     replies_.clear();
     chats.clear();
@@ -128,23 +124,6 @@ void Model::setUserExtend(const Value& userExtend) {
 std::optional<int> Model::tutorialStep() const {
     const Value extend = getUserExtend();
     return extend["isNewGuide"].toInt() == 0 ? extend["guideSteps"].toInt() : std::nullopt;
-}
-
-void Model::endTutorial() {
-    get(protocol::C_GUILDSTEPS_RECORD, {{"guidSteps", -1}});
-    get(protocol::C_GUILD_NEW, {{"isNewGuide", 1}});
-}
-
-void Model::moveCity(const Value& user) {
-    using namespace data::marker;
-    constexpr std::pair<int, std::string_view> kMarkers[] = {
-        {20, kMove10}, {30, kMove20}, {40, kMove40}, {60, kMove60}};
-    const data::WorldCity* city = client_.tables.worldCitys.find(user["cityId"]);
-    for (const auto& [userLevel, marker] : kMarkers) {
-        if (city && city->userLevel == userLevel) newbie = marker;
-    }
-    del(protocol::S_WORLD_GETINFO);
-    setUser(user);
 }
 
 void Model::refreshBuildingQueue() {
@@ -183,13 +162,13 @@ std::vector<data::PriceRow> Model::getConsumeData(int actionId) const {
     return rows;
 }
 
-std::optional<int> Model::firstPrice(int actionId) const {
+std::optional<double> Model::firstPrice(int actionId) const {
     const std::vector<data::PriceRow> rows = getConsumeData(actionId);
     return rows.empty() ? std::nullopt : std::optional(rows.front().price);
 }
 
-bool Model::checkLackingGold(std::int64_t need) {
-    if (getUser()["goldCoin"].asLong() >= need) return false;
+bool Model::checkLackingGold(double need) {
+    if (getUser()["goldCoin"].asNumber() >= need) return false;
     client_.navigator.newConfirm(*this, client_.i18n._("gold_To_Add", {{"needGold", need}}),
                                  [this] { client_.navigator.popUpTip(kTopUpClosed); });
     return true;
@@ -227,12 +206,6 @@ void Model::Listener302(const ReplyEvent& event) {
     set(event);
     setUser(event.value["user"]);
     setUserExtend(event.value["userExtend"]);
-}
-
-void Model::Listener420(const ReplyEvent& event) {
-    if (!event.value.has("report")) return;
-    heldReport_ = event.value["report"].asText();
-    if (!reportAwaited_) playHeldReport();
 }
 
 void Model::Listener11(const ReplyEvent& event) {
@@ -280,13 +253,6 @@ void Model::replaceCooldown(const Value& row) {
 
 void Model::updateGold() const {
     if (SceneBase* screen = client_.libScene.newInterface()) screen->updateGold();
-}
-
-void Model::playHeldReport() {
-    if (!heldReport_) return;
-    const std::string report = *std::exchange(heldReport_, std::nullopt);
-    SceneBase* playback = client_.navigator.sceneBattlePVP(report);
-    client_.libScene.changeInterface(client_.libScene.newInterface(), playback);
 }
 
 }  // namespace kingdoms

@@ -61,10 +61,6 @@ public:
     void setUserExtend(const Value& userExtend);
     /// The step that the tutorial has reached; nothing once it is over.
     std::optional<int> tutorialStep() const;
-    /// Tells the server that the tutorial is over.
-    void endTutorial();
-    /// Takes in the user record of a move to another world city, and sets that city's guide marker.
-    void moveCity(const Value& user);
     /// Derives `buildQueueData`, `buildQueueNumber` and `freeBuildQueue`, which counts the slots in use.
     void refreshBuildingQueue();
     /// Makes these rows the build queue, and counts them likewise.
@@ -78,15 +74,16 @@ public:
     /// The price rows of a `staticInfo` action, in order.
     std::vector<data::PriceRow> getConsumeData(int actionId) const;
     /// The first of those prices, if there is any.
-    std::optional<int> firstPrice(int actionId) const;
+    std::optional<double> firstPrice(int actionId) const;
     /// True, after telling the player, when there is less gold than `need`: the caller must stop.
-    bool checkLackingGold(std::int64_t need);
+    bool checkLackingGold(double need);
 
-    /// After an accepted login: follows the user's updates, team battles and chat.
+    /// After an accepted login: follows the user's updates and chat.
     void listenToServer();
     /// Asks for the building reply, whose prices the top bar and the build queue quote.
     void requestBuildings();
-    /// Drops every stored reply and chat line. The guide marker and the prices stay.
+    /// Drops every stored reply and chat line, which belong to the account that leaves. The guide marker and
+    /// the prices stay.
     void forgetPlayer();
     /// Drops `loginUser`, `loginUserId` and `servers`.
     void forgetLogin();
@@ -113,19 +110,14 @@ private:
     void Listener208(const ReplyEvent& event);
     void Listener216(const ReplyEvent& event);
     void Listener302(const ReplyEvent& event);
-    void Listener420(const ReplyEvent& event);
     void Listener11(const ReplyEvent& event);
     void nobilityGuide(const ReplyEvent& event);
     void replaceCooldown(const Value& row);
     void updateGold() const;
-    void playHeldReport();
     ChatLine chatLine(const Value& push) const;
 
     Client& client_;
     std::map<int, Value> replies_;
-    /// Every waiting playback takes the first report that comes, so a pushed one waits its turn.
-    bool reportAwaited_ = false;
-    std::optional<std::string> heldReport_;
 };
 
 }  // namespace kingdoms

@@ -66,8 +66,11 @@ PrepaidRecord::Presence PrepaidRecord::haveRecord(const platform::Transaction& t
             .synced = record["synced"].isTruthy()};
 }
 
-Value PrepaidRecord::getUnSyncedRecord(const Buyer& buyer) const {
-    return LibTable::getItem(records_, boughtBy(buyer));
+Value PrepaidRecord::getUnSyncedRecord(const Buyer& buyer, const std::set<std::string>& skipped) const {
+    for (const Value& record : LibTable::getItems(records_, boughtBy(buyer))) {
+        if (!skipped.contains(identifierOf(record).asText())) return record;
+    }
+    return {};
 }
 
 std::string PrepaidRecord::getRecordListStr() const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "base/Value.h"
@@ -35,8 +36,8 @@ public:
     /// True once the receipt is safely in the file. A known transaction is not added again.
     bool addRecord(const platform::Transaction& transaction, const Buyer& buyer);
     Presence haveRecord(const platform::Transaction& transaction, const Buyer& buyer) const;
-    /// The buyer's oldest record, or an absent value.
-    Value getUnSyncedRecord(const Buyer& buyer) const;
+    /// The buyer's oldest record whose identifier is not among `skipped`, or an absent value.
+    Value getUnSyncedRecord(const Buyer& buyer, const std::set<std::string>& skipped = {}) const;
     std::string getRecordListStr() const;
     void deleteRecord(const Value& record);
 

@@ -33,6 +33,8 @@ public:
     void listen(const Name& name, void (Scene::*handler)(const Event&)) {
         listen(name, [this, handler](const Event& event) { (static_cast<Scene*>(this)->*handler)(event); });
     }
+    /// The first thing that a handler of its own request's reply does; "Who keeps listening" in
+    /// docs/architecture.md says when not.
     void stopListening(std::string_view name);
     void stopListening(const Event& event) { stopListening(event.name); }
     /// Sends a request whose reply only says yes or no: a refusal is shown, otherwise `onDone` runs.

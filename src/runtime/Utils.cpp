@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/utf8.h"
 #include "runtime/DBHelper.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr Seconds kMinute = 60;
 constexpr Seconds kHour = 3600;
+/// The last second of the year 9999: a server that claims a later time, or one before 1970, is wrong.
+constexpr Seconds kLatestServerTime = 253'402'300'799;
 constexpr double kMinWrapWidth = 40;
 /// The width that one byte is taken to need, as a share of the font size.
 constexpr double kByteWidth = 0.4;
@@ -46,10 +49,14 @@ std::size_t firstLineLength(std::string_view text, std::size_t limit) {
 }  // namespace
 
 Seconds Utils::getCurrTime() const {
-    return client_.stage.clock().now() + timeDifference_;
+    return saturatingAdd(client_.stage.clock().now(), timeDifference_);
 }
 
 void Utils::setCurrTime(Seconds serverTime) {
+    if (serverTime < 0 || serverTime > kLatestServerTime) {
+        log::warning(fmt::format("serverTime {} ignored: no time of this world", serverTime));
+        return;
+    }
     timeDifference_ = serverTime - client_.stage.clock().now();
 }
 
@@ -63,7 +70,7 @@ std::string Utils::formatSecond(Seconds seconds) {
 }
 
 std::string Utils::secondToString(std::optional<Seconds> time, bool addOffset) const {
-    const std::time_t instant = time.value_or(getCurrTime()) + (addOffset ? timeDifference_ : 0);
+    const std::time_t instant = saturatingAdd(time.value_or(getCurrTime()), addOffset ? timeDifference_ : 0);
     std::tm local{};
     if (!localtime_r(&instant, &local)) return {};
     return fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1,

@@ -23,6 +23,7 @@ public:
 
     /// The server's time, in seconds since 1970.
     Seconds getCurrTime() const;
+    /// A time before 1970 or after the year 9999 is logged and changes nothing.
     void setCurrTime(Seconds serverTime);
     /// From the server's now to a time that it sent; negative for the past, and small enough to add to.
     Seconds secondsUntil(const Value& serverTime) const;

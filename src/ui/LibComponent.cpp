@@ -389,8 +389,7 @@ void LibComponent::speedUp(const Owner* owner, SpeedUpOptions options) {
     speedUp_->start(owner, std::move(options));
 }
 
-void LibComponent::confirmGold(const Owner* owner, const std::string& message, std::int64_t price,
-                               Action action) {
+void LibComponent::confirmGold(const Owner* owner, const std::string& message, double price, Action action) {
     libUI_.newConfirm(owner, message, [&model = client_.model, price, action = std::move(action)] {
         if (!model.checkLackingGold(price) && action) action();
     });

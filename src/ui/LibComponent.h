@@ -152,7 +152,7 @@ public:
     /// The same flow with a screen's own wording and checks.
     void speedUp(const Owner* owner, SpeedUpOptions options);
     /// Confirms `message`; on OK checks that the player has `price` gold, and only then acts.
-    void confirmGold(const Owner* owner, const std::string& message, std::int64_t price, Action action);
+    void confirmGold(const Owner* owner, const std::string& message, double price, Action action);
     /// Offers mobility at its present price, in the words of `textKey`, and buys it.
     void buyMobility(Owner* owner, const std::string& textKey = "user_buy_mobility_confirm2",
                      Action onBought = {});

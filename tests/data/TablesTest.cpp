@@ -53,7 +53,6 @@ TEST_F(TablesTest, TellingFiguresMatch) {
         {the(t.scout(4, 4)).cost, 60000},
         {the(t.trainNum.find(5)), 500},
         {the(t.buildQueueCost.find(8)), 5000},
-        {t.consume_statics[13].price, 200},
         {t.consume_statics.back().number, 300},
         {the(t.silverTypes.find(14)).x, 102},
         {the(t.buildingTypes.find(102)).needLevel, 85},
@@ -99,6 +98,7 @@ TEST_F(TablesTest, TellingFiguresMatch) {
     };
     for (const auto& [actual, expected] : figures) EXPECT_EQ(actual, expected);
 
+    EXPECT_EQ(t.consume_statics[13].price, 200);
     EXPECT_EQ(the(t.processINfo.find(24)), "move10");
     EXPECT_EQ(the(t.gearColorTypes.find(3)).htmlColor, "#a5baff");
     EXPECT_EQ(the(t.buildingTypes.find(104)).y, 114.5F);
@@ -200,6 +200,17 @@ TEST(BadAssetTest, StopsStartUpNamingTheFileAndTheRow) {
          R"(heroes.json, row 3: "vator" must be)"},
         {"data/gear.json", R"("id": 1002,)", R"("id": 1001,)", "gear.json, row 2: the key 1001 stands twice"},
         {"data/armies.json", R"("army_id": 104,)", R"("army_id" 104,)", "armies.json, line 5: not JSON"},
+        {"data/gear.json", R"("color": 1, "needLevel": 3,)", R"("color": 7, "needLevel": 3,)",
+         R"(gear.json, row 2: "color" is no quality)"},
+        {"data/emporium.json", R"({"id": 1209,)", R"({"id": 1207,)",
+         R"(emporium.json, row 2: "id" must be above)"},
+        {"data/campaigns.json", R"({"campaignId": 2,)", R"({"campaignId": 16,)",
+         R"(campaigns.json, row 2: "campaignId" must be 2)"},
+        {"data/nobility.json", R"({"id": 2,)", R"({"id": 9,)", R"(nobility.json, row 2: "id" must be 2)"},
+        {"data/nobility.json", R"("repute": 0, "salary": 0,)", R"("repute": 5, "salary": 0,)",
+         R"(nobility.json, row 1: "repute" of the first rank must be 0)"},
+        {"data/nobility.json", R"("repute": 500,)", R"("repute": 50,)",
+         R"(nobility.json, row 3: "repute" must be above)"},
         {"data/events.json", R"("levy")", R"("nap")", R"(events.json, row 3: "nap" is unknown)"},
         {"data/guide/common.json", "55, 50]", "55]", "common.json, sequence 3, step 2"},
         {"data/guide/common.json", R"("41")", R"("3")", "sequence 3: stands twice"},

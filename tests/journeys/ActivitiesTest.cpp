@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/protocol.h"
 #include "scenes/tasks/activities/SceneActivity.h"
 #include "scenes/tasks/activities/SceneTurntable.h"
@@ -94,6 +96,15 @@ TEST_F(ActivitiesJourney, TheHubLeadsIntoTheMineWarFromLevelTwentyOne) {
     tap("mineWar");
     acceptDialog("exception_1802003");
     EXPECT_EQ(screenName(), "SceneMain");
+}
+
+TEST_F(ActivitiesJourney, SpinsAtTheEdgeOfTheRangeStayThere) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    startInCity(30);
+    model.getUserExtend().set("turntableRemainingTimes", kMost);
+    model.getUserExtend().set("turntableFreeTimes", 1);
+    open<SceneTurntable>();
+    EXPECT_EQ(screenName(), "SceneTurntable");
 }
 
 TEST_F(ActivitiesJourney, TheRankingPagesAndSearches) {

@@ -55,6 +55,16 @@ TEST_F(CityJourney, ShowsEveryBuildingAndGatesTheMenuByLevel) {
     EXPECT_THAT(sentOps(), testing::IsEmpty());
 }
 
+TEST_F(CityJourney, TakesTheServersPriceListWithItsPricesAsSent) {
+    replaceNext(S_GET_CONSUME_STATICS,
+                {{"payInfos", Value::array({{{"id", "26"}, {"number", "0"}, {"price", 12.5}}})}});
+    startInCity(10);
+    EXPECT_EQ(model.firstPrice(data::staticInfo::ID_BUY_TURNTABLE), 12.5);
+    EXPECT_TRUE(model.getConsumeData(data::staticInfo::ID_REFRESH_DAILYTASK).empty());
+    tap("wheelButton");
+    EXPECT_TRUE(shows("12.5"));
+}
+
 TEST_F(CityJourney, UpgradesUntilTheSlotsAreFullThenSpeedsUpAndBuysOne) {
     standin::Player& player = startInCity(12);
     picture("SceneMain");

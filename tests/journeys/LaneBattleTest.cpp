@@ -170,6 +170,18 @@ TEST_F(LaneBattleJourney, APushedReportWaitsForTheOneThatIsOutstanding) {
     EXPECT_EQ(returns, 0);
 }
 
+TEST_F(LaneBattleJourney, APlaybackThatGaveUpOnItsReportHoldsNoPushedOne) {
+    dropNext(402);
+    libScene.overlay(navigator.sceneSinglePVE("B1", closing()));
+    waitFor("sys_network_data_lose", 20'000);
+    acceptDialog("sys_network_data_lose");
+    const std::string pushed = store(report("[[1,0,1],[1,1,1],[7]]"));
+    push(420, {{"report", pushed}});
+    wait(1000);
+    expectRequest(401, {{"hash", pushed}});
+    EXPECT_EQ(screenName(), "SceneBattlePVP");
+}
+
 TEST_F(LaneBattleJourney, GeneratedReportsEndWithEveryTroopOfTheLoserBeaten) {
     std::vector<standin::Player*> rivals = world().simulatedPlayers();
     const auto party = [&](int count) {

@@ -12,7 +12,8 @@ using ShopJourney = Journey;
 
 TEST_F(ShopJourney, TheEmporiumListsWhatTheArmoryAllows) {
     startInCity(40);
-    replaceNext(S_EQUIP_EMPORIUM, {{"emporiumInfos", Value::array({{{"id", "1209"}, {"remainNum", "1"}}})},
+    replaceNext(S_EQUIP_EMPORIUM, {{"emporiumInfos", Value::array({{{"id", "1209"}, {"remainNum", "4"}},
+                                                                   {{"id", 1209}, {"remainNum", "1"}}})},
                                    {"countWarehouse", 7}});
     tap("city_menu_shop");
     picture("EmporiumPage");

@@ -165,7 +165,7 @@ TEST_F(WorldMapJourney, OffersWhatTheServerAllows) {
     EXPECT_EQ(screenName(), "SceneWorld");
 }
 
-TEST_F(WorldMapJourney, DrawsOnlyWhatTheWorldInfoHoldsAndForgetsItAtLogout) {
+TEST_F(WorldMapJourney, DrawsOnlyWhatTheWorldInfoHoldsAndShowsTheNextAccountItsOwn) {
     startInCity(35);
     replaceNext(
         S_WORLD_GETINFO,
@@ -180,7 +180,9 @@ TEST_F(WorldMapJourney, DrawsOnlyWhatTheWorldInfoHoldsAndForgetsItAtLogout) {
     EXPECT_EQ(allSent(C_WORLD_GETINFO).size(), 2U);
     EXPECT_EQ(screen<SceneWorld>()->sc->contentBox()->position(), Point());
     client.libLogin.logout();
-    EXPECT_TRUE(model[S_WORLD_GETINFO].isAbsent());
+    startInCity({.passport = "next@example.com", .character = {.level = 35}});
+    tap("city_menu_world");
+    EXPECT_EQ(allSent(C_WORLD_GETINFO).size(), 3U) << "the world as the last account saw it";
 }
 
 }  // namespace

@@ -122,11 +122,13 @@ TEST_F(LibSocketTest, RepliesSetTheClockAndAnnounceTheirArrival) {
     receive(1716);
     receive(11, {{"serverTime", 1000}});
     peer.reply({{"serverTime", 5}});
+    for (const double absurd : {-1e300, 1e300, -1.0, 1e15}) receive(3, {{"serverTime", absurd}});
     driver.skip(60'000);
 
     EXPECT_EQ(seenByListener, 1000);
     EXPECT_EQ(client.utils.getCurrTime(), 1060);
-    EXPECT_THAT(announced, ElementsAre(Value(11), Value{{"serverTime", 5}}));
+    EXPECT_THAT(announced,
+                ElementsAre(Value(11), Value{{"serverTime", 5}}, Value(3), Value(3), Value(3), Value(3)));
     EXPECT_THAT(peer.takeOps(), ElementsAre(protocol::C_PING));
 }
 

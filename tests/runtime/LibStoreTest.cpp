@@ -65,16 +65,20 @@ TEST_F(LibStoreTest, SendsReceiptsOneAtATime) {
     EXPECT_EQ(files::read(file), "[]");
 }
 
-TEST_F(LibStoreTest, APriceErrorOrAnUnlistedOneKeepsTheReceiptUntilTheNextLogin) {
+TEST_F(LibStoreTest, APriceErrorOrAnUnlistedOrUnreadableAnswerKeepsTheReceiptUntilTheNextLogin) {
     start();
     store.report(purchase("a"));
-    for (const auto& [ret, dialog] :
-         {std::pair{1, "alert " + _("prepaid_price_error")}, {111, "error " + _("exception_111")}}) {
+    const std::pair<Value, std::vector<std::string>> answers[] = {{1, {"alert " + _("prepaid_price_error")}},
+                                                                  {111, {"error " + _("exception_111")}},
+                                                                  {Value(), {}},
+                                                                  {"paid", {}}};
+    for (const auto& [ret, dialogs] : answers) {
         takeReceipts();
-        receive(9001, {{"ret", ret}});
+        peer.reply({{"op", 9001}, {"ret", ret}});
         driver.skip(20'000);
-        EXPECT_THAT(takeDialogs(), ElementsAre(dialog));
+        EXPECT_EQ(takeDialogs(), dialogs) << ret;
         EXPECT_THAT(takeReceipts(), IsEmpty());
+        EXPECT_TRUE(saved().has("a"));
 
         peer.hangUp();
         tick();
@@ -82,6 +86,16 @@ TEST_F(LibStoreTest, APriceErrorOrAnUnlistedOneKeepsTheReceiptUntilTheNextLogin)
         driver.skip(8000);
         EXPECT_THAT(takeReceipts(), ElementsAre("receipt-a"));
     }
+}
+
+TEST_F(LibStoreTest, AReceiptTooLargeToSendStaysFiledAndHoldsUpNoOther) {
+    start();
+    store.report({Transaction::State::Purchased, "a", "1200002", std::string(70'000, 'r')});
+    store.report(purchase("b"));
+    EXPECT_THAT(takeReceipts(), ElementsAre("receipt-b"));
+    receive(9001);
+    EXPECT_TRUE(saved().has("a"));
+    EXPECT_FALSE(saved().has("b"));
 }
 
 TEST_F(LibStoreTest, OtherOutcomesAreToldAndFinished) {

@@ -4,6 +4,7 @@
 #include "runtime/I18n.h"
 #include "runtime/LibLogin.h"
 #include "runtime/LibSocket.h"
+#include "runtime/TeamReports.h"
 
 namespace kingdoms {
 
@@ -40,7 +41,10 @@ SceneBase* ProbeNavigator::sceneMain(bool showNews) {
 }
 
 SceneBase* ProbeNavigator::sceneBattlePVP(const std::string& hash, Action /*fun*/, bool /*showWindow*/) {
-    return game_.libScene.build<ProbeScreen>("battle " + hash, std::vector{protocol::C_BATTLE_GET_REPORT});
+    SceneBase* playback =
+        game_.libScene.build<ProbeScreen>("battle " + hash, std::vector{protocol::C_BATTLE_GET_REPORT});
+    game_.state<TeamReports>().awaitReport();
+    return playback;
 }
 
 RuntimeRig::RuntimeRig(const TestPlatformOptions& options) : device(options) {

@@ -1,6 +1,7 @@
 #include "scenes/city/CityHallTaxes.h"
 
 #include "base/log.h"
+#include "base/numbers.h"
 
 namespace kingdoms {
 namespace {
@@ -81,7 +82,7 @@ void CityHallTaxes::showLevyCount(std::optional<int> total) {
     taxesCollectLabelPart1_->setText(
         _("city_taxes_collect_part1",
           {{"levyTimesRemaining", remaining},
-           {"levyTimes", total.value_or(extend["levyTimes"].asInt() + remaining)}}));
+           {"levyTimes", total.value_or(saturatingAdd(extend["levyTimes"].asInt(), remaining))}}));
 }
 
 void CityHallTaxes::showPrices(const Value& silver, const Value& gold) {

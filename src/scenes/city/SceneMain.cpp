@@ -75,7 +75,7 @@ void SceneMain::Listener236(const ReplyEvent& event) {
     if (exception.throw_(event) || event.value["payInfos"].empty()) return;
     model.consume_statics.clear();
     for (const Value& row : event.value["payInfos"].items()) {
-        model.consume_statics.push_back({row["id"].asInt(), row["number"].asInt(), row["price"].asInt()});
+        model.consume_statics.push_back({row["id"].asInt(), row["number"].asInt(), row["price"].asNumber()});
     }
 }
 

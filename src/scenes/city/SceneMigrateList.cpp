@@ -1,5 +1,7 @@
 #include "scenes/city/SceneMigrateList.h"
 
+#include "runtime/Tutorial.h"
+
 namespace kingdoms {
 namespace {
 
@@ -85,7 +87,7 @@ void SceneMigrateList::migrate(const Value* city) {
 void SceneMigrateList::Listener904(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
-    model.moveCity(event.value["user"]);
+    client.state<Tutorial>().moveCity(event.value["user"]);
     libScene.changeInterface(this, navigator.sceneWorld());
 }
 

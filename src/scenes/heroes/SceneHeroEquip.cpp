@@ -59,7 +59,8 @@ void SceneHeroEquip::init(const Value& hero) {
     model.get(protocol::C_HERO_EQUIPlIST, this, &SceneHeroEquip::Listener1124);
 }
 
-// The screen stays registered: taps may outrun the server, and each reply moves a gear of its own.
+// Stays registered (docs/architecture.md): taps may outrun the server, and each reply moves a gear of its
+// own.
 bool SceneHeroEquip::take(const ReplyEvent& event) {
     model.set(event);
     return !exception.throw_(event);

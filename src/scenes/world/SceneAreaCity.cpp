@@ -211,7 +211,7 @@ void SceneAreaCity::confirmProtection() {
     constexpr int kLastWording = 3;
     const int times = model.getUserExtend()["protectTimes"].asInt();
 
-    int price = kDefaultPrices.front();
+    double price = kDefaultPrices.front();
     if (times == 1 || times == 2) {
         const std::vector<data::PriceRow> rows = model.getConsumeData(data::staticInfo::ID_APPLY_PROTECT);
         price = times <= std::ssize(rows) ? rows[times - 1].price : kDefaultPrices[times - 1];

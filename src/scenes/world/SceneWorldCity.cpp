@@ -1,6 +1,7 @@
 #include "scenes/world/SceneWorldCity.h"
 
 #include "runtime/I18n.h"
+#include "runtime/Tutorial.h"
 #include "scenes/world/SceneArea.h"
 #include "scenes/world/SceneWorld.h"
 #include "scenes/world/SceneWorldCityInvest.h"
@@ -106,7 +107,7 @@ void SceneWorldCity::openArea(Action onReturn) {
 void SceneWorldCity::Listener904(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
-    model.moveCity(event.value["user"]);
+    client.state<Tutorial>().moveCity(event.value["user"]);
     openArea({});
 }
 

@@ -70,7 +70,7 @@ void SceneWorldFarm::showHarvests(const Value& reapTimes) {
     setValue({{"reapTimes", reapTimes.asText("0") + "/" + harvestNum_.asText("0")}});
 }
 
-// Stays registered: the button invites quick taps, and each may have been a harvest.
+// Stays registered (docs/architecture.md): the button invites quick taps, and each may have been a harvest.
 void SceneWorldFarm::Listener910(const ReplyEvent& event) {
     if (exception.throw_(event)) return;
     showHarvests(event.value["userFarmReap"]["reapTimes"]);

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "runtime/I18n.h"
+#include "runtime/Tutorial.h"
 
 namespace kingdoms {
 namespace {
@@ -130,7 +131,7 @@ void GuideOverlay::confirmSkip() {
 }
 
 void GuideOverlay::skip() {
-    model.endTutorial();
+    client.state<Tutorial>().endTutorial();
     removeSelf();
     show(client, {.parent = options_.parent, .sequence = kAfterSkipSequence});
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "base/numbers.h"
+
 namespace kingdoms {
 namespace {
 
@@ -45,7 +47,7 @@ bool ToolEquipTip::layOut() {
     const data::GearColorType* quality = tables.gearColorTypes.find(number("color"));
     const data::Strengthening* step = tables.strengthening(number("type"), number("color"));
     if (!gear || !quality || !step) return false;
-    if (!stage.pictures().exists(data::gearIcon(number("equipIcon") + 1))) return false;
+    if (!stage.pictures().exists(data::gearIcon(saturatingAdd(number("equipIcon"), 1)))) return false;
 
     addPlate("image/gear/pic.png");
     addLine(10, tipInfo_["name"].asText(), quality->color, kNameWidth);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "runtime/Tutorial.h"
 #include "scenes/battle/campaign/SceneBattleIndex.h"
 #include "scenes/battle/campaign/SceneBattleInfo.h"
 #include "scenes/battle/campaign/armyMarkers.h"
@@ -177,7 +178,7 @@ void SceneBattlefield::showGuides() {
         if (model.tutorialStep() == step) showGuide(sequence);
     }
     if (model.tutorialStep() == kLastTutorialStep)
-        showGuide(kFarewellSequence, [this] { model.endTutorial(); });
+        showGuide(kFarewellSequence, [this] { client.state<Tutorial>().endTutorial(); });
 
     for (const auto& [marker, sequence] : kSequenceByMarker) {
         if (model.newbie != marker) continue;

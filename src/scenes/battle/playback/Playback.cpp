@@ -1,5 +1,6 @@
 #include "scenes/battle/playback/Playback.h"
 
+#include "runtime/TeamReports.h"
 #include "ui/windows/WindowError.h"
 
 namespace kingdoms {
@@ -19,8 +20,10 @@ void Playback::request(std::string reportId) {
     hash = std::move(reportId);
     client.initMusic(Music::Battle);
     model.get(protocol::C_BATTLE_GET_REPORT, this, &Playback::Listener402, {{"hash", *hash}});
+    client.state<TeamReports>().awaitReport();
     patience_ = after(kPatience, [this] {
         stopListening(events::reply(protocol::S_BATTLE_GET_REPORT));
+        client.state<TeamReports>().reportSettled();
         showError(_("sys_network_data_lose"));
     });
 }

@@ -92,7 +92,7 @@ void TrainingBars::show(const Value& hero, std::int64_t experience) {
 
 void confirmStopTraining(const Owner* owner, Client& client, Action stop) {
     const std::vector<data::PriceRow> rows = client.model.getConsumeData(data::staticInfo::ID_END_TRAINING);
-    const int price = rows.empty() ? 1 : rows.front().price;
+    const double price = rows.empty() ? 1 : rows.front().price;
     client.state<LibComponent>().confirmGold(
         owner, client.i18n._("hero_stop_training_confirm", {{"needCoin", price}}), price, std::move(stop));
 }

@@ -83,7 +83,7 @@ void SceneArmoryDetail::buy() {
     model.get(protocol::C_EQUIP_ARMORY_BUY, this, &SceneArmoryDetail::Listener1016, params);
 }
 
-// Both handlers stay registered, so that a purchase made before the last one's reply is counted too.
+// Both stay registered (docs/architecture.md): a purchase made before the last one's reply counts too.
 void SceneArmoryDetail::Listener1016(const ReplyEvent& event) {
     if (exception.throw_(event)) return;
     model.setUser(event.value["user"]);

@@ -179,7 +179,7 @@ void SceneGearDetail::strengthenForGold() {
               {{"id", userEquip()["id"]}, {"magic", magic()["value"]}, {"buyMagic", 0}, {"useGold", true}});
 }
 
-// Stays registered: the button invites quick taps, and each may have raised the gear.
+// Stays registered (docs/architecture.md): the button invites quick taps, and each may have raised the gear.
 void SceneGearDetail::Listener1002(const ReplyEvent& event) {
     const int ret = event.value["ret"].asInt();
     if (ret == kStillCooling && couttingTime_->offerAfterRefusal()) return;

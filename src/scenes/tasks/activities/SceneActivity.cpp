@@ -1,5 +1,6 @@
 #include "scenes/tasks/activities/SceneActivity.h"
 
+#include "base/numbers.h"
 #include "scenes/tasks/activities/ScenePlayerPrestige.h"
 #include "scenes/tasks/activities/SceneTurntable.h"
 
@@ -104,8 +105,10 @@ void SceneActivity::Listener922(const ReplyEvent& event) {
     if (exception.throw_(event)) return;
 
     // Every offset is taken from this reply once, and stays as it is while the hub is open.
-    const Seconds serverTime = event.value["serverTime"].asLong();
-    const auto offset = [serverTime](const Value& time) { return time.asLong() - serverTime; };
+    const double serverTime = event.value["serverTime"].asNumber();
+    const auto offset = [serverTime](const Value& time) {
+        return saturate<Seconds>(time.asNumber() - serverTime);
+    };
     mineStartTime_->start(offset(event.value["silverWarStartTime"]));
     if (const Value team = event.value["areaTeam"].at(0); team.isObject()) {
         areaStartTime_ = offset(team["teamTime"]);

@@ -1,7 +1,9 @@
 #include "scenes/tasks/activities/ScenePlayerPrestige.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "base/numbers.h"
 #include "scenes/tasks/activities/SceneActivity.h"
 
 namespace kingdoms {
@@ -57,9 +59,11 @@ void ScenePlayerPrestige::init() {
 }
 
 std::vector<ScenePlayerPrestige::Row> ScenePlayerPrestige::rowsOf(const Value& reply) {
-    int rank = kRowsPerPage * (reply["pageInfo"].at(0).asInt(1) - 1);
+    // Wide enough for any page that the server may claim.
+    std::int64_t rank = kRowsPerPage * (std::int64_t{reply["pageInfo"].at(0).asInt(1)} - 1);
     std::vector<Row> rows;
-    for (const Value& entry : reply["datas"].items()) rows.push_back({entry, ++rank});
+    for (const Value& entry : reply["datas"].items())
+        rows.push_back({entry, saturate<int>(static_cast<double>(++rank))});
     return rows;
 }
 
@@ -109,7 +113,8 @@ void ScenePlayerPrestige::requestPage(const Value& type, int page) {
               {{"type", type}, {"page", page}});
 }
 
-// It keeps listening, since several pages may be on their way; those of a tab since left are dropped.
+// It keeps listening (docs/architecture.md): several pages may be on their way; those of a tab left are
+// dropped.
 void ScenePlayerPrestige::Listener1904(const ReplyEvent& event) {
     if (exception.throw_(event) || showsSearch_ || event.value["datas"].at(0)["type"].asInt(type_) != type_)
         return;

@@ -1,5 +1,6 @@
 #include "scenes/tasks/activities/SceneTurntable.h"
 
+#include "base/numbers.h"
 #include "scenes/tasks/activities/SceneTurntableBuy.h"
 
 namespace kingdoms {
@@ -93,7 +94,7 @@ void SceneTurntable::setMode(Mode mode) {
 }
 
 int SceneTurntable::withFreeSpins(const Value& paid) const {
-    return paid.asInt() + model.getUserExtend()["turntableFreeTimes"].asInt();
+    return saturatingAdd(paid.asInt(), model.getUserExtend()["turntableFreeTimes"].asInt());
 }
 
 void SceneTurntable::setSpinsLeft(int count) {
@@ -118,7 +119,8 @@ void SceneTurntable::requestSpin(Mode askedBy) {
     model.get(protocol::C_TURNTABLE_START, this, &SceneTurntable::Listener228);
 }
 
-// It keeps listening: on a slow link several automatic spins are out at once, and each has a prize.
+// It keeps listening (docs/architecture.md): on a slow link several automatic spins are out, each with a
+// prize.
 void SceneTurntable::Listener228(const ReplyEvent& event) {
     // An automatic spin still on its way when Spin is pressed is answered first, and must not drive the
     // manual one's show.

@@ -36,7 +36,7 @@ private:
 
     Mode turntableType_ = Mode::Idle;
     int turntableRemainingTimes_ = 0;
-    int needGold_ = 0;
+    double needGold_ = 0;
     /// The beat of the automatic spins, or the wait for a manual one's answer.
     Job timerTable_;
     /// Who asked for each spin still unanswered, oldest first: the server answers in order.

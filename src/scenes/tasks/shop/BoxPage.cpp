@@ -47,7 +47,8 @@ void BoxPage::open() {
     }
 }
 
-// Both keep listening: after a quick change of shelf and back, the last reply must be the one on show.
+// Both keep listening (docs/architecture.md): after a quick change of shelf and back, the last reply is
+// shown.
 void BoxPage::request(Shelf shelf) {
     if (shelfName_) shelfName_->setText(_(shelf == Shelf::Owned ? "box_mine" : "box_store"));
     if (shelf == Shelf::Owned) {

@@ -1,5 +1,8 @@
 #include "scenes/tasks/shop/EmporiumPage.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace kingdoms {
 
 void EmporiumPage::open() {
@@ -13,14 +16,19 @@ void EmporiumPage::Listener1028(const ReplyEvent& event) {
 
     // The stock lives in the table's rows, where the purchase screen counts it down.
     const int armoryLevel = model.getBuildingByType(data::BUILDING_ARMORY)["level"].asInt();
+    std::vector<data::EmporiumItem*> items;
+    for (data::EmporiumItem& item : tables.emporiums) items.push_back(&item);
+    std::ranges::sort(items, {}, &data::EmporiumItem::id);
+
     const Value::Array stock = event.value["emporiumInfos"].items();
     const Value offered = Value::array();
-    for (data::EmporiumItem& item : tables.emporiums) {
-        if (item.shopLevel > armoryLevel) continue;
-        const auto listed =
-            std::ranges::find(stock, item.id, [](const Value& row) { return row["id"].asInt(); });
-        item.remainNum = listed == stock.end() ? item.maxNum : (*listed)["remainNum"].asInt();
-        offered.push({{"id", item.id}});
+    for (data::EmporiumItem* item : items) {
+        if (item->shopLevel > armoryLevel) continue;
+        item->remainNum = item->maxNum;
+        for (const Value& listed : stock) {
+            if (listed["id"].asInt() == item->id) item->remainNum = listed["remainNum"].asInt();
+        }
+        offered.push({{"id", item->id}});
     }
     event.value.set("emporiumInfos", offered);
     model.set(event);

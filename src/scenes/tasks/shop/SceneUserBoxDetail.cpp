@@ -1,5 +1,7 @@
 #include "scenes/tasks/shop/SceneUserBoxDetail.h"
 
+#include "base/numbers.h"
+
 namespace kingdoms {
 
 void SceneUserBoxDetail::init(const Value& cell) {
@@ -30,7 +32,8 @@ void SceneUserBoxDetail::open() {
     model.get(protocol::C_BOX_OPEN, this, &SceneUserBoxDetail::Listener2406, {{"id", boxData_["id"]}});
 }
 
-// It keeps listening: on a slow link several boxes are being opened at once, and each has a yield.
+// It keeps listening (docs/architecture.md): on a slow link several boxes are being opened, each with a
+// yield.
 void SceneUserBoxDetail::Listener2406(const ReplyEvent& event) {
     pending_ = std::max(0, pending_ - 1);
     if (exception.throw_(event)) return refreshOpenButton();
@@ -52,7 +55,7 @@ void SceneUserBoxDetail::credit(const Value& yield) {
     const int type = yield["type"].asInt();
     if (type != kSilver && type != kGold) return;
     const char* field = type == kSilver ? "currSilver" : "goldCoin";
-    model.getUser().set(field, model.getUser()[field].asLong() + yield["num"].asLong());
+    model.getUser().set(field, saturatingAdd(model.getUser()[field].asLong(), yield["num"].asLong()));
     updateUser();
 }
 

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
+
+#include "base/numbers.h"
 #include "scenes/tasks/tasks/SceneTaskRank.h"
 
 namespace kingdoms {
@@ -62,7 +65,7 @@ void EventPage::fill(const Value& reply) {
                         {.x = 30, .y = 58, .point = Anchor::TopLeft});
     eventTitle_->setText(event->name);
     eventDesc_->setText(event->desc);
-    diffTime_->start(reply["endTime"].asLong() - reply["serverTime"].asLong());
+    diffTime_->start(saturate<std::int64_t>(reply["endTime"].asNumber() - reply["serverTime"].asNumber()));
     order_->setText(reply["order"].asText("-"));
     points_->setText(reply["integral"].asText("0"));
     showReward(*event, reply);

@@ -60,7 +60,8 @@ void SceneTask::addDailyActions(const Week& week) {
         return;
     }
 
-    const int price = model.firstPrice(data::staticInfo::ID_FINISH_DAILYTASK).value_or(week.quickFinishGold);
+    const double price =
+        model.firstPrice(data::staticInfo::ID_FINISH_DAILYTASK).value_or(week.quickFinishGold);
     libComponent.iconLabel(
         {.parent = ui, .x = 138, .y = y - 10, .frame = icon::kGold, .text = price, .offset = 2});
     libUI.newButton({

@@ -152,7 +152,7 @@ void SceneMineWar::Listener1814(const ReplyEvent& event) {
 
 void SceneMineWar::confirmLookAround() {
     const std::vector<data::PriceRow> rows = model.getConsumeData(data::staticInfo::ID_VIEW_AROUND);
-    const int price = rows.empty() ? kDefaultLookAroundPrice : rows.front().price;
+    const double price = rows.empty() ? kDefaultLookAroundPrice : rows.front().price;
     libComponent.confirmGold(this, _("mineWar_confrm_lookAround", {{"needGold", price}}), price, [this] {
         send(protocol::C_MWARS_VIEW, &SceneMineWar::Listener1824, map_->currentMine());
     });
