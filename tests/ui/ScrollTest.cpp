@@ -218,6 +218,24 @@ TEST_F(ScrollTest, AMapCoastsAndBounces) {
     EXPECT_EQ(box->x(), caught);
 }
 
+TEST_F(ScrollTest, AMapHeldAtItsEdgeIsReleasedWithoutSpeed) {
+    MapViewport* map = libUI.scrollableContainer(block({1440, 320}));
+    Group* box = map->contentBox();
+    box->setPosition({-940, 0});
+    driver.press({300, 160});
+    driver.moveTo({290, 160});
+    driver.moveTo({280, 160});
+    // The last move runs into the edge and the finger lifts before the next frame measures the speed.
+    for (const Phase phase : {Phase::Moved, Phase::Ended}) {
+        platform.window().inputs.push_back(
+            platform::PointerInput{phase, 0, stage.toPixels().map(Point{200, 160})});
+    }
+    driver.frame();
+    EXPECT_EQ(box->x(), -960);
+    driver.wait(100);
+    EXPECT_EQ(box->x(), -960);
+}
+
 TEST_F(ScrollTest, AMapsButtonTakesTapsAndHandsOverDrags) {
     Group* content = block({1440, 800});
     libUI.newButton({.parent = content, .x = 700, .y = 400, .text = "hall", .onRelease = note("hall")});
