@@ -175,6 +175,14 @@ TEST_F(ScrollTest, AScrollerReportsItsOffsetAndOnlyScrollsWhatOverflows) {
     EXPECT_NEAR(last.value, 250, 0.01);
     EXPECT_EQ(last.direction, ScrollEvent::Direction::Up);
 
+    // Rebuilt bars stand where the content is, and their first report counts from 0.
+    scroller->content()->child(0)->setHeight(1000);
+    scroller->refreshScrollLimit();
+    EXPECT_NEAR(scroller->vScroller()->contentBounds().center().y, 20 + 250.0 / 800 * 160, 0.01);
+    scroller->scroll(Axis::Vertical, 240);
+    EXPECT_EQ(last.value, 240);
+    EXPECT_EQ(last.direction, ScrollEvent::Direction::Down);
+
     scroller->content()->child(0)->setHeight(150);
     scroller->refreshScrollLimit();
     driver.drag({100, 100}, {100, 20});
