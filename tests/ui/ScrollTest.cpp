@@ -218,6 +218,15 @@ TEST_F(ScrollTest, AMapCoastsAndBounces) {
     driver.wait(450);
     EXPECT_EQ(box->x(), 0);
 
+    // A press that cuts the bounce short leaves the map at its edge, not beyond it.
+    map->contentBox()->setPosition({-150, 0});
+    driver.fling({100, 160}, {200, 160}, 50);
+    driver.waitUntil([&] { return box->x() > 0; }, 500);
+    driver.press({240, 160});
+    driver.release({240, 160});
+    driver.wait(500);
+    EXPECT_EQ(box->x(), 0);
+
     driver.fling({400, 160}, {200, 160});
     driver.wait(50);
     driver.press({240, 160});
