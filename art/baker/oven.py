@@ -7,6 +7,9 @@ when the shared cache lacks its key.
 
 import json
 import multiprocessing
+import os
+import sys
+import time
 import traceback
 
 from baker.files import cache_entry, stamp, write_atomically
@@ -89,9 +92,71 @@ def _run_or_explain(root, name):
 def _fill_cache(assets):
     missing = [(key, asset) for key, asset in assets.items() if not cache_entry(key).exists()]
     if missing:
+        # The dearest first, so that no large map is left to render alone at the end.
+        missing.sort(key=lambda each: _cost(each[1]), reverse=True)
         print(f"art: rendering {len(missing)} files", flush=True)
-        with multiprocessing.Pool() as pool:
-            pool.starmap(_render_to_cache, missing, chunksize=1)
+        progress = Progress(len(missing), sys.stdout)
+        try:
+            # As many workers as this process may use cores, which a container or taskset may limit.
+            with multiprocessing.Pool(len(os.sched_getaffinity(0))) as pool:
+                results = pool.imap_unordered(_render_pair, missing)
+                for _ in missing:
+                    # Large maps take a while each, so the line is also due when none has finished.
+                    while not _next_within(results, 1):
+                        progress.advance(0)
+                    progress.advance()
+        finally:
+            progress.finish()
+
+
+def _cost(asset):
+    """A guess at the time that an asset takes to render: its pixels, and a sound as much as a large map."""
+    if not hasattr(asset, "frames"):
+        return float("inf")
+    return asset.width * asset.height * sum(bool(frame) for frame in asset.frames)
+
+
+class Progress:
+    """Says how many files are done: as a bar on a terminal, elsewhere as a line every few seconds."""
+
+    EVERY = 5
+
+    def __init__(self, total, stream, clock=time.monotonic):
+        self.total, self.done, self.stream, self.clock = total, 0, stream, clock
+        self.is_terminal = stream.isatty()
+        self.last = clock()
+
+    def advance(self, files=1):
+        """Counts more files done; zero files only keeps the line coming."""
+        self.done += files
+        now = self.clock()
+        if self.is_terminal and files:
+            filled = self.done * 30 // self.total
+            self._say(f"\rart: [{'#' * filled}{'.' * (30 - filled)}] {self.done}/{self.total}", end="")
+        elif not self.is_terminal and now - self.last >= self.EVERY and self.done < self.total:
+            self.last = now
+            self._say(f"art: {self.done}/{self.total} files")
+
+    def finish(self):
+        """Ends the bar's line."""
+        if self.is_terminal:
+            self._say("")
+
+    def _say(self, text, end="\n"):
+        print(text, end=end, file=self.stream, flush=True)
+
+
+def _next_within(results, seconds):
+    """Whether one more result came within the time."""
+    try:
+        results.next(seconds)
+        return True
+    except multiprocessing.TimeoutError:
+        return False
+
+
+def _render_pair(pair):
+    _render_to_cache(*pair)
 
 
 def _render_to_cache(key, asset):

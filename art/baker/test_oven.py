@@ -1,5 +1,6 @@
 """Bakes a tiny project of its own. Run with: /usr/bin/python3 -m unittest discover -t art -s art/baker"""
 
+import io
 import os
 import shutil
 import subprocess
@@ -9,6 +10,8 @@ import unittest
 from pathlib import Path
 
 from PIL import Image
+
+from baker.oven import Progress
 
 ART = Path(__file__).resolve().parents[1]
 
@@ -66,6 +69,37 @@ class BakeTest(unittest.TestCase):
         result = self.bake()
         self.assertEqual(result.returncode, 1)
         self.assertIn("image/a.png is declared twice, by area.swatches and by other.copy", result.stderr)
+
+
+class ProgressTest(unittest.TestCase):
+    """A long bake never stays silent, and a short one adds nothing to the log."""
+
+    class Stream(io.StringIO):
+        def __init__(self, is_terminal):
+            super().__init__()
+            self.is_terminal = is_terminal
+
+        def isatty(self):
+            return self.is_terminal
+
+    def advance(self, is_terminal, steps):
+        """Counts files done, (seconds, files) at a step, out of four, and returns what was printed."""
+        stream, times = self.Stream(is_terminal), iter([0, *(seconds for seconds, _ in steps)])
+        progress = Progress(4, stream, clock=lambda: next(times))
+        for _, files in steps:
+            progress.advance(files)
+        progress.finish()
+        return stream.getvalue()
+
+    def test_a_line_every_few_seconds_elsewhere(self):
+        waiting = self.advance(False, [(1, 1), (3, 0), (6, 0), (7, 1), (11, 1), (12, 0), (16, 1)])
+        self.assertEqual(waiting, "art: 1/4 files\nart: 3/4 files\n")
+        self.assertEqual(self.advance(False, [(1, 1), (2, 1), (3, 1), (4, 1)]), "")
+
+    def test_a_bar_on_a_terminal(self):
+        printed = self.advance(True, [(1, 1), (2, 0), (9, 1), (10, 2)])
+        self.assertTrue(printed.startswith("\rart: [#######" + "." * 23 + "] 1/4\r"), printed)
+        self.assertTrue(printed.endswith("\rart: [" + "#" * 30 + "] 4/4\n"), printed)
 
 
 if __name__ == "__main__":
