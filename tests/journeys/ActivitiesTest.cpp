@@ -131,8 +131,11 @@ TEST_F(ActivitiesJourney, TheRankingPagesAndSearches) {
     acceptDialog("ScenePlayerPrestige_please_enter");
     fill(0, "nobody");
     EXPECT_EQ(fields().at(0)->y(), 101);
+    EXPECT_EQ(libScene.newInterface()->ui->y(), -176);
     tap("ScenePlayerPrestige_confirm");
     acceptDialog("exception_1906002");
+    EXPECT_EQ(fields().at(0)->y(), 280);
+    EXPECT_EQ(libScene.newInterface()->ui->y(), 0);
     tap("common_return");
     EXPECT_TRUE(fields().empty());
 }

@@ -175,6 +175,14 @@ TEST_F(ScrollTest, AScrollerReportsItsOffsetAndOnlyScrollsWhatOverflows) {
     EXPECT_NEAR(last.value, 250, 0.01);
     EXPECT_EQ(last.direction, ScrollEvent::Direction::Up);
 
+    // Rebuilt bars stand where the content is, and their first report counts from 0.
+    scroller->content()->child(0)->setHeight(1000);
+    scroller->refreshScrollLimit();
+    EXPECT_NEAR(scroller->vScroller()->contentBounds().center().y, 20 + 250.0 / 800 * 160, 0.01);
+    scroller->scroll(Axis::Vertical, 240);
+    EXPECT_EQ(last.value, 240);
+    EXPECT_EQ(last.direction, ScrollEvent::Direction::Down);
+
     scroller->content()->child(0)->setHeight(150);
     scroller->refreshScrollLimit();
     driver.drag({100, 100}, {100, 20});
@@ -210,12 +218,39 @@ TEST_F(ScrollTest, AMapCoastsAndBounces) {
     driver.wait(450);
     EXPECT_EQ(box->x(), 0);
 
+    // A press that cuts the bounce short leaves the map at its edge, not beyond it.
+    map->contentBox()->setPosition({-150, 0});
+    driver.fling({100, 160}, {200, 160}, 50);
+    driver.waitUntil([&] { return box->x() > 0; }, 500);
+    driver.press({240, 160});
+    driver.release({240, 160});
+    driver.wait(500);
+    EXPECT_EQ(box->x(), 0);
+
     driver.fling({400, 160}, {200, 160});
     driver.wait(50);
     driver.press({240, 160});
     const double caught = box->x();
     driver.wait(300);
     EXPECT_EQ(box->x(), caught);
+}
+
+TEST_F(ScrollTest, AMapHeldAtItsEdgeIsReleasedWithoutSpeed) {
+    MapViewport* map = libUI.scrollableContainer(block({1440, 320}));
+    Group* box = map->contentBox();
+    box->setPosition({-940, 0});
+    driver.press({300, 160});
+    driver.moveTo({290, 160});
+    driver.moveTo({280, 160});
+    // The last move runs into the edge and the finger lifts before the next frame measures the speed.
+    for (const Phase phase : {Phase::Moved, Phase::Ended}) {
+        platform.window().inputs.push_back(
+            platform::PointerInput{phase, 0, stage.toPixels().map(Point{200, 160})});
+    }
+    driver.frame();
+    EXPECT_EQ(box->x(), -960);
+    driver.wait(100);
+    EXPECT_EQ(box->x(), -960);
 }
 
 TEST_F(ScrollTest, AMapsButtonTakesTapsAndHandsOverDrags) {

@@ -108,12 +108,24 @@ TEST_F(SpriteTest, AFrameEffectShowsWhileItPlaysAndEveryMoveArrives) {
         EXPECT_FALSE(driver.shows(kSheet));
     }
 
-    for (const Point target : {Point{200, 260}, Point{300, 260}, Point{150, 190}, Point{150, 190}}) {
+    // Straight down first: a sideways crumb of a step taken from the angle would never let x arrive.
+    for (const Point target : {Point{200, 260}, Point{300, 260}, Point{150, 190}}) {
         effect->move(target, 20);
         driver.wait(400);
         EXPECT_FALSE(effect->isMoving());
         EXPECT_EQ(effect->spriteInstance()->position(), target);
     }
+    // A move to where it stands never leaves that place; a step of 0 arrives at the first beat.
+    effect->move({150, 190}, 20);
+    for (int frame = 0; frame < 10; ++frame) {
+        driver.frame();
+        EXPECT_EQ(effect->spriteInstance()->position(), Point(150, 190));
+    }
+    EXPECT_FALSE(effect->isMoving());
+    effect->move({210, 190}, 0);
+    driver.frame();
+    EXPECT_EQ(effect->spriteInstance()->position(), Point(210, 190));
+    EXPECT_FALSE(effect->isMoving());
 
     // Going right it finishes only once past the target, so it oversteps by one step first.
     const Point start = effect->spriteInstance()->position();

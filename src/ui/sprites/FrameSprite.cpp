@@ -78,9 +78,11 @@ void FrameSprite::play(int loops, const std::vector<int>& frames, Millis frameTi
 
 void FrameSprite::move(Point target, int step) {
     moveEvent_.cancel();
-    step = std::max(1, step);
     const Point way = target - place_;
     const double distance = std::hypot(way.x, way.y);
+    // The step follows the way itself rather than its angle's cosine and sine, so that a move straight
+    // up or down has no sideways crumb that keeps the x axis from ever arriving. A move to where the
+    // sprite stands has no direction: it stays, rather than step off to the right and come back.
     const Point stride = distance > 0 ? way * (step / distance) : Point();
     moveEvent_ = every(step, [this, target, stride] { moveTo(target, stride); });
 }

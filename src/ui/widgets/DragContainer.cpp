@@ -90,7 +90,14 @@ void DragContainer::follow(const TouchEvent& event) {
     }
     const Point movement = event.point - std::exchange(drag_->finger, event.point);
     const Point from = follow_ == Follow::FromLastFrame ? prev_ : contentBox_->position();
-    contentBox_->setPosition(clamped(from + movement));
+    const Point wanted = from + movement;
+    const Point position = clamped(wanted);
+    contentBox_->setPosition(position);
+    if (follow_ == Follow::EveryMove) {
+        // A map held at its edge has no speed along that axis, so a release there does not coast.
+        if (position.x != wanted.x) velocity_.x = 0;
+        if (position.y != wanted.y) velocity_.y = 0;
+    }
     onMoved();
 }
 

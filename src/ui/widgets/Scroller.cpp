@@ -77,6 +77,10 @@ void Scroller::addScrollBar() {
         const Size size{barLength(viewport_.width, minXlimit()), kBarThickness};
         hScroller_ = bars_->add<NineSlice>("image/components/hscroller.png", size, Cuts{5, 6, 1, 4});
     }
+    // New bars report afresh, from 0.
+    reported_ = 0;
+    // Placed by where the content stands: at the start of their travel they would mark the wrong part of
+    // content that is scrolled already, until the next move.
     placeBars();
 }
 

@@ -156,7 +156,7 @@ void ScenePlayerPrestige::showSearchField() {
     footer_->removeChildren();
     const TextInput* mInput = libUI.newTextInput({.parent = footer_,
                                                   .x = 18,
-                                                  .y = 275,
+                                                  .y = 280,
                                                   .width = 130,
                                                   .height = 30,
                                                   .lift = Lift{176, 101},
