@@ -200,7 +200,7 @@ TEST(BadAssetTest, StopsStartUpNamingTheFileAndTheRow) {
         {"data/gear.json", R"("id": 1002,)", R"("id": 1001,)", "gear.json, row 2: the key 1001 stands twice"},
         {"data/armies.json", R"("army_id": 104,)", R"("army_id" 104,)", "armies.json, line 5: not JSON"},
         {"data/events.json", R"("levy")", R"("nap")", R"(events.json, row 3: "nap" is unknown)"},
-        {"data/guide/common.json", "55, 50]", "55]", "common.json, sequence 3, step 2"},
+        {"data/guide/common.json", "55, 54]", "55]", "common.json, sequence 3, step 2"},
         {"data/guide/common.json", R"("41")", R"("3")", "sequence 3: stands twice"},
         {"text/ui.json", R"("button_ok2")", R"("time_h")", R"(ui.json: "time_h" stands twice)"},
         {"text/ui.json", R"("button_ok2")", R"("button_ok")", R"(ui.json: "button_ok" stands twice)"},
