@@ -14,7 +14,8 @@ namespace kingdoms::bench {
 namespace {
 
 constexpr int kRows = 100;
-constexpr int kRepetitions = 3;
+// Taken in turns, so that other work on the machine weighs on both alike; the fastest of each counts.
+constexpr int kTurns = 6;
 
 /// A long list with Thai texts, some 20 kB of JSON.
 std::string sampleReply() {
@@ -61,9 +62,13 @@ void reply_bare(benchmark::State& state) {
     }
 }
 
-BENCHMARK(reply_client)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
-BENCHMARK(reply_bare)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
-[[maybe_unused]] const bool kRatio = addRatio("reply_ratio", "reply_client", "reply_bare");
+[[maybe_unused]] const bool kRegistered = [] {
+    for (int turn = 0; turn < kTurns; ++turn) {
+        benchmark::RegisterBenchmark("reply_client", reply_client)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("reply_bare", reply_bare)->Unit(benchmark::kMicrosecond);
+    }
+    return addRatio("reply_ratio", "reply_client", "reply_bare");
+}();
 
 }  // namespace
 }  // namespace kingdoms::bench

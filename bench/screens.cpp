@@ -24,13 +24,17 @@ std::vector<Opener> battleScreens(TimedGame& timed) {
     const std::string lanes = fightInLanes(world, std::vector(5, side), std::vector(5, side)).reportId;
     return {[single](Navigator& to) { return to.sceneSinglePVE(single); },
             [lanes](Navigator& to) { return to.sceneBattlePVP(lanes); },
-            [&world, &player = timed.player](Navigator& to) {
-                if (!nextWarOf(world, player, standin::WarKind::Area))
-                    declareWar(world, player, standin::WarKind::Area, kEnemyCity);
+            [&timed, &world](Navigator& to) {
+                timed.asStandin([&] {
+                    if (!nextWarOf(world, timed.player, standin::WarKind::Area))
+                        declareWar(world, timed.player, standin::WarKind::Area, kEnemyCity);
+                });
                 return to.sceneBattlePVPArea();
             },
-            [&world](Navigator& to) {
-                if (!mineWarTimes(world).isRunning) startMineWar(world);
+            [&timed, &world](Navigator& to) {
+                timed.asStandin([&] {
+                    if (!mineWarTimes(world).isRunning) startMineWar(world);
+                });
                 return to.sceneMineWar();
             }};
 }
@@ -71,7 +75,7 @@ double open(TimedGame& timed, const Opener& opener) {
     const double shown = timed.finishFrame();
     game.settle();
     if (game.shows("WindowError")) throw std::runtime_error(game.screenName() + " was refused");
-    timed.server.forgetRequests();
+    timed.asStandin([&] { timed.server.forgetRequests(); });
     return built + shown;
 }
 
@@ -102,19 +106,31 @@ void screen_open(benchmark::State& state) {
     state.SetLabel(name);
 }
 
+/// Whether changing screens leaves memory behind: the process's resident memory less what the stand-in
+/// in it took meanwhile, and the client's own heap.
 void screen_changes(benchmark::State& state) {
     constexpr int kWarmUp = 200;
+    constexpr double kMegabyte = 1 << 20;
     // Both readings are taken at the end of a round, with the same pictures loaded.
     constexpr int kRound = 40;
     TimedGame timed;
     const std::vector<Opener> screens = everyScreen(timed);
-    double warm = 0;
+    double warmResident = 0;
+    double warmStandin = 0;
+    double warmClient = 0;
     int changes = 0;
     for ([[maybe_unused]] auto iteration : state) {
         open(timed, screens[changes % kRound % screens.size()]);
-        if (++changes == kWarmUp) warm = residentMegabytes();
+        if (++changes == kWarmUp) {
+            warmResident = residentMegabytes();
+            warmStandin = timed.standinHeapBytes;
+            warmClient = timed.clientHeapBytes();
+        }
     }
-    state.counters["growth_mb"] = residentMegabytes() - warm;
+    const double standinGrowth = (timed.standinHeapBytes - warmStandin) / kMegabyte;
+    state.counters["growth_mb"] = residentMegabytes() - warmResident - standinGrowth;
+    state.counters["heap_growth_mb"] = (timed.clientHeapBytes() - warmClient) / kMegabyte;
+    state.counters["standin_heap_growth_mb"] = standinGrowth;
 }
 
 BENCHMARK(screen_open)->Iterations(5)->Unit(benchmark::kMillisecond);

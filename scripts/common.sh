@@ -9,11 +9,65 @@ install_packages() {
     done < <(sed -e 's/#.*//' -e '/^\s*$/d' packages.txt)
     ((${#missing[@]})) || return 0
 
-    echo "Installing: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "${0##*/} needs Debian packages and has no sudo to install them: run it once as root, or" \
+                "as root run apt-get install sudo (or apt-get install ${missing[*]})" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installing ${#missing[@]} Debian packages and what they need: ${missing[*]}"
+    quietly "updating the package lists" "${as_root[@]}" apt-get update
+    quietly installing "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# quietly WHAT [sudo] apt-get ARGUMENT...
+# Keeps apt's output in a file, shown only when it fails, and tells its progress meanwhile.
+quietly() {
+    local what=$1 output status root=()
+    shift
+    [[ $1 != sudo ]] || { root=(sudo) && shift; }
+    output=$(mktemp)
+    # sudo closes all but the standard streams, so the status stream is set up behind it.
+    set +e
+    "${root[@]}" sh -c 'exec 3>&1 >>"$0" 2>&1; exec env DEBIAN_FRONTEND=noninteractive "$@" -o APT::Status-Fd=3' \
+        "$output" "$@" | show_progress "$what"
+    status=${PIPESTATUS[0]}
+    set -e
+    if ((status != 0)); then
+        cat "$output" >&2
+        echo "$* failed; its output is above" >&2
+        rm -f "$output"
+        exit "$status"
+    fi
+    rm -f "$output"
+}
+
+# show_progress WHAT: reads apt's status lines, and says how far it is at least every few seconds.
+show_progress() {
+    local what=$1 kind percent=0 said=-10 line
+    while true; do
+        if IFS=: read -r -t 5 kind _ line; then
+            case $kind in
+                dlstatus) what=downloading ;;
+                pmstatus) what=installing ;;
+                *) continue ;;
+            esac
+            percent=${line%%:*}
+            percent=${percent%%.*}
+            [[ $percent =~ ^[0-9]+$ ]] || percent=0
+        elif (($? <= 128)); then
+            break
+        fi
+        if [[ -t 1 ]]; then
+            printf '\r  %s %3d%%\033[K' "$what" "$percent"
+        elif ((SECONDS - said >= 5)); then
+            echo "  $what $percent%"
+            said=$SECONDS
+        fi
+    done
+    [[ ! -t 1 ]] || echo
 }
 
 # build PRESET TARGET...
@@ -21,8 +75,26 @@ build() {
     local preset=$1
     shift
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build --preset "$preset" --target "$@" -- -k 12 2>&1 |
-        { if [[ -t 1 ]]; then cat; else grep -vE '^(\[[0-9]+/[0-9]+\] |-- |env CCACHE|: && )' || true; fi; }
+    # The art first: it is the longest step, and would otherwise start whenever ninja happens to reach it.
+    build_targets "$preset" assets
+    build_targets "$preset" "$@"
+}
+
+# build_targets PRESET TARGET...
+build_targets() {
+    cmake --build --preset "$1" --target "${@:2}" -- -k 12 2>&1 | { if [[ -t 1 ]]; then cat; else thin_out; fi; }
+}
+
+# Passes the build's messages, but of its steps only one every few seconds, as a count.
+thin_out() {
+    local line said=$SECONDS
+    while IFS= read -r line; do
+        if [[ $line =~ ^\[([0-9]+/[0-9]+)\]\  ]]; then
+            ((SECONDS - said < 5)) || { echo "build: ${BASH_REMATCH[1]}" && said=$SECONDS; }
+        elif [[ ! $line =~ ^(-- |env CCACHE|: && ) ]]; then
+            echo "$line"
+        fi
+    done
 }
 
 # start_standin DOCUMENTS FLAG...

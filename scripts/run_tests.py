@@ -7,10 +7,11 @@ import re
 import subprocess
 import sys
 import time
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ThreadPoolExecutor, wait
 
 TIME_LIMIT_SECONDS = int(os.environ.get("KINGDOMS_TIME_LIMIT", 900))
 SLOW_SECONDS = 20
+PROGRESS_SECONDS = 5
 # The leak check would load the program's symbols at every exit, which takes longer than most tests.
 ENVIRONMENT = {"ASAN_OPTIONS": "symbolize=0", "UBSAN_OPTIONS": "symbolize=0", **os.environ}
 
@@ -56,7 +57,12 @@ def run(program, test):
 def main(program, pattern):
     tests = list(list_tests(program, pattern))
     with ThreadPoolExecutor(os.cpu_count()) as pool:
-        passed = sum(pool.map(lambda test: run(program, test), tests))
+        pending = [pool.submit(run, program, test) for test in tests]
+        # The count every few seconds, so that a long run never looks stuck.
+        while wait(pending, timeout=PROGRESS_SECONDS).not_done:
+            done = sum(future.done() for future in pending)
+            print(f"tests: {done}/{len(tests)}", flush=True)
+        passed = sum(future.result() for future in pending)
     print(f"{passed} passed, {len(tests) - passed} failed")
     return 0 if tests and passed == len(tests) else 1
 

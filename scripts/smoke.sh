@@ -8,13 +8,14 @@ export LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy
 unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
 
 documents=$PWD/build/smoke
-log=$documents/client.log
+log=$documents/log
+console=$documents/console
 name=ขุนศึก
 rm -rf "$documents"
 
 fail() {
     echo "smoke test: $*" >&2
-    tail -n 20 "$log" >&2 || true
+    tail -n 20 "$log" "$console" >&2 || true
     kill "${client:-}" 2>/dev/null || true
     exit 1
 }
@@ -33,7 +34,9 @@ click() {
 
 # until_received TEXT STEP [TRIES]: repeats the step until the server has sent that text.
 until_received() {
+    echo "smoke test: $2"
     for ((try = 0; try < ${3:-10}; try++)); do
+        ((try == 0 || try % 10)) || echo "smoke test: $2, still waiting for $1"
         "$2"
         grep -qF "$1" "$log" && return
     done
@@ -41,7 +44,8 @@ until_received() {
 }
 
 start_client() {
-    build/release/kingdoms --account-url "$account_url" --documents "$documents" >"$log" 2>&1 &
+    rm -f "$log"
+    build/release/kingdoms --account-url "$account_url" --documents "$documents" >"$console" 2>&1 &
     client=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kingdoms$') || fail "no window"
     xdotool sleep 1 windowfocus "$window"
@@ -49,6 +53,7 @@ start_client() {
 
 stop_client() {
     if grep '^missing ' "$log"; then fail "assets are missing"; fi
+    if grep -F '* Send OP' "$console"; then fail "the log went to the console"; fi
     kill "$client"
     wait "$client" || fail "the client did not exit cleanly"
 }

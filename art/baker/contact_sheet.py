@@ -1,9 +1,11 @@
 """Lays baked pictures out on one labelled page, to be looked over."""
 
 from fnmatch import fnmatch
+from pathlib import Path
 
 from PIL import Image, ImageDraw
 
+from baker import pixels
 from baker.oven import BakeError
 from baker.render import PIXELS_PER_UNIT
 
@@ -23,7 +25,7 @@ def write_contact_sheet(out, paths, patterns, target):
     ]
     if not chosen:
         raise BakeError(f"no picture matches {patterns}")
-    cards = sorted((_card(out / path) for path in chosen), key=lambda card: -card.height)
+    cards = sorted((_card(out, path) for path in chosen), key=lambda card: -card.height)
     places = list(_flow(cards))
     size = max(x + card.width for card, x, _ in places), max(y + card.height for card, _, y in places)
     page = Image.new("RGB", (size[0] + GAP, size[1] + GAP), BACKGROUND)
@@ -32,10 +34,12 @@ def write_contact_sheet(out, paths, patterns, target):
     page.save(target)
 
 
-def _card(file):
+def _card(out, path):
     """The picture over its name and its size in content units."""
-    image = Image.open(file).convert("RGBA")
-    label = f"{file.stem} {image.width / PIXELS_PER_UNIT:g}x{image.height / PIXELS_PER_UNIT:g}"
+    file = out / pixels.file_name(path)
+    is_baked = file.suffix == pixels.SUFFIX
+    image = pixels.decode(file.read_bytes()) if is_baked else Image.open(file).convert("RGBA")
+    label = f"{Path(path).stem} {image.width / PIXELS_PER_UNIT:g}x{image.height / PIXELS_PER_UNIT:g}"
     size = max(image.width, len(label) * LETTER_WIDTH), image.height + LABEL_HEIGHT
     card = Image.new("RGB", size, BACKGROUND)
     card.paste(image, (0, 0), image)

@@ -1,16 +1,20 @@
 """Brings an output folder up to date with the art modules, doing as little as it can.
 
-A ledger in the folder records, for each module, the stamps of its inputs and the content key of each file
-that it declared. A module runs again only when that record no longer holds, and a file is rendered only
-when the shared cache lacks its key.
+A ledger in the folder records, for each module, the stamps of its inputs and, for each file that it declared,
+its content key and the name that it was written under. A module runs again only when that record no longer
+holds, and a file is rendered only when the shared cache lacks its key.
 """
 
 import json
 import multiprocessing
+import os
+import sys
+import time
 import traceback
 
 from baker.files import cache_entry, stamp, write_atomically
 from baker.modules import find_modules, run_module
+from baker.pixels import file_name
 
 LEDGER = ".baked.json"
 
@@ -30,20 +34,21 @@ def bake(root, out):
 
     assets = {}
     for name, (inputs, declared) in zip(stale, _run_modules(root, stale)):
-        ledger[name] = {"inputs": inputs, "files": [[asset.path, key] for key, asset in declared]}
+        files = [[asset.path, key, file_name(asset.path)] for key, asset in declared]
+        ledger[name] = {"inputs": inputs, "files": files}
         assets.update(declared)
     keys, previous_keys = _keys_by_path(ledger), _keys_by_path(previous)
     changed = {
         key: asset
         for key, asset in assets.items()
-        if previous_keys.get(asset.path) != key or not (out / asset.path).exists()
+        if previous_keys.get(asset.path) != key or not (out / file_name(asset.path)).exists()
     }
     _fill_cache(changed)
 
     for key, asset in changed.items():
-        write_atomically(out / asset.path, cache_entry(key).read_bytes())
-    for path in previous_keys.keys() - keys.keys():
-        (out / path).unlink(missing_ok=True)
+        write_atomically(out / file_name(asset.path), cache_entry(key).read_bytes())
+    for file in _written(previous) - _written(ledger):
+        (out / file).unlink(missing_ok=True)
     write_atomically(out / LEDGER, json.dumps(ledger).encode())
     return list(keys)
 
@@ -58,14 +63,23 @@ def _read_ledger(out):
 def _holds(record, out):
     """Whether a module's inputs are as they were and its files are still there."""
     unchanged = all(stamp(file) == known for file, known in record["inputs"].items())
-    return unchanged and all((out / path).exists() for path, _ in record["files"])
+    return unchanged and all((out / _name_on_disk(entry)).exists() for entry in record["files"])
+
+
+def _name_on_disk(entry):
+    # Ledgers of older bakes named no file: each was written under its declared path.
+    return entry[2] if len(entry) > 2 else entry[0]
+
+
+def _written(ledger):
+    return {_name_on_disk(entry) for record in ledger.values() for entry in record["files"]}
 
 
 def _keys_by_path(ledger):
     """The content key of each declared path. Refuses a path that is declared twice."""
     keys, owners = {}, {}
     for name, record in ledger.items():
-        for path, key in record["files"]:
+        for path, key, *_ in record["files"]:
             if path in owners:
                 raise BakeError(f"{path} is declared twice, by {owners[path]} and by {name}")
             keys[path], owners[path] = key, name
@@ -89,9 +103,71 @@ def _run_or_explain(root, name):
 def _fill_cache(assets):
     missing = [(key, asset) for key, asset in assets.items() if not cache_entry(key).exists()]
     if missing:
+        # The dearest first, so that no large map is left to render alone at the end.
+        missing.sort(key=lambda each: _cost(each[1]), reverse=True)
         print(f"art: rendering {len(missing)} files", flush=True)
-        with multiprocessing.Pool() as pool:
-            pool.starmap(_render_to_cache, missing, chunksize=1)
+        progress = Progress(len(missing), sys.stdout)
+        try:
+            # As many workers as this process may use cores, which a container or taskset may limit.
+            with multiprocessing.Pool(len(os.sched_getaffinity(0))) as pool:
+                results = pool.imap_unordered(_render_pair, missing)
+                for _ in missing:
+                    # Large maps take a while each, so the line is also due when none has finished.
+                    while not _next_within(results, 1):
+                        progress.advance(0)
+                    progress.advance()
+        finally:
+            progress.finish()
+
+
+def _cost(asset):
+    """A guess at the time that an asset takes to render: its pixels, and a sound as much as a large map."""
+    if not hasattr(asset, "frames"):
+        return float("inf")
+    return asset.width * asset.height * sum(bool(frame) for frame in asset.frames)
+
+
+class Progress:
+    """Says how many files are done: as a bar on a terminal, elsewhere as a line every few seconds."""
+
+    EVERY = 5
+
+    def __init__(self, total, stream, clock=time.monotonic):
+        self.total, self.done, self.stream, self.clock = total, 0, stream, clock
+        self.is_terminal = stream.isatty()
+        self.last = clock()
+
+    def advance(self, files=1):
+        """Counts more files done; zero files only keeps the line coming."""
+        self.done += files
+        now = self.clock()
+        if self.is_terminal and files:
+            filled = self.done * 30 // self.total
+            self._say(f"\rart: [{'#' * filled}{'.' * (30 - filled)}] {self.done}/{self.total}", end="")
+        elif not self.is_terminal and now - self.last >= self.EVERY and self.done < self.total:
+            self.last = now
+            self._say(f"art: {self.done}/{self.total} files")
+
+    def finish(self):
+        """Ends the bar's line."""
+        if self.is_terminal:
+            self._say("")
+
+    def _say(self, text, end="\n"):
+        print(text, end=end, file=self.stream, flush=True)
+
+
+def _next_within(results, seconds):
+    """Whether one more result came within the time."""
+    try:
+        results.next(seconds)
+        return True
+    except multiprocessing.TimeoutError:
+        return False
+
+
+def _render_pair(pair):
+    _render_to_cache(*pair)
 
 
 def _render_to_cache(key, asset):

@@ -6,18 +6,20 @@ import wave
 
 from PIL import Image
 
+from baker import pixels
+
 PIXELS_PER_UNIT = 2
 FINE_JPEG = {"quality": 92, "subsampling": "4:4:4"}
-# A whole map must decode while its screen opens, and a landscape hides the loss.
+# A landscape hides the loss, and a lighter map opens faster.
 MAP_JPEG = {"quality": 82, "subsampling": "4:2:0"}
 MAP_PIXELS = 1_500_000
 MP3_KILOBITS = 128
 
 
 def render(asset):
-    """The contents of the asset's file, in the format that its extension names."""
-    encoders = {"png": _png, "jpg": _jpeg, "wav": _wav, "mp3": _mp3}
-    return encoders[asset.path.rpartition(".")[2]](asset)
+    """The contents of the asset's file, in the format that the name it is written under calls for."""
+    encoders = {"pixels": _pixels, "png": _png, "jpg": _jpeg, "wav": _wav, "mp3": _mp3}
+    return encoders[pixels.file_name(asset.path).rpartition(".")[2]](asset)
 
 
 def _run(command, data):
@@ -45,13 +47,23 @@ def _png(picture):
     return output.getvalue()
 
 
+def _over_black(image):
+    return Image.alpha_composite(Image.new("RGBA", image.size, "black"), image)
+
+
 def _jpeg(picture):
-    image = _rasterise(picture)
-    opaque = Image.alpha_composite(Image.new("RGBA", image.size, "black"), image).convert("RGB")
     output = io.BytesIO()
-    is_map = image.width * image.height > MAP_PIXELS
-    opaque.save(output, "JPEG", **(MAP_JPEG if is_map else FINE_JPEG))
+    _over_black(_rasterise(picture)).convert("RGB").save(output, "JPEG", **FINE_JPEG)
     return output.getvalue()
+
+
+def _pixels(picture):
+    """Lossless where the declared name is a PNG's; one named as a JPEG is packed as JPEGs."""
+    image = _rasterise(picture)
+    if picture.path.endswith(".jpg"):
+        quality = MAP_JPEG if image.width * image.height > MAP_PIXELS else FINE_JPEG
+        return pixels.encode_jpeg(_over_black(image).convert("RGB"), **quality)
+    return pixels.encode(image, opaque=image.getextrema()[3] == (255, 255))
 
 
 def _wav(sound):

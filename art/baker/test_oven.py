@@ -1,5 +1,7 @@
 """Bakes a tiny project of its own. Run with: /usr/bin/python3 -m unittest discover -t art -s art/baker"""
 
+import io
+import json
 import os
 import shutil
 import subprocess
@@ -8,7 +10,9 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from PIL import Image
+from baker import pixels
+
+from baker.oven import Progress
 
 ART = Path(__file__).resolve().parents[1]
 
@@ -39,6 +43,10 @@ class BakeTest(unittest.TestCase):
         (self.project / name).parent.mkdir(parents=True, exist_ok=True)
         (self.project / name).write_text(text)
 
+    def baked(self, name):
+        """The baked file of a declared picture."""
+        return self.images / f"{name}.png.pixels"
+
     def bake(self):
         """Runs the baker as the build does, with a cache of its own."""
         environment = {**os.environ, "XDG_CACHE_HOME": str(self.project / "cache")}
@@ -47,25 +55,69 @@ class BakeTest(unittest.TestCase):
 
     def test_follows_a_changed_table_and_leaves_the_rest_alone(self):
         self.bake()
-        untouched = (self.images / "c.png").stat().st_ino
+        untouched = self.baked("c").stat().st_ino
         self.write("assets/data/swatches.json", '[["a", "white"], ["c", "lime"]]')
         self.assertIn("rendering 1 ", self.bake().stdout)
-        with Image.open(self.images / "a.png") as image:
-            self.assertEqual((image.size, image.getpixel((0, 0))), ((6, 4), (255, 255, 255, 255)))
-        self.assertFalse((self.images / "b.png").exists())
-        self.assertEqual((self.images / "c.png").stat().st_ino, untouched)
+        image = pixels.decode(self.baked("a").read_bytes())
+        self.assertEqual((image.size, image.getpixel((0, 0))), ((6, 4), (255, 255, 255, 255)))
+        self.assertFalse(self.baked("b").exists())
+        self.assertEqual(self.baked("c").stat().st_ino, untouched)
 
     def test_restores_lost_files_from_the_cache(self):
         self.bake()
         shutil.rmtree(self.images)
         self.assertEqual(self.bake().stdout, "")
-        self.assertTrue((self.images / "a.png").exists())
+        self.assertTrue(self.baked("a").exists())
+
+    def test_replaces_what_an_older_bake_wrote_under_the_declared_names(self):
+        self.bake()
+        ledger_file = self.project / "build/assets/.baked.json"
+        ledger = json.loads(ledger_file.read_text())
+        for record in ledger.values():
+            record["inputs"] = {file: None for file in record["inputs"]}
+            record["files"] = [[path, key] for path, key, _ in record["files"]]
+        ledger_file.write_text(json.dumps(ledger))
+        (self.images / "a.png").write_bytes(b"an older bake")
+        self.bake()
+        self.assertFalse((self.images / "a.png").exists())
+        self.assertTrue(self.baked("a").exists())
 
     def test_refuses_a_path_declared_twice(self):
         self.write("art/other/copy.py", SWATCHES)
         result = self.bake()
         self.assertEqual(result.returncode, 1)
         self.assertIn("image/a.png is declared twice, by area.swatches and by other.copy", result.stderr)
+
+
+class ProgressTest(unittest.TestCase):
+    """A long bake never stays silent, and a short one adds nothing to the log."""
+
+    class Stream(io.StringIO):
+        def __init__(self, is_terminal):
+            super().__init__()
+            self.is_terminal = is_terminal
+
+        def isatty(self):
+            return self.is_terminal
+
+    def advance(self, is_terminal, steps):
+        """Counts files done, (seconds, files) at a step, out of four, and returns what was printed."""
+        stream, times = self.Stream(is_terminal), iter([0, *(seconds for seconds, _ in steps)])
+        progress = Progress(4, stream, clock=lambda: next(times))
+        for _, files in steps:
+            progress.advance(files)
+        progress.finish()
+        return stream.getvalue()
+
+    def test_a_line_every_few_seconds_elsewhere(self):
+        waiting = self.advance(False, [(1, 1), (3, 0), (6, 0), (7, 1), (11, 1), (12, 0), (16, 1)])
+        self.assertEqual(waiting, "art: 1/4 files\nart: 3/4 files\n")
+        self.assertEqual(self.advance(False, [(1, 1), (2, 1), (3, 1), (4, 1)]), "")
+
+    def test_a_bar_on_a_terminal(self):
+        printed = self.advance(True, [(1, 1), (2, 0), (9, 1), (10, 2)])
+        self.assertTrue(printed.startswith("\rart: [#######" + "." * 23 + "] 1/4\r"), printed)
+        self.assertTrue(printed.endswith("\rart: [" + "#" * 30 + "] 4/4\n"), printed)
 
 
 if __name__ == "__main__":

@@ -5,10 +5,16 @@ a hundred small things.
 """
 
 from kit.palette import BLACK, INK, YELLOW
-from kit.svg import define, element, group, join, lerp
+import re
+
+from kit.svg import define, definition, element, group, join, lerp
 
 _EVERYWHERE = {"filterUnits": "userSpaceOnUse", "x": -4000, "y": -4000, "width": 8000, "height": 8000}
 _NEAR_THE_SHAPE = {"x": "-40%", "y": "-40%", "width": "180%", "height": "180%"}
+
+
+_FILTER_USE = re.compile(r'filter="(url\(#ref[0-9a-f]{12}\))"')
+_FILTER_CONTENT = re.compile(r"^<filter[^>]*>(.*)</filter>$", re.DOTALL)
 
 
 def _filtered(drawing, *steps, region=_EVERYWHERE):
@@ -130,3 +136,17 @@ def toned(drawing, brightness=1, saturation=1):
     scale = join(element(f"feFunc{channel}", type="linear", slope=brightness) for channel in "RGB")
     saturate = element("feColorMatrix", type="saturate", values=saturation)
     return _filtered(drawing, saturate, element("feComponentTransfer", scale))
+
+
+def confined(drawing):
+    """The same drawing, with each effect worked out only near the shape that it changes.
+
+    An effect otherwise spans the whole picture: a hundred small things with effects on a large map each pay
+    for all of it. Near means within 40% of the shape's size, so only a small shape's own effects fit.
+    """
+
+    def near(use):
+        steps = _FILTER_CONTENT.match(definition(use[1]))[1]
+        return f'filter="{define("filter", steps, color_interpolation_filters="sRGB", **_NEAR_THE_SHAPE)}"'
+
+    return _FILTER_USE.sub(near, drawing)

@@ -34,6 +34,11 @@ def define(tag, *children, **attributes):
     return f"url(#{name})"
 
 
+def definition(reference):
+    """What `define` filed under the name in `url(#name)`: its tag, attributes and content, as SVG."""
+    return _definitions[_REFERENCE.search(reference)[1]]
+
+
 def reusable(*drawings):
     """The same drawing as a short reference, for things that are placed hundreds of times."""
     return element("use", href=define("g", *drawings)[len("url(") : -1])

@@ -8,9 +8,9 @@ icon_mail_2, which stands for an attack button in a line of a page: 14 by 14.
 
 from kit import arms, symbols
 from kit.effects import glow, toned
-from kit.ornaments import divider, gem
+from kit.ornaments import gem
 from kit.paint import fade, linear
-from kit.palette import AMBER, BLACK, BRONZE, CRIMSON, EMERALD, GOLD, IRON, RED, TEAL, YELLOW, darker, lighter
+from kit.palette import AMBER, BLACK, BRONZE, CRIMSON, EMERALD, IRON, RED, TEAL, YELLOW, darker, lighter
 from kit.panels import gloss, icon, inset_rect, medallion, rim, well
 from kit.picture import picture
 from kit.svg import join, line, place, rect
@@ -55,6 +55,6 @@ def pictures():
     yield from _rows()
     yield from _signs()
     yield from _categories()
-    shade = rect(0, 0, 400, 19, linear((BLACK, 0), (BLACK, 0.45), (BLACK, 0.45), (BLACK, 0), angle=90))
-    rule = place(divider(400, GOLD), 200, 19, opacity=0.6)
-    yield picture("image/components/mask_chat.png", 400, 20, shade, rule)
+    # A shade only: the chat page begins right below it, and a rule there would cut its first line.
+    shade = rect(0, 0, 400, 20, linear((BLACK, 0), (BLACK, 0.45), (BLACK, 0.45), (BLACK, 0), angle=90))
+    yield picture("image/components/mask_chat.png", 400, 20, shade)

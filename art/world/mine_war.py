@@ -3,7 +3,7 @@
 bg: 1000 by 652.  Thumbnail: 480 by 320.  thumb<country><level>: 62 by 46.  topBg: 480 by 31.
 bottomBar: 480 by 54.  circle: 96 by 56.  Clip_soldier: 5 by 6 frames of 60 by 110, standing on their middle.
 Button_move, _attack, _dig, _around: 36.  Button_cheer, _cheer_gold, _view: 42.  action_1 to 4: 44.
-territory_<country>: 104 by 78.  countdown_dig, _walk: 67 by 18.  countdown_cheer: 61 by 17.
+territory_<country>: 104 by 78.  countdown_dig, _walk: 72 by 18.  countdown_cheer: 66 by 17.
 dialog/itemOver: 52 by 52.
 """
 
@@ -11,7 +11,7 @@ import math
 
 from kit import arms, symbols
 from kit.buildings import FORT, fence, flag, tent, tower
-from kit.effects import blur, glow, outline, rough, shadow, textured
+from kit.effects import blur, confined, glow, outline, rough, shadow, textured
 from kit.figures import person, walking
 from kit.iso import at
 from kit.landscape import tufts
@@ -121,7 +121,7 @@ def _map():
         land(WIDTH, HEIGHT, LAND, 4),
         rough(open_water(smooth(lake, closed=True), (50, 280, 200, 190)) + trodden(supply_roads, 12), 6, 9),
         textured(paths + join(place(plot, x, y) for x, y, plot, _ in cells), (7, 4), 0.28),
-        [place(works, x, y) for x, y, _, works in cells],
+        confined(join(place(works, x, y) for x, y, _, works in cells)),
         tufts(scatter(0, 0, WIDTH, HEIGHT, 900, 1, is_clear), LAND),
         grove(scatter(0, 0, WIDTH, HEIGHT, 220, 2, is_clear), [rock(), rock(IRON, 2)]),
         grove(scatter(0, 0, WIDTH, HEIGHT + 20, 1500, 3, is_clear), CONIFERS + AUTUMN[:1], 0.85),
@@ -272,7 +272,7 @@ def pictures():
     }
     for name, (size, colour, symbol) in buttons.items():
         yield button_sheet(f"{folder}Button_{name}.png", size, size, medallion(size, colour, symbol))
-    chips = {"dig": (67, 18, pickaxe()), "walk": (67, 18, _boot()), "cheer": (61, 17, symbols.drum())}
+    chips = {"dig": (72, 18, pickaxe()), "walk": (72, 18, _boot()), "cheer": (66, 17, symbols.drum())}
     for name, (width, height, symbol) in chips.items():
         yield picture(f"{folder}countdown_{name}.png", width, height, _chip(width, height, symbol))
     orders = (

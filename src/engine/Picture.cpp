@@ -1,7 +1,6 @@
 #include "engine/Picture.h"
 
 #include <algorithm>
-#include <future>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -10,8 +9,8 @@ namespace kingdoms {
 
 Picture::Picture(std::string path, std::filesystem::path file)
     : path_(std::move(path)),
-      file_(std::move(file)),
-      pixels_(platform::Bitmap::measure(file_).value_or(platform::PixelSize{})) {
+      name_(std::move(file)),
+      file_(platform::Bitmap::measure(name_).value_or(platform::PictureFile{})) {
     if (!exists()) log::missing("picture", path_);
 }
 
@@ -27,14 +26,26 @@ void Picture::load(std::vector<Picture*> pictures, platform::Canvas& canvas) {
                       [](Picture* picture) { return std::pair(picture->bytes(), picture); });
     pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
     std::vector<std::filesystem::path> paths;
-    std::ranges::transform(pictures, std::back_inserter(paths), &Picture::file_);
+    std::ranges::transform(pictures, std::back_inserter(paths), &Picture::name_);
+    // Baked pictures are unpacked straight into their textures, which spares a copy of each.
+    std::vector<platform::BlankTexture> blanks;
+    std::vector<platform::PixelTarget> targets;
+    for (const Picture* picture : pictures) {
+        const platform::PictureFile& file = picture->file_;
+        blanks.push_back(file.isBaked ? canvas.makeBlank(file.size, file.opaque) : platform::BlankTexture{});
+        targets.push_back({blanks.back().pixels, blanks.back().pitch});
+    }
 
-    auto decoding = std::async(platform::Bitmap::loadAll, std::cref(paths));
-    if (paths.front().extension() == ".jpg") canvas.expectUpload(pictures.front()->pixels_);
-    std::vector<std::optional<platform::Bitmap>> bitmaps = decoding.get();
+    std::vector<std::optional<platform::Bitmap>> bitmaps = platform::Bitmap::loadAll(paths, targets);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         Picture& picture = *pictures[i];
-        if (const auto bitmap = std::move(bitmaps[i])) picture.texture_ = canvas.upload(*bitmap);
+        const std::optional<platform::Bitmap>& bitmap = bitmaps[i];
+        if (blanks[i].texture) canvas.finish(blanks[i]);
+        if (bitmap && !bitmap->pixels.empty()) {
+            picture.texture_ = canvas.upload(*bitmap);
+        } else if (bitmap) {
+            picture.texture_ = std::move(blanks[i].texture);
+        }
         picture.corrupt_ = !picture.texture_;
         if (picture.corrupt_) log::missing("picture", picture.path_ + " (unreadable)");
     }

@@ -22,8 +22,8 @@ public:
 
     const std::string& path() const { return path_; }
     /// In content units; 0 by 0 when the file is missing or unreadable.
-    Size size() const { return {pixels_.width / kPixelsPerUnit, pixels_.height / kPixelsPerUnit}; }
-    bool exists() const { return pixels_.width > 0; }
+    Size size() const { return {file_.size.width / kPixelsPerUnit, file_.size.height / kPixelsPerUnit}; }
+    bool exists() const { return file_.size.width > 0; }
     /// Whether it has to be loaded before it can be drawn.
     bool needsLoading() const { return exists() && !texture_ && !corrupt_; }
     /// Null when there is nothing to draw.
@@ -35,11 +35,11 @@ public:
 private:
     friend class Pictures;
 
-    std::size_t bytes() const { return sizeof(std::uint32_t) * pixels_.width * pixels_.height; }
+    std::size_t bytes() const { return sizeof(std::uint32_t) * file_.size.width * file_.size.height; }
 
     std::string path_;
-    std::filesystem::path file_;
-    platform::PixelSize pixels_;
+    std::filesystem::path name_;
+    platform::PictureFile file_;
     std::shared_ptr<platform::Texture> texture_;
     std::int64_t lastDrawn_ = 0;
     bool corrupt_ = false;

@@ -71,7 +71,13 @@ public:
     void setBusy(bool busy);
     bool isBusy() const;
 
-    /// A modal alert in the system's plain style. `onChoice` gets the button's number, from 1.
+    /// Lays faces beneath an alert's texts: its panel, at the origin, and one a button.
+    using AlertLook = std::function<void(Group& faces, Size panel, const std::vector<Rect>& buttons)>;
+    /// Without a look, alerts are drawn in plain shapes.
+    void setAlertLook(AlertLook look) { alertLook_ = std::move(look); }
+    const AlertLook& alertLook() const { return alertLook_; }
+
+    /// A modal alert over everything. `onChoice` gets the button's number, from 1.
     void showSystemAlert(const Owner& owner, const std::string& title, const std::string& message,
                          const std::vector<std::string>& buttons,
                          std::function<void(int button)> onChoice = {});
@@ -124,6 +130,7 @@ private:
     Group* windowLayer_;
     Group* nativeLayer_;
     Group* alertLayer_;
+    AlertLook alertLook_;
     BusyIndicator* busy_;
     std::vector<Native> natives_;
     Weak<TextField> keyboardFocus_;

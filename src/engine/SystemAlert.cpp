@@ -5,13 +5,15 @@
 namespace kingdoms {
 namespace {
 
-constexpr double kWidth = 260;
-constexpr double kMargin = 12;
+constexpr double kWidth = 300;
+constexpr double kMargin = 20;
 constexpr double kButtonHeight = 32;
 constexpr Color kInk{242, 226, 173};
 constexpr Color kGold{214, 168, 72};
 constexpr ShapeStyle kPanel{.fill = {20, 48, 54}, .stroke = kGold, .strokeWidth = 1.5, .cornerRadius = 10};
 constexpr ShapeStyle kButton{.fill = {140, 30, 26}, .stroke = kGold, .strokeWidth = 1, .cornerRadius = 6};
+/// Where a look draws the button's face.
+constexpr ShapeStyle kHitArea{.fill = kBlack.withAlpha(0)};
 
 }  // namespace
 
@@ -29,18 +31,29 @@ SystemAlert::SystemAlert(Stage& stage, const std::string& title, const std::stri
     const Text* body = panel->addText(message, {kMargin, heading->boundsInParent().bottom() + 4},
                                       {.size = 13, .color = kInk, .width = inner, .align = Align::Center});
 
+    const Stage::AlertLook& look = stage.alertLook();
     const double top = body->boundsInParent().bottom() + kMargin;
     const double pitch = (inner + kMargin) / std::max<double>(1, buttons.size());
+    std::vector<Rect> areas;
     for (int i = 0; i < std::ssize(buttons); ++i) {
-        addButton(*panel, buttons[i], {kMargin + i * pitch, top, pitch - kMargin, kButtonHeight}, i + 1);
+        areas.push_back({kMargin + i * pitch, top, pitch - kMargin, kButtonHeight});
+        addButton(*panel, buttons[i], areas.back(), i + 1, look ? kHitArea : kButton);
     }
-    panel->addRect({0, 0, kWidth, top + kButtonHeight + kMargin}, kPanel)->toBack();
+    const Size size{kWidth, top + kButtonHeight + kMargin};
+    if (look) {
+        Group* faces = panel->addGroup();
+        look(*faces, size, areas);
+        faces->toBack();
+    } else {
+        panel->addRect({{}, size}, kPanel)->toBack();
+    }
     panel->place(Anchor::Center, kContentCenter.x, kContentCenter.y);
 }
 
-void SystemAlert::addButton(Group& panel, const std::string& caption, const Rect& area, int number) {
+void SystemAlert::addButton(Group& panel, const std::string& caption, const Rect& area, int number,
+                            const ShapeStyle& face) {
     Group* button = panel.addGroup();
-    button->addRect(area, kButton);
+    button->addRect(area, face);
     button->addText(caption, {}, {.font = Font::Bold, .color = kInk})
         ->place(Anchor::Center, area.center().x, area.center().y);
     button->onTap([this, number](const TouchEvent& /*event*/) {

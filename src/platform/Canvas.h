@@ -30,6 +30,14 @@ struct DrawCall {
     friend bool operator==(const DrawCall&, const DrawCall&) = default;
 };
 
+/// A texture made before its pixels are known. They are written into `pixels`, rows `pitch` pixels apart,
+/// from any thread, until `Canvas::finish` readies it for drawing.
+struct BlankTexture {
+    std::shared_ptr<Texture> texture;
+    std::uint32_t* pixels = nullptr;
+    int pitch = 0;
+};
+
 /// Where frames go: a window or, in tests, memory.
 class Canvas {
 public:
@@ -38,8 +46,11 @@ public:
     virtual PixelSize size() const = 0;
     /// Null when the bitmap is empty or too large for the device.
     virtual std::shared_ptr<Texture> upload(const Bitmap& bitmap) = 0;
-    /// An opaque bitmap of this size is about to be uploaded: its memory can be made ready meanwhile.
-    virtual void expectUpload(PixelSize /*size*/) {}
+    /// A texture whose pixels are written in place, which spares a copy. Without a texture when the
+    /// canvas cannot make one so.
+    virtual BlankTexture makeBlank(PixelSize /*size*/, bool /*opaque*/) { return {}; }
+    /// Once for each blank that was made, whether its pixels were all written or not.
+    virtual void finish(const BlankTexture& /*blank*/) {}
     /// Shows these calls, back to front, over black. A frame like the last one costs nothing.
     virtual void show(std::span<const DrawCall> frame) = 0;
     /// Forgets the last frame and all that was prepared for it; the next one is drawn whole.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/Clock.h"
+#include "base/logFile.h"
 #include "platform/AppStore.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
@@ -15,6 +16,8 @@ namespace kingdoms::platform {
 
 /// Everything that a device supplies.
 struct Platform {
+    /// Where the log goes while the rest lives; empty for the console.
+    std::unique_ptr<log::ToFile> log;
     std::shared_ptr<Clock> clock;
     std::unique_ptr<Device> device;
     std::unique_ptr<Window> window;

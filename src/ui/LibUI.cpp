@@ -14,6 +14,15 @@ constexpr ShapeStyle kDebugOutline{.fill = {0, 255, 100, 50}, .stroke = {0, 255,
 constexpr Color kPopUpShade = kBlack.withAlpha(100);
 constexpr const char* kSystemTitle = "Notice";
 
+/// The alerts wear the windows' panel and the red button.
+void drawAlertFaces(Group& faces, Size panel, const std::vector<Rect>& buttons) {
+    faces.add<NineSlice>("image/dialog/panelBg.png", panel, Cuts{9, 351, 9, 171});
+    for (const Rect& button : buttons) {
+        faces.add<NineSlice>("image/button/redButton_up.png", button.size(), Cuts{16, 74, 4, 32})
+            ->setPosition(button.topLeft());
+    }
+}
+
 void openConfirm(WindowComfirm* window, const Owner* owner, Action okFunction, Action cancelHandler) {
     window->setActions(owner, std::move(okFunction), std::move(cancelHandler));
     window->open();
@@ -21,7 +30,9 @@ void openConfirm(WindowComfirm* window, const Owner* owner, Action okFunction, A
 
 }  // namespace
 
-LibUI::LibUI(Client& client) : playSound(client.playSound), client_(client) {}
+LibUI::LibUI(Client& client) : playSound(client.playSound), client_(client) {
+    client_.stage.setAlertLook(drawAlertFaces);
+}
 
 template <class T>
 T* LibUI::makeLabel(const LabelOptions& options) {

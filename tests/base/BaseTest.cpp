@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,6 +8,7 @@
 #include "base/Value.h"
 #include "base/compression.h"
 #include "base/files.h"
+#include "base/logFile.h"
 #include "base/strings.h"
 #include "base/utf8.h"
 
@@ -85,6 +87,31 @@ TEST(Files, StayPrivateAndInsideTheirFolder) {
     }
     for (const char* name : {"../x", "a/../../x", "/etc/passwd", ""})
         EXPECT_FALSE(files::inside(folder.path(), name));
+}
+
+TEST(Log, GoesToARotatedPrivateFileAndWarnsOnStandardError) {
+    const files::TemporaryFolder folder;
+    const fs::path file = folder.path() / "log";
+    ASSERT_TRUE(files::writeAtomically(file, "from before\n"));
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    {
+        const log::ToFile toFile(file, 100);
+        for (int line = 0; line < 30; ++line) log::info(fmt::format("line {}", line));
+        log::warning("the warning");
+    }
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "the warning\n");
+    EXPECT_EQ(console, "");
+
+    const std::string older = files::read(file.string() + ".1").value_or("");
+    const std::string newest = files::read(file).value_or("");
+    EXPECT_TRUE(newest.ends_with("line 29\nthe warning\n")) << newest;
+    EXPECT_LE(newest.size(), 100 + 8);
+    EXPECT_TRUE(older.ends_with("\n")) << older;
+    EXPECT_EQ(older.find("from before"), std::string::npos) << "only one old file is kept";
+    EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
 }
 
 TEST(Owner, EndsItsHandlesAndGuardedCallbacks) {

@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "base/strings.h"
 #include "data/Tables.h"
+#include "platform/Bitmap.h"
 
 namespace kingdoms::data {
 namespace {
@@ -143,16 +144,16 @@ TEST_F(TablesTest, EveryReferenceLeadsToARow) {
     for (const Army& army : t.battleArmyTable) {
         EXPECT_TRUE(isGearOrNone(army.fallEquipId) && t.campaignIndexTable.find(army.campaignId))
             << army.army_id;
-        EXPECT_TRUE(exists(files::assetsFolder() / army.portrait())) << army.army_id;
+        EXPECT_TRUE(platform::Bitmap::measure(files::assetsFolder() / army.portrait())) << army.army_id;
         if (army.leaderVator()) heroesWithTokenSource.insert(the(t.leaderOf(army)).id);
     }
     for (const HeroType& hero : t.herosAvator) {
         EXPECT_TRUE(t.soldierInfo.find(hero.soliderId) && t.skillInfo.find(hero.skillId)) << hero.id;
-        EXPECT_TRUE(exists(files::assetsFolder() / hero.portrait())) << hero.id;
+        EXPECT_TRUE(platform::Bitmap::measure(files::assetsFolder() / hero.portrait())) << hero.id;
         EXPECT_EQ(hero.needToken > 0, heroesWithTokenSource.contains(hero.id)) << hero.id;
     }
     for (const GearType& gear : t.gearTypes) {
-        EXPECT_TRUE(exists(files::assetsFolder() / gear.icon())) << gear.id;
+        EXPECT_TRUE(platform::Bitmap::measure(files::assetsFolder() / gear.icon())) << gear.id;
         EXPECT_TRUE(t.strengthening(gear.type, gear.color) && gear.maxPiece > 0) << gear.id;
     }
     for (const EmporiumItem& item : t.emporiums) EXPECT_TRUE(t.gearTypes.find(item.id)) << item.id;

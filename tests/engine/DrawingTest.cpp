@@ -79,7 +79,8 @@ TEST_F(Drawing, AMissingOrCorruptPictureIsLoggedAndDrawsNothing) {
     LogWatcher log;
     log.expectMissing();
     const auto file = stage.device().temporary / "cut.png";
-    files::writeAtomically(file, files::read(files::assetsFolder() / "image/icon/small.png")->substr(0, 60));
+    ASSERT_TRUE((platform::Bitmap{8, 8, true, std::vector<std::uint32_t>(64, 0xff204060)}.savePng(file)));
+    files::writeAtomically(file, files::read(file)->substr(0, 60));
 
     root->add<Image>(std::make_shared<Picture>("cut.png", file));
     EXPECT_EQ(root->addImage("image/none.png")->width(), 0);

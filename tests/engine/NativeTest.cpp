@@ -151,7 +151,6 @@ TEST_F(Native, ASystemAlertIsModalAndReportsItsButton) {
     int chosen = 0;
     stage.showSystemAlert(*root, "Notice", "ต้องการดำเนินการต่อหรือไม่", {"Confirm", "Cancel"},
                           [&](int button) { chosen = button; });
-    driver.picture("SystemAlert");
     driver.tapAt({5, 5});
     driver.tap("Cancel");
     EXPECT_EQ(chosen, 2);

@@ -15,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr const char* kEmail = "lord@example.com";
+constexpr const char* kEmail = "khundet@game.th";
 constexpr const char* kPassword = "open&sesame";
 
 class EntryJourney : public Journey {
@@ -485,7 +485,7 @@ TEST_F(EntryJourney, AStoredReceiptIsCreditedSoonAfterTheLogin) {
 
 TEST_F(EntryJourney, TheAccountListDeletesCreatesAndStarts) {
     const standin::Player& player = addPlayer("seventeen@long.th");
-    client.dbHelper.add(DBHelper::TABLE_USER, row("เจ้าเมือง@example.com", "x", 2, 1));
+    client.dbHelper.add(DBHelper::TABLE_USER, row("เจ้าเมือง@kingdoms.game", "x", 2, 1));
     client.dbHelper.add(DBHelper::TABLE_USER, row("seventeen@long.th", kPassword, 2, 0));
     open<SceneAccount>();
     EXPECT_EQ(findAll("login_createNew").size(), 1U);

@@ -124,7 +124,7 @@ TEST_F(ClientTest, TheBannerTriesThreeTimesAndKeepsThePassportOutOfTheLog) {
 
 TEST_F(ClientTest, TheBannerShowsItsAdvertAndKeepsOnlyWebAddresses) {
     const Value record{{"adurl", "ads/a.png"}, {"adlink", "ads/go"}, {"updateurl", "https://new"}};
-    const std::string picture = files::read(stage.device().resources / "image/button/okButton.png").value();
+    const std::string picture = files::read(stage.device().resources / "image/site/banner.png").value();
     device.network().answer = [&](const platform::HttpRequest& request) {
         return platform::HttpResponse{200, request.url == "http://ads/a.png" ? picture : record.dump()};
     };

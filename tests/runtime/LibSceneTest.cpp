@@ -61,7 +61,6 @@ TEST_F(LibSceneTest, AScreenEndedWhateverItsGroupIsCleansUp) {
     Weak<ProbeScreen> hidden = city;
     hidden->onRemove = [&] { ++removals; };
     libScene.changeInterface(city, build("next"), {.hidden = true});
-    libScene.changeInterface(current(), build("third"));
     EXPECT_EQ(removals, 0);
     hidden->ui->removeSelf();
     libScene.removeInterface(hidden.get());

@@ -73,7 +73,8 @@ TestPlatform::TestPlatform(const TestPlatformOptions& options) {
     files::makePrivateFolder(documents);
     files::makePrivateFolder(temporary);
 
-    platform_ = {options.clock,
+    platform_ = {nullptr,
+                 options.clock,
                  std::make_unique<TestDevice>(),
                  std::make_unique<TestWindow>(options.makeCanvas(options.windowSize)),
                  platform::makeTextShaper(),

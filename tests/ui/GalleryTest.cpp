@@ -77,13 +77,12 @@ TEST_F(WidgetGallery, Controls) {
     libUI.newLabel(
         {.parent = ui, .x = 340, .y = 153, .text = "ลืมรหัสผ่าน", .align = Align::Left, .underLine = true});
 
-    libUI.newTextArea(
-        {.parent = ui,
-         .x = 16,
-         .y = 186,
-         .width = 200,
-         .height = 76,
-         .text = "พันธมิตรของเรายินดีต้อนรับเจ้าเมืองทุกท่านที่พร้อมร่วมรบในศึกชิงเหมือง ขอให้บริจาคเงินทุกวันเพื่อพัฒนาวิทยาการ"});
+    libUI.newTextArea({.parent = ui,
+                       .x = 16,
+                       .y = 186,
+                       .width = 200,
+                       .height = 76,
+                       .text = "พันธมิตรของเรายินดีต้อนรับเจ้าเมืองทุกท่านที่พร้อมร่วมรบในศึกชิงเหมือง"});
     libUI.newTextInput(
         {.parent = ui, .x = 16, .y = 274, .width = 200, .text = "ชื่อเมืองของท่าน", .root = screen});
     libComponent.loginButton({.parent = ui, .x = 340, .y = 212, .text = "เข้าสู่เกม"});
@@ -121,8 +120,8 @@ TEST_F(WidgetGallery, Lists) {
          }});
     libComponent.heroPortrait(client.tables.herosAvator.begin()->vator,
                               {.parent = ui, .x = 350, .y = 40, .size = 110});
-    LibSprite::popNumberTips({.parent = ui, .x = 405, .y = 190, .number = -1234, .scale = 0.6});
-    LibSprite::popNumberTips({.parent = ui, .x = 405, .y = 240, .number = 567'890, .scale = 0.6});
+    LibSprite::popNumberTips({.parent = ui, .x = 405, .y = 190, .number = -386, .scale = 0.6});
+    LibSprite::popNumberTips({.parent = ui, .x = 405, .y = 240, .number = 1'250, .scale = 0.6});
     driver.drag({150, 200}, {150, 160});
     driver.picture("List");
 }

@@ -12,6 +12,10 @@ namespace {
 constexpr const char* kPanel = "image/dialog/panelBg.png";
 constexpr const char* kLongMessage =
     "คลังอาวุธของท่านเต็มแล้ว ต้องการใช้ 1000 ทองเพื่อขยายคลังและรับอาวุธที่หน่วยสอดแนมนำกลับมาหรือไม่?";
+constexpr const char* kLongNotice =
+    "คลังอาวุธของท่านเต็มแล้ว กรุณาขายหรือแยกอาวุธที่ไม่ใช้ก่อน แล้วจึงรับอาวุธที่หน่วยสอดแนมนำกลับมา";
+constexpr const char* kLongError =
+    "ขยายคลังอาวุธไม่สำเร็จ เพราะทองของท่านไม่พอ กรุณาหาทองจากภารกิจพิเศษหรือวงล้อนำโชค แล้วลองใหม่อีกครั้ง";
 
 class Panel : public SimpleWindow {
 public:
@@ -34,7 +38,7 @@ public:
 private:
     void init() override {
         this->libUI.newLabel(
-            {.parent = this->ui, .x = 20, .y = 50, .text = kLongMessage, .bounds = {0, 0, 300, 20}});
+            {.parent = this->ui, .x = 20, .y = 50, .text = kLongNotice, .bounds = {0, 0, 300, 20}});
         this->libComponent.okButton(
             {.parent = this->ui, .x = 170, .y = 130, .onRelease = [this] { this->close(); }});
     }
@@ -129,9 +133,9 @@ TEST_F(WindowTest, AlertsReportTheirClosingAfterTheFade) {
     driver.tap("okButton");
     EXPECT_THAT(heard, ElementsAre("0"));
 
-    client.navigator.openWindowError(kLongMessage);
+    client.navigator.openWindowError(kLongError);
     driver.picture("WindowError");
-    EXPECT_NEAR(driver.centerOf(kLongMessage).y, 72 + 83, 0.01);
+    EXPECT_NEAR(driver.centerOf(kLongError).y, 72 + 83, 0.01);
     driver.tap("okButton");
     EXPECT_EQ(openWindows(), 0);
 }
@@ -154,14 +158,14 @@ TEST_F(WindowTest, NativeWidgetsGiveWayToAWindowUntilItStartsToFade) {
 }
 
 TEST_F(WindowTest, ATitledWindowSizesItsBarAndClosesOnlyByItsButton) {
-    libUI.openWindow<Titled<TitleWindow>>("บริจาคเงิน");
+    libUI.openWindow<Titled<TitleWindow>>("คลังอาวุธเต็ม");
     driver.tapAt({5, 5});
     driver.picture("TitleWindow");
     EXPECT_EQ(driver.find("titlePlate")->contentBounds(), Rect(155, 30, 170, 32));
     driver.tap("okButton");
     EXPECT_EQ(openWindows(), 0);
 
-    const std::string title = "ข้อความถึงเจ้าเมืองทุกท่านในเขตปกครองนี้";
+    const std::string title = "คลังอาวุธเต็ม โปรดจัดที่ว่างก่อนรับอาวุธใหม่";
     libUI.openWindow<Titled<TitleWindowSmall>>(title);
     driver.wait(250);
     driver.picture("TitleWindowSmall");
@@ -179,12 +183,12 @@ TEST_F(WindowTest, ATitledWindowSizesItsBarAndClosesOnlyByItsButton) {
 }
 
 TEST_F(WindowTest, TheScrollTipUnrollsAboutItsTextAndGoes) {
-    libUI.popUpTip(kLongMessage);
+    libUI.popUpTip(kLongNotice);
     driver.wait(700);
     driver.picture("WindowTip");
     // The strip grows down from (80, 160) while the caps part about y 160, where the text stands.
     const Rect strip = driver.find("image/components/popup/c.png")->contentBounds();
-    const Rect text = driver.find(kLongMessage)->contentBounds();
+    const Rect text = driver.find(kLongNotice)->contentBounds();
     const Rect top = driver.find("image/components/popup/t.png")->contentBounds();
     EXPECT_EQ(strip.topLeft(), Point(80, 160));
     EXPECT_NEAR(strip.height, text.height + 20, 0.01);
@@ -284,21 +288,25 @@ TEST_F(WindowTest, AForgedGearRecordShowsNoCard) {
 
 TEST_F(WindowTest, APageMayCloseItselfButTheFrameWaitsForItsButton) {
     platform.network().answer = [](const platform::HttpRequest&) {
-        return platform::HttpResponse{
-            .status = 200,
-            .body =
-                "<body style='color:#f2e2ad'><h2>ข่าวสาร</h2><p>ศึกชิงเหมืองเปิดทุกวัน</p><a "
-                "href='vantor:close'>close</a>"};
+        return platform::HttpResponse{.status = 200,
+                                      .body =
+                                          "<body style='color:#f2e2ad'><h2>ข่าวสาร</h2>"
+                                          "<p>ศึกชิงเหมืองสามแคว้นเปิดทุกวัน ดูเวลาเปิดศึกครั้งถัดไปได้ที่หน้ากิจกรรม</p>"
+                                          "<p>ทำภารกิจพิเศษและหมุนวงล้อนำโชคทุกวันเพื่อรับทองและสมบัติหายาก</p>"
+                                          "<p>เมื่อค่ายทหารขึ้นระดับใหม่ จะมีขุนพลฝีมือดีมาสมัครให้เลือกมากขึ้น</p>"
+                                          "<p>พันธมิตรที่ยึดนครได้จะได้รับภาษีจากนครนั้นทุกชั่วโมง</p>"
+                                          "<p>เจ้าเมืองที่ถึงระดับ 21 และสังกัดแคว้นแล้วร่วมศึกชิงเหมืองได้</p>"
+                                          "<p><a href='vantor:close'>กลับสู่เกม</a></p>"};
     };
     libComponent.popweb(screen, "http://kingdoms.example/news", note("closed"));
     driver.wait(100);
     driver.picture("WebPopUp");
 
-    libUI.newAlert("would lie under the page");
+    libUI.newAlert("ส่งจดหมายเรียบร้อยแล้ว");
     EXPECT_FALSE(stage.webView()->isVisible());
     driver.tap("okButton");
 
-    driver.tapWord("close");
+    driver.tapWord("กลับสู่เกม");
     EXPECT_EQ(stage.webView(), nullptr);
     EXPECT_THAT(heard, IsEmpty());
     driver.tap("closeWebButton");
@@ -322,6 +330,9 @@ TEST_F(WindowTest, SystemAlertsAndPopUpsBlockTheScreen) {
         libUI.newSystemComfirm(screen, "sure?", note(button));
         driver.tap(button);
     }
+    libUI.newSystemComfirm(screen, "ต้องการออกจากเกมหรือไม่", {});
+    driver.picture("SystemAlert");
+    driver.tap("Cancel");
     libUI.newSystemAlert("message");
     driver.tap("Confirm");
     const Group* layer = libUI.popUp(block({50, 50}), 20, 30);

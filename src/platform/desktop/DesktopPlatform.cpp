@@ -32,6 +32,7 @@ Platform makeDesktopPlatform(const DesktopOptions& options) {
     Platform platform;
     platform.clock = std::make_shared<SystemClock>();
     platform.device = makeDesktopDevice(options.documents);
+    platform.log = std::make_unique<log::ToFile>(platform.device->info().documents / "log");
     platform.text = makeTextShaper();  // Before the window: its fonts load on a thread meanwhile.
     platform.window = makeSdlWindow(options.title, options.windowSize);
     platform.audio = makeSdlAudio();

@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <fmt/core.h>
 
+#include <array>
+#include <cstdarg>
+#include <cstdio>
 #include <map>
 
 #include "base/log.h"
@@ -15,9 +19,21 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 2048;
 
+/// The sound library explains a missing card in many lines of its own; the log keeps them, and the
+/// console has only the one warning that follows.
+void logAlsaError(const char* file, int line, const char* /*function*/, int /*error*/, const char* format,
+                  ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    log::info(fmt::format("ALSA lib {}:{}: {}", file, line, text.data()));
+}
+
 class SdlAudio final : public Audio {
 public:
-    SdlAudio() : open_(Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
+    SdlAudio() : open_(openAudio()) {
         if (!open_) log::warning(fmt::format("no sound: {}", SDL_GetError()));
     }
 
@@ -48,6 +64,11 @@ public:
     void stopMusic() override { music_.reset(); }
 
 private:
+    static bool openAudio() {
+        snd_lib_error_set_handler(logAlsaError);
+        return Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    }
+
     bool open_;
     std::map<std::filesystem::path, Handle<Mix_Chunk, Mix_FreeChunk>> sounds_;
     Handle<Mix_Music, Mix_FreeMusic> music_;

@@ -35,6 +35,8 @@ struct SdlTexture final : Texture {
     PixelRect extent;
     std::uint64_t id = 0;
     bool opaque = false;
+    /// The pixels of a blank that a renderer without streaming textures takes only whole.
+    std::vector<std::uint32_t> staging;
 };
 
 /// Without a GPU, three things keep a frame cheap: only what changed is redrawn, whatever an opaque
@@ -55,10 +57,29 @@ public:
 
     std::shared_ptr<Texture> upload(const Bitmap& bitmap) override { return makeTexture(bitmap); }
 
-    void expectUpload(PixelSize size) override { expected_ = blankTexture(size, true); }
+    BlankTexture makeBlank(PixelSize size, bool opaque) override {
+        auto texture = blankTexture(size, opaque);
+        if (!texture) return {};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!software_) {
+            texture->staging.resize(static_cast<std::size_t>(size.width) * size.height);
+            pixels = texture->staging.data();
+            pitch = size.width * 4;
+        } else if (SDL_LockTexture(texture->handle.get(), nullptr, &pixels, &pitch) != 0) {
+            return {};
+        }
+        return {texture, static_cast<std::uint32_t*>(pixels), pitch / 4};
+    }
+
+    void finish(const BlankTexture& blank) override {
+        auto& texture = static_cast<SdlTexture&>(*blank.texture);
+        if (software_) return SDL_UnlockTexture(texture.handle.get());
+        SDL_UpdateTexture(texture.handle.get(), nullptr, texture.staging.data(), texture.extent.width * 4);
+        texture.staging = {};
+    }
 
     void show(std::span<const DrawCall> frame) override {
-        expected_.reset();
         const PixelRect whole{0, 0, size_.width, size_.height};
         std::vector<PixelRect> damage = shown_ ? damageBetween(*shown_, frame) : std::vector{whole};
         if (damage.empty()) return;
@@ -122,10 +143,7 @@ private:
 
     std::shared_ptr<SdlTexture> makeTexture(const Bitmap& bitmap) {
         if (bitmap.pixels.empty()) return nullptr;
-        const bool isExpected =
-            expected_ && bitmap.opaque && expected_->extent == PixelRect{0, 0, bitmap.width, bitmap.height};
-        auto texture =
-            isExpected ? std::move(expected_) : blankTexture({bitmap.width, bitmap.height}, bitmap.opaque);
+        auto texture = blankTexture({bitmap.width, bitmap.height}, bitmap.opaque);
         if (texture)
             SDL_UpdateTexture(texture->handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
         return texture;
@@ -261,7 +279,6 @@ private:
     std::uint64_t lastTextureId_ = 0;
     std::int64_t frameNumber_ = 0;
     std::shared_ptr<SdlTexture> white_;
-    std::shared_ptr<SdlTexture> expected_;
     std::optional<std::vector<DrawCall>> shown_;
     std::map<CopyKey, Copy> copies_;
 };

@@ -6,6 +6,8 @@ namespace {
 constexpr int kColumns = 5;
 constexpr Size kCell{84, 200};
 constexpr Point kPicture{42, 42};
+constexpr double kLineMargin = 3;
+constexpr double kLineSize = 11;
 
 }  // namespace
 
@@ -19,6 +21,7 @@ void CityHallSubject::Listener324(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
 
+    fitLines(event.value["subjects"].items());
     subjectList_ = libUI.newList({
         .parent = this,
         .x = 24,
@@ -70,23 +73,44 @@ void CityHallSubject::renderSubject(ListItem* cell, const Value& subject) {
 
 void CityHallSubject::addLines(ListItem* cell, const Value& subject, const data::WorldCity* city) {
     constexpr double kLinePitch = 16;
-    LabelOptions line{
-        .parent = cell,
-        .x = 3,
-        .y = 82,
-        .text = _("city_building_name", {{"name", subject["name"]}, {"level", subject["level"]}}),
-        .size = 11,
-        .font = Font::Bold,
-        .textColor = LibUI::goldColor,
-        .bounds = {0, 0, kCell.width - 6, kLinePitch},
-        .shrinkToFit = true};
-    libUI.newLabel(line);
-    line.font = Font::Regular;
-    line.textColor = LibUI::brightYellowColor;
-    for (const std::string& text : Utils::explode("\n", describe(subject, city))) {
+    const std::vector<std::string> lines = linesOf(subject, city);
+    LabelOptions line{.parent = cell,
+                      .x = kLineMargin,
+                      .y = 82 - kLinePitch,
+                      .font = Font::Bold,
+                      .textColor = LibUI::goldColor,
+                      .bounds = {0, 0, kCell.width - 2 * kLineMargin, kLinePitch},
+                      .shrinkToFit = true};
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (index == 1) {
+            line.font = Font::Regular;
+            line.textColor = LibUI::brightYellowColor;
+        }
         line.y = line.y + kLinePitch;
-        line.text = text;
+        line.text = lines[index];
+        line.size = index < lineSizes_.size() ? lineSizes_[index] : kLineSize;
         libUI.newLabel(line);
+    }
+}
+
+std::vector<std::string> CityHallSubject::linesOf(const Value& subject, const data::WorldCity* city) const {
+    std::vector<std::string> lines{
+        _("city_building_name", {{"name", subject["name"]}, {"level", subject["level"]}})};
+    for (std::string& text : Utils::explode("\n", describe(subject, city))) lines.push_back(std::move(text));
+    return lines;
+}
+
+void CityHallSubject::fitLines(const std::vector<Value>& subjects) {
+    constexpr double kWidest = kCell.width - 2 * kLineMargin;
+    lineSizes_.clear();
+    for (const Value& subject : subjects) {
+        const std::vector<std::string> lines = linesOf(subject, tables.worldCitys.find(subject["cityId"]));
+        lineSizes_.resize(std::max(lineSizes_.size(), lines.size()), kLineSize);
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            const Font font = index == 0 ? Font::Bold : Font::Regular;
+            const double width = stage().measureText(lines[index], {.size = kLineSize, .font = font}).width;
+            if (width > kWidest) lineSizes_[index] = std::min(lineSizes_[index], kLineSize * kWidest / width);
+        }
     }
 }
 

@@ -20,8 +20,13 @@ private:
     std::string describe(const Value& subject, const data::WorldCity* city) const;
     void confirmAbandon(const Value& subject, int index);
     void Listener326(const ReplyEvent& event);
+    /// The name, then the facts, one a line.
+    std::vector<std::string> linesOf(const Value& subject, const data::WorldCity* city) const;
+    /// Each line at one size on every card: the size at which the longest of its kind fits.
+    void fitLines(const std::vector<Value>& subjects);
 
     bool showAbandon_ = false;
+    std::vector<double> lineSizes_;
     Weak<List<>> subjectList_;
     int abandonIndex_ = 0;
 };

@@ -111,7 +111,8 @@ void ArmyScreen::addDrop() {
 }
 
 void ArmyScreen::addDropBuff() {
-    constexpr Point kPlace{404, 21};
+    // Beside the title, above the frame's rim.
+    constexpr Point kPlace{404, 11};
     const int count = dropBuffCount();
     if (count <= 0) return;
     const Group* plate = libComponent.namePlate(

@@ -78,10 +78,12 @@ void SceneBattleGuide::guideRenderer(ListItem* row, const data::BattleGuideEntry
 
 void SceneBattleGuide::addStrategy() {
     addPanel(strategyGroup_, kPanel.height);
-    strategyGroup_
-        ->addText(army_->name, {},
-                  {.size = 16, .font = Font::Bold, .color = LibUI::darkYellowColor, .shadow = kBlack})
-        ->place(Anchor::CenterRight, 460, 16);
+    // Beside the tabs, on the plate that every title stands on.
+    libComponent.titlePlate({.parent = strategyGroup_,
+                             .x = 380,
+                             .width = 170,
+                             .text = army_->name,
+                             .style = {.color = LibUI::darkYellowColor, .shadow = kBlack}});
     strategyGroup_
         ->addText(_("guide_army_name", {{"name", army_->name}}), {}, {.size = 12, .color = LibUI::blueColor})
         ->place(Anchor::Center, kContentCenter.x, 53);

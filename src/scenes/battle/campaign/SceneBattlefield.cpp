@@ -161,7 +161,9 @@ Group* SceneBattlefield::addPortrait(const data::Campaign& campaign, Point cente
 }
 
 void SceneBattlefield::addRefreshLine() {
-    Group* line = barGroup_->addGroup(64 - kBarOrigin.x, 31 - kBarOrigin.y);
+    // Under the mobility badge, clear of the tutorial's Skip button and of the armies that it frames.
+    constexpr Point kLine{4, 56};
+    Group* line = barGroup_->addGroup(kLine.x - kBarOrigin.x, kLine.y - kBarOrigin.y);
     libUI.getIconSprite({.parent = line, .point = Anchor::TopLeft, .frame = icon::kRefresh});
     const Text* text = line->addText(_("battle_elite_refresh") + model.armyRefreshTime, {22, 1},
                                      {.size = 12, .shadow = kBlack});

@@ -39,7 +39,6 @@ CheerPanel::CheerPanel(Stage& onStage, Client& of, CheerOptions options)
                                           .fontSize = 12,
                                           .textColor = LibUI::redColor,
                                           .hideImg = true,
-                                          .bg = true,
                                           .name = "cheerCountdown",
                                           .completeHandler = [this] { setCooling(false); }});
     followCooldown();

@@ -9,7 +9,10 @@
 namespace kingdoms {
 namespace {
 
-constexpr double kButtonRow = 285;
+// Between the frame's foot and the hint line below the buttons.
+constexpr double kButtonRow = 284;
+constexpr double kButtonHeight = 30;
+constexpr double kHintRow = 307;
 constexpr Color kTroopColor{255, 174, 0};
 constexpr Color kRequirementColor{255, 232, 0};
 constexpr int kMaxStreak = 3;
@@ -45,19 +48,19 @@ void SceneBattleTeamInfo::addButtons() {
          .x = 180,
          .y = kButtonRow,
          .width = 110,
-         .height = 32,
+         .height = kButtonHeight,
          .text = _("battle_join"),
          .onRelease = [this] { libScene.open<SceneBattleTeamJoin>(army(), teams_, maxMember_); }});
     libUI.newButton({.parent = ui,
                      .x = 300,
                      .y = kButtonRow,
                      .width = 110,
-                     .height = 32,
+                     .height = kButtonHeight,
                      .buttonColor = ButtonColor::Blue,
                      .text = _("battle_found"),
                      .onRelease = [this] { libScene.open<SceneBattleTeamFound>(army(), maxMember_); }});
     ui->addText(_("battle_join_desc"), {}, {.size = 11, .color = LibUI::darkGoldColor, .shadow = kBlack})
-        ->place(Anchor::Center, kContentCenter.x, 310);
+        ->place(Anchor::Center, kContentCenter.x, kHintRow);
 }
 
 void SceneBattleTeamInfo::Listener504(const ReplyEvent& event) {

@@ -72,26 +72,25 @@ Group* FosterDialog::addValuePanel(double left, const char* titleKey) {
 }
 
 void FosterDialog::addButtons(Action onClose) {
-    okButton_ = libUI.newButton({.parent = this,
-                                 .x = 240,
-                                 .y = kButtonRow,
-                                 .buttonColor = ButtonColor::Green,
-                                 .text = _("button_elighten"),
-                                 .onRelease = [this] { foster(); }});
-    // Each stands below the values that it chooses.
+    // Three evenly spaced places: the price, or keeping the old values, at the left; fostering, or
+    // taking the new values, in the middle; closing at the right.
+    constexpr std::array kColumn{131.0, 240.0, 349.0};
+    okButton_ = libComponent.greenButton(
+        {.parent = this, .x = kColumn[1], .y = kButtonRow, .text = _("button_elighten"), .onRelease = [this] {
+             foster();
+         }});
     notChangeButton_ = libComponent.cancelButton(
-        {.parent = this, .x = 131, .y = kButtonRow, .onRelease = [this] { keep(); }});
-    changeButton_ =
-        libComponent.okButton({.parent = this, .x = 302, .y = kButtonRow, .onRelease = [this] { accept(); }});
-    libUI.newButton({.parent = this,
-                     .x = 394,
-                     .y = kButtonRow,
-                     .width = 80,
-                     .text = _("button_cancel"),
-                     .onRelease = [this, onClose = std::move(onClose)] {
-                         removeSelf();
-                         onClose();
-                     }});
+        {.parent = this, .x = kColumn[0], .y = kButtonRow, .onRelease = [this] { keep(); }});
+    changeButton_ = libComponent.okButton(
+        {.parent = this, .x = kColumn[1], .y = kButtonRow, .onRelease = [this] { accept(); }});
+    libComponent.defaultButton({.parent = this,
+                                .x = kColumn[2],
+                                .y = kButtonRow,
+                                .text = _("button_cancel"),
+                                .onRelease = [this, onClose = std::move(onClose)] {
+                                    removeSelf();
+                                    onClose();
+                                }});
     showDecisionButtons(false);
 }
 

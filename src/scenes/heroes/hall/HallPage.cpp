@@ -42,12 +42,11 @@ ListOptions<Value> HallPage::gridOptions(std::vector<Value> entries) {
 
 void HallPage::beginCell(ListItem* cell, const std::string& name) {
     cell->addImage("image/icon/iconBg.png", {.point = Anchor::TopLeft});
-    cell->addText(name, {-kNameOverhang, kCell},
-                  {.size = 10,
-                   .color = LibUI::brightYellowColor,
-                   .width = kCell + 2 * kNameOverhang,
-                   .height = 14,
-                   .align = Align::Center});
+    // One line, a little wider than the tile but clear of the scroll bar beside the last column.
+    constexpr double kWidestName = kCell + 8;
+    Text* label = cell->addText(name, {}, {.size = 10, .color = LibUI::brightYellowColor});
+    label->shrinkToWidth(kWidestName);
+    label->place(Anchor::TopCenter, kCell / 2, kCell);
 }
 
 }  // namespace kingdoms

@@ -17,8 +17,8 @@ constexpr Point kTipOffset{0, -20};
 constexpr Point kOccupancyOffset{-15, -30};
 // Within the dig group. The countdowns share the one row that is clear of the hero and of the cells' buttons.
 constexpr Point kDigButton{-35, 18};
-constexpr Point kDigCountdown{-34, 46};
-constexpr Point kWalkCountdown{34, 46};
+constexpr Point kDigCountdown{-37, 46};
+constexpr Point kWalkCountdown{37, 46};
 
 /// The rows of the hero's sheet.
 constexpr std::array kFacings{"se", "nw", "sw", "ne", "n", "s"};

@@ -5,7 +5,7 @@
 namespace kingdoms {
 
 TimerLabel* addCountdownChip(LibComponent& libComponent, std::string_view kind, TimerLabelOptions options) {
-    constexpr double kSignWidth = 13;
+    constexpr double kSignWidth = 17;  // the sign and its halo, clear of a pale plate
     const Point middle{options.x, options.y};
     options.hideImg = true;
     options.name = fmt::format("{}Countdown", kind);
