@@ -147,8 +147,9 @@ def _tips():
             f"image/components/popup/{name}.png", 344, 12, rect(12, hem, 320, 6, INK), _roller(344, 12)
         )
     yield picture("image/mineWars/tipBg.png", 200, 28, strip(200, 28, TEAL))
+    # The gear card opens with its left edge 20 in from the screen's; as wide as this, it stands centred.
     yield picture(
-        "image/gear/pic.png", 400, 104, panel(400, 104, ornament=14), place(well(86, 86, 2, edge=GOLD), 8, 8)
+        "image/gear/pic.png", 440, 104, panel(440, 104, ornament=14), place(well(86, 86, 2, edge=GOLD), 8, 8)
     )
 
 

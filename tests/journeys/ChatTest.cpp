@@ -111,6 +111,7 @@ TEST_F(ChatJourney, SharesAGearAndOpensItsCard) {
     const std::string name = tables.gearTypes.find(1044)->name;
     tapWord(name);
     EXPECT_TRUE(shows(kCard) && shows(name));
+    EXPECT_NEAR(find(kCard)->contentBounds().center().x, kContentWidth / 2, 0.5) << "the card stands centred";
     hear("meanwhile");
     EXPECT_TRUE(!showsPage() && fields().empty());
     tap(kCard);

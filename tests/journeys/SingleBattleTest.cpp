@@ -46,7 +46,12 @@ TEST_F(SingleBattleJourney, PlaysEveryKindOfRecordToItsEnd) {
             [7,30,0,0,0,0,0], [6,120,2949,1])",
          300);
     expectRequest(401, {{"hash", "B1"}});
-    EXPECT_TRUE(shows(_("battle_pve_title", {{"name", "ทัพเรา"}, {"level", 12}})));
+    // The defender's long name sets both titles smaller, alike, within their halves of the banner.
+    const Rect attacker = find(_("battle_pve_title", {{"name", "ทัพเรา"}, {"level", 12}}))->contentBounds();
+    const Rect defender =
+        find(_("battle_pve_title", {{"name", "กองลาดตระเวนโจรป่าทมิฬ"}, {"level", 100}}))->contentBounds();
+    EXPECT_NEAR(attacker.height, defender.height, 0.01);
+    EXPECT_LE(defender.width, 150.5);
     EXPECT_EQ(front(2).frontSprite()->spriteBox()->position(), Point(192, 215));
     EXPECT_EQ(front(15).frontSprite()->sprites().front()->scaleX(), -1);
     EXPECT_EQ(front(5).frontSprite()->sprites().front()->path(), "image/soldier/Clip_1002.png");

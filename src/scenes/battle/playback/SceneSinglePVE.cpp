@@ -52,19 +52,30 @@ bool SceneSinglePVE::play(const Value& data, Group* field) {
 }
 
 void SceneSinglePVE::addTitles(Group* field) {
+    constexpr double kTitleSize = 14;
     field->addImage("image/battlefield/battleTop.png", {.x = 246, .y = 45});
-    const auto addTitle = [&](const SingleBattleSide& side, double x, Align align) {
+    const std::string attacker =
+        _("battle_pve_title", {{"name", report_.attacker.name}, {"level", report_.attacker.level}});
+    const std::string defender =
+        _("battle_pve_title", {{"name", report_.defender.name}, {"level", report_.defender.level}});
+    // A name too long for its half of the banner sets both smaller, so that the two sides match.
+    const TextStyle style{.size = kTitleSize, .font = LibUI::defaultFont};
+    const double widest =
+        std::max(stage.measureText(attacker, style).width, stage.measureText(defender, style).width);
+    const double size = widest > kTitleWidth ? kTitleSize * kTitleWidth / widest : kTitleSize;
+    const auto addTitle = [&](const std::string& title, double x, Align align) {
         libUI.newLabel({.parent = field,
                         .x = x,
                         .y = 35,
-                        .text = _("battle_pve_title", {{"name", side.name}, {"level", side.level}}),
+                        .text = title,
+                        .size = size,
                         .shadowColor = LibUI::blackColor,
                         .align = align,
                         .bounds = {0, 0, kTitleWidth, 20},
                         .shrinkToFit = true});
     };
-    addTitle(report_.attacker, 35, Align::Right);
-    addTitle(report_.defender, 315, Align::Left);
+    addTitle(attacker, 35, Align::Right);
+    addTitle(defender, 315, Align::Left);
 }
 
 void SceneSinglePVE::soldierInit(const SingleBattleSide& side, int firstKey) {
