@@ -212,7 +212,7 @@ TEST(BadAssetTest, StopsStartUpNamingTheFileAndTheRow) {
         {"data/nobility.json", R"("repute": 500,)", R"("repute": 50,)",
          R"(nobility.json, row 3: "repute" must be above)"},
         {"data/events.json", R"("levy")", R"("nap")", R"(events.json, row 3: "nap" is unknown)"},
-        {"data/guide/common.json", "55, 54]", "55]", "common.json, sequence 3, step 2"},
+        {"data/guide/common.json", "55, 50]", "55]", "common.json, sequence 3, step 2"},
         {"data/guide/common.json", R"("41")", R"("3")", "sequence 3: stands twice"},
         {"text/ui.json", R"("button_ok2")", R"("time_h")", R"(ui.json: "time_h" stands twice)"},
         {"text/ui.json", R"("button_ok2")", R"("button_ok")", R"(ui.json: "button_ok" stands twice)"},
