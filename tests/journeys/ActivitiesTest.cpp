@@ -192,6 +192,34 @@ TEST_F(ActivitiesJourney, ALateAutomaticSpinDoesNotDriveAManualOne) {
     EXPECT_EQ(allSent(C_TURNTABLE_REWARDS).size(), 2U);
 }
 
+TEST_F(ActivitiesJourney, ALostOrRefusedSpinLeavesTheWheelUsable) {
+    startInCity(10).extend.turntableRemainingTimes = 8;
+    wait(200);
+    tap("wheelButton");
+    dropNext(S_TURNTABLE_START);
+    tap("turntable_start");
+    wait(LibScene::kPatience);
+    tap("turntable_auto");
+    wait(1600);
+    tap("turntable_stop");
+    wait(1000);
+    spinAndWait();
+    EXPECT_TRUE(shows("image/components/popup/c.png"))
+        << "a spin given up for lost still holds a later reply";
+    tapAt({5, 5});
+
+    dropNext(S_TURNTABLE_START);
+    tap("turntable_auto");
+    wait(1600);
+    tap("turntable_stop");
+    refuseNext(S_TURNTABLE_START, 1);
+    tap("turntable_start");
+    acceptDialog("exception_0");
+    wait(LibScene::kPatience);
+    tap("returnButton");
+    EXPECT_EQ(screenName(), "SceneMain");
+}
+
 TEST_F(ActivitiesJourney, ALatePageOfTheLogIsNotTakenForTheNewPrize) {
     const auto logOf = [](int amount) {
         return Value{{"log", Value::array({{{"typeId", 1}, {"num", amount}}})}, {"pageSum", 2}};

@@ -106,7 +106,12 @@ void SceneTurntable::setSpinsLeft(int count) {
 void SceneTurntable::spin() {
     setMode(Mode::Manual);
     requestSpin(Mode::Manual);
-    timerTable_ = after(LibScene::kPatience, [this] { setMode(Mode::Idle); });
+    timerTable_ = after(LibScene::kPatience, [this] {
+        // Whatever is still unanswered by now was lost: left in the queue, it would take every later reply
+        // for the wrong spin.
+        spinsAsked_.clear();
+        setMode(Mode::Idle);
+    });
 }
 
 void SceneTurntable::startAuto() {
@@ -130,8 +135,13 @@ void SceneTurntable::Listener228(const ReplyEvent& event) {
     const bool isManual = askedBy == Mode::Manual && turntableType_ == Mode::Manual;
 
     if (exception.throw_(event)) {
-        timerTable_.cancel();
-        if (isManual && !ring_->isSpinning()) setMode(Mode::Idle);
+        // Another spin's refusal leaves the manual spin's wait running: cancelling it would keep Return
+        // disabled.
+        if (isManual && !ring_->isSpinning()) {
+            setMode(Mode::Idle);
+        } else if (turntableType_ != Mode::Manual) {
+            timerTable_.cancel();
+        }
         return;
     }
 
