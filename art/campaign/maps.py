@@ -209,7 +209,7 @@ def _map(map_type, land):
         place(patches(path(plain, BLACK), 170, 0.35, 2.5, map_type), opacity=0.12),
         ellipse(WIDTH, stronghold[1], 260, 200, halo("#501818", 0.22)),
     )
-    return toned(view, 1, 1.1) + rect(0, 0, WIDTH, 54, fade(BLACK, 0.35, 0))
+    return confined(toned(view, 1, 1.1)) + rect(0, 0, WIDTH, 54, fade(BLACK, 0.35, 0))
 
 
 def pictures():
