@@ -5,7 +5,7 @@ import random
 from dataclasses import dataclass
 
 from kit.buildings import COTTAGE, FORT, TEMPLE, barrel, crate, fence, flag, hall, rampart, tent, tower
-from kit.effects import blur, craggy, patches, rough, textured, tinted, toned
+from kit.effects import blur, confined, craggy, patches, rough, textured, tinted, toned
 from kit.iso import at, box
 from kit.landscape import DAWN, DAY, NIGHT, ground, hills, mist, mountains, peak, road, sky, tufts, water
 from kit.paint import fade, halo, linear, lit
@@ -180,16 +180,16 @@ def _map(map_type, land):
         return clumps and is_clear and _distance((x, y), [*sites, stronghold]) > 36
 
     chance = random.Random(map_type)
-    growth = [reusable(kind) for kind in land.growth]
+    growth = [reusable(confined(kind)) for kind in land.growth]
     wild = scatter(
         0, _HORIZON + 10, WIDTH, (lowest if land.has_coast else 335) - 50, land.density, 3, is_wild
     )
     things = [
         (y, place(chance.choice(growth), x, y, (0.5 + y / 480) * chance.uniform(0.8, 1.2))) for x, y in wild
     ]
-    marks = _landmarks(land)
+    marks = [confined(mark) for mark in _landmarks(land)]
     things += [(y, place(marks[index % len(marks)], x, y, 0.9)) for index, (x, y) in enumerate(sorted(sites))]
-    things.append((stronghold[1], place(_stronghold(), *stronghold)))
+    things.append((stronghold[1], place(confined(_stronghold()), *stronghold)))
 
     brow = [(x, _HORIZON + 5 + chance.uniform(-3, 3)) for x in range(-60, WIDTH + 120, 60)]
     plain = smooth(brow) + f"V{HEIGHT}H-60Z"
@@ -209,7 +209,7 @@ def _map(map_type, land):
         place(patches(path(plain, BLACK), 170, 0.35, 2.5, map_type), opacity=0.12),
         ellipse(WIDTH, stronghold[1], 260, 200, halo("#501818", 0.22)),
     )
-    return toned(view, 1, 1.1) + rect(0, 0, WIDTH, 54, fade(BLACK, 0.35, 0))
+    return confined(toned(view, 1, 1.1)) + rect(0, 0, WIDTH, 54, fade(BLACK, 0.35, 0))
 
 
 def pictures():

@@ -8,7 +8,7 @@ import math
 from city.buildings import SITES
 from city.props import lamp_post, townsman
 from kit.buildings import FORT, flag, hall, pavilion, rampart, terrace
-from kit.effects import inner_shadow, outline, patches, rough, textured, tinted
+from kit.effects import confined, inner_shadow, outline, patches, rough, textured, tinted
 from kit.iso import at, box, cone, on_ground, project
 from kit.landscape import birds, ground, mist, mountains, road, sky, tufts
 from kit.paint import bricks, fade, halo, linear, lit
@@ -287,4 +287,5 @@ def pictures():
         _city_wall(),
         place(_bridge(), 841, 190, rotate=-6),
     )
-    yield picture("image/city/bg.jpg", WIDTH, HEIGHT, land, _greenery(_open_ground(plots)), _life(), sunlight)
+    drawing = join(land, _greenery(_open_ground(plots)), _life(), sunlight)
+    yield picture("image/city/bg.jpg", WIDTH, HEIGHT, confined(drawing))

@@ -6,7 +6,7 @@ clip_owner: 2 frames of 24 by 30.  invest_default, invest_select: 130 by 150.  s
 
 from kit import signs
 from kit.buildings import COTTAGE, hall
-from kit.effects import glow, inner_shadow, rough
+from kit.effects import confined, glow, inner_shadow, rough
 from kit.iso import at, cone, on_ground, project
 from kit.landscape import birds, ground, hills, mountains, road, sky, tufts
 from kit.ornaments import corner, corners, divider, gilded, vignette
@@ -210,7 +210,7 @@ def _investment():
 
 def pictures():
     """The map, what stands on it, and the pictures of its panels."""
-    yield picture("image/world/bg.jpg", WIDTH, HEIGHT, _map())
+    yield picture("image/world/bg.jpg", WIDTH, HEIGHT, confined(_map()))
     yield button_sheet("image/world/mine_1.png", 56, 40, _farm(lighter(LEAF, 0.45), WATER))
     yield button_sheet("image/world/mine_2.png", 56, 40, _farm(lighter(STRAW, 0.3), darker(WOOD, 0.1)))
     yield picture("image/world/magicR.png", 88, 68, _ring("#ff3820"))
