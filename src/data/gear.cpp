@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <utility>
-
 #include "data/load/Row.h"
 #include "data/load/loaders.h"
 
@@ -70,11 +68,8 @@ void loadGear(Tables& tables, const std::filesystem::path& folder) {
     for (const Row& row : readRows(folder / "gear.json")) {
         row.addTo(tables.gearTypes, row.integer("id"), gearType(tables, row));
     }
-    int previousId = 0;
     for (const Row& row : readRows(folder / "emporium.json")) {
         const int id = row.integer("id");
-        // The shop lists the rows in ascending order.
-        if (id <= std::exchange(previousId, id)) row.fail("\"id\" must be above that of the row before");
         row.addTo(tables.emporiums, id,
                   {.id = id,
                    .price = row.integer("price"),

@@ -2,6 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "data/load/Row.h"
 #include "data/load/loaders.h"
 
@@ -66,18 +71,21 @@ void loadRanks(Tables& tables, const std::filesystem::path& folder) {
             techs.upgradeInfo.add(AllianceTechLevel::key(id, level), techLevel(id, level));
         }
     }
-    // Ranks run from 1 without a gap, the first at no repute, each later one harder to reach, so that every
-    // repute has a rank and the next rank is the one of the next id.
+    // The file is keyed by id, in any order. Ranks run from 1 without a gap, the first at no repute, each
+    // later one harder to reach, so that every repute has a rank and the next rank is the one of the next id.
+    std::vector<std::pair<Nobility, Row>> rows;
+    for (Row& row : readRows(folder / "nobility.json")) rows.emplace_back(nobility(row), std::move(row));
+    std::ranges::stable_sort(rows, {}, [](const auto& each) { return each.first.id; });
     Table<Nobility>& ranks = tables.modelNobility.nobilitys;
-    for (const Row& row : readRows(folder / "nobility.json")) {
-        const Nobility rank = nobility(row);
+    for (const auto& [rank, row] : rows) {
         const Nobility* before = ranks.find(rank.id - 1);
-        if (rank.id != static_cast<int>(ranks.size()) + 1)
-            row.fail(fmt::format("\"id\" must be {}", ranks.size() + 1));
-        if (!before && rank.repute != 0) row.fail("\"repute\" of the first rank must be 0");
-        if (before && rank.repute <= before->repute)
-            row.fail("\"repute\" must be above that of the rank before");
+        const std::optional<int> reputeBefore = before ? std::optional(before->repute) : std::nullopt;
         row.addTo(ranks, rank.id, rank);
+        if (rank.id != static_cast<int>(ranks.size()))
+            row.fail(fmt::format("there is no rank {}", ranks.size()));
+        if (!reputeBefore && rank.repute != 0) row.fail("\"repute\" of the first rank must be 0");
+        if (reputeBefore && rank.repute <= *reputeBefore)
+            row.fail("\"repute\" must be above that of the rank before");
     }
 }
 

@@ -41,7 +41,8 @@ public:
     bool initialized() const { return initialized_; }
     platform::AppStore& store() const;
     /// Stops waiting for an answer that the old connection owed; the timer sends the receipt again. Purchases
-    /// not yet filed stay queued at a logout: they are paid for, and emptying the queue would lose them.
+    /// not yet filed stay queued at a logout: they are paid for, and emptying the queue would lose them for
+    /// the rest of the run, uncredited at the next login.
     void forgetRequest() { running_ = false; }
 
 private:

@@ -184,6 +184,26 @@ TEST_F(TablesTest, EveryLevelHasACostAndFormationsDiffer) {
     EXPECT_EQ(shapes.size(), 8U);
 }
 
+TEST(BadAssetTest, KeyedFilesMayListTheirRowsInAnyOrder) {
+    const files::TemporaryFolder assets;
+    for (const char* folder : {"data", "text"}) {
+        copy(canonical(files::assetsFolder() / folder), assets.path() / folder,
+             std::filesystem::copy_options::recursive);
+    }
+    for (const char* name : {"data/nobility.json", "data/emporium.json"}) {
+        const auto file = assets.path() / name;
+        Value::Array rows = Value::parse(files::read(file).value()).value().items();
+        std::ranges::reverse(rows);
+        files::writeAtomically(file, Value::array(rows).dump());
+    }
+    const Tables t = Tables::load(assets.path());
+    const ModelNobility& ranks = t.modelNobility;
+    EXPECT_EQ(ranks.next(the(ranks.nobilitys.find(1))).id, 2);
+    EXPECT_EQ(ranks.forRepute(0).id, 1);
+    EXPECT_EQ(ranks.forRepute(38000).id, 14);
+    EXPECT_EQ(t.emporiums.size(), 20U);
+}
+
 TEST(BadAssetTest, StopsStartUpNamingTheFileAndTheRow) {
     struct Damage {
         const char* file;
@@ -202,11 +222,10 @@ TEST(BadAssetTest, StopsStartUpNamingTheFileAndTheRow) {
         {"data/armies.json", R"("army_id": 104,)", R"("army_id" 104,)", "armies.json, line 5: not JSON"},
         {"data/gear.json", R"("color": 1, "needLevel": 3,)", R"("color": 7, "needLevel": 3,)",
          R"(gear.json, row 2: "color" is no quality)"},
-        {"data/emporium.json", R"({"id": 1209,)", R"({"id": 1207,)",
-         R"(emporium.json, row 2: "id" must be above)"},
         {"data/campaigns.json", R"({"campaignId": 2,)", R"({"campaignId": 16,)",
          R"(campaigns.json, row 2: "campaignId" must be 2)"},
-        {"data/nobility.json", R"({"id": 2,)", R"({"id": 9,)", R"(nobility.json, row 2: "id" must be 2)"},
+        {"data/nobility.json", R"({"id": 2,)", R"({"id": 99,)",
+         R"(nobility.json, row 3: there is no rank 2)"},
         {"data/nobility.json", R"("repute": 0, "salary": 0,)", R"("repute": 5, "salary": 0,)",
          R"(nobility.json, row 1: "repute" of the first rank must be 0)"},
         {"data/nobility.json", R"("repute": 500,)", R"("repute": 50,)",

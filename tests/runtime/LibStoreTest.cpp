@@ -125,6 +125,7 @@ TEST_F(LibStoreTest, AReceiptWaitsForItsOwnPlayer) {
     client.libLogin.logout();
     store.report(purchase("nobody's"));
     EXPECT_EQ(store.unfinished.size(), 1U);
+    client.libLogin.logout();  // as the server screen's way back does; the purchase stays queued
 
     model.loginUserId = "1002";
     logIn();
