@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "runtime/Client.h"
 #include "runtime/I18n.h"
@@ -32,19 +31,18 @@ bool Exception::throw_(const ReplyEvent& event) {
     const std::int64_t code = codeOf(event);
     if (code == 0) return false;
 
-    // The latest wording stands for its code until the server words it anew.
+    // The server's wording belongs to its own reply: kept for later ones, it would tell of another refusal.
     const Value message = event.value["exception"]["message"];
+    std::string text = lang(code);
     if (std::ranges::count(kServerWordedCodes, code) > 0 && message.isText()) {
-        std::string text = message.asText();
+        text = message.asText();
         text.resize(std::min(text.size(), text.find('_')));
-        serverWording_[code] = std::move(text);
     }
-    client_.navigator.openWindowError(lang(code));
+    client_.navigator.openWindowError(text);
     return true;
 }
 
 std::string Exception::lang(std::int64_t code) const {
-    if (const auto worded = serverWording_.find(code); worded != serverWording_.end()) return worded->second;
     const std::string key = "exception_" + std::to_string(code);
     return client_.i18n._(client_.i18n.has(key) ? key : "exception_0");
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "runtime/events.h"
@@ -16,19 +15,17 @@ public:
     explicit Exception(Client& client) : client_(client) {}
 
     /// Opens the error dialog and returns true when the reply's `ret` is positive. For the few codes that the
-    /// server words itself, a reply's `exception.message` up to its first "_" becomes the code's text, and
-    /// stays so for later replies of that code that carry no message.
+    /// server words itself, the reply's own `exception.message` is shown up to its first "_", when it has
+    /// one.
     bool throw_(const ReplyEvent& event);
 
     /// The reply number times 1000 plus `ret`, but for 111 and 112, which stand alone; 0 without an error.
     static std::int64_t codeOf(const ReplyEvent& event);
-    /// The text of an error code: the server's latest wording, else the table's; that of code 0 for one
-    /// that has none.
+    /// The text of an error code; that of code 0 for one that has none.
     std::string lang(std::int64_t code) const;
 
 private:
     Client& client_;
-    std::map<std::int64_t, std::string> serverWording_;
 };
 
 }  // namespace kingdoms

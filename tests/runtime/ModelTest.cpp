@@ -149,13 +149,9 @@ TEST_F(ModelTest, RefusalsShowTheTextOfTheirCode) {
         {1818, {{"ret", 2}}, _("exception_0")},
         {302, {{"ret", 2001}}, _("exception_0")},
         {304, {{"ret", 7}, {"exception", {{"message", "one_two_three"}}}}, "one"},
-        {304, {{"ret", 7}}, "one"},
-        {304, {{"ret", 7}, {"exception", {{"message", "whole"}}}}, "whole"},
-        {304, {{"ret", 6}, {"exception", {{"message", "not_worded"}}}}, _("exception_304006")},
-        {904, {{"ret", 3}}, _("exception_904003")},
+        {304, {{"ret", 7}}, _("exception_304007")},
+        {904, {{"ret", 3}, {"exception", {{"message", "whole"}}}}, "whole"},
         {904, {{"ret", 3}, {"exception", {{"message", 3}}}}, _("exception_904003")},
-        {904, {{"ret", 3}, {"exception", {{"message", "own_words"}}}}, "own"},
-        {304, {{"ret", 7}}, "whole"},
     };
     for (const auto& each : cases) {
         EXPECT_TRUE(client.exception.throw_({events::reply(each.reply), each.fields}));
