@@ -326,12 +326,22 @@ TEST_F(CityJourney, ShowsTheNewsTheSeasonAndTheNewestChatLine) {
     tapAt(kContentCenter);
     EXPECT_FALSE(shows("city_season_name"));
 
-    push(S_CHAT, {{"type", 2}, {"name", "Ann"}, {"msg", "<b>hello</b> " + std::string(80, 'x')}});
+    push(S_CHAT, {{"type", 2},
+                  {"name", "ดาวคราม"},
+                  {"msg",
+                   "<b>ใครจะไปตีเมืองด้วยกัน</b> พรุ่งนี้เช้ารวมพลที่ประตูเหนือ นำเสบียงมาให้พอสามวัน "
+                   "แล้วบอกพันธมิตรคนอื่นด้วย"}});
     wait(200);
-    EXPECT_TRUE(showsPart("Ann : hello ..."));
+    const std::vector<std::string> shown = texts();
+    const auto line = std::ranges::find_if(
+        shown, [](const std::string& text) { return text.find("ดาวคราม :") != std::string::npos; });
+    ASSERT_NE(line, shown.end());
+    EXPECT_NE(line->find("ดาวคราม : ใครจะไป"), std::string::npos) << *line;
+    EXPECT_EQ(line->find("<b>"), std::string::npos) << *line;
+    EXPECT_TRUE(line->ends_with("... ")) << "a line too long for the strip is cut: " << *line;
     picture("SceneMain-chat");
     wait(3100);
-    EXPECT_FALSE(showsPart("Ann"));
+    EXPECT_FALSE(showsPart("ดาวคราม"));
 }
 
 TEST_F(CityJourney, LearnsOfTheNewSeasonAtMidnight) {
