@@ -7,7 +7,7 @@ cloud: 340 by 120.  titleBg: 170 by 38.  hero/heroInfoBg: 303 by 119.
 import random
 from dataclasses import dataclass
 
-from kit.effects import rough, shadow, textured
+from kit.effects import confined, rough, shadow, textured
 from kit.iso import on_ground
 from kit.landscape import cloud, tufts
 from kit.ornaments import cloud_scroll, corner, fret, gilded, vignette
@@ -181,11 +181,12 @@ def _title_scroll():
 def pictures():
     """The maps of both kinds of zone, the mines, and the trimmings of their screens."""
     for number, climate in enumerate(_AREAS, 1):
-        yield picture(f"image/silver/area_{number}.jpg", 1000, HEIGHT, _zone(1000, _CITIES, climate, number))
-    for number, climate in enumerate(_QUARRIES, 1):
         yield picture(
-            f"image/silver/bg{number}.jpg", 998, HEIGHT, _zone(998, _MINES, climate, number + 5, 260)
+            f"image/silver/area_{number}.jpg", 1000, HEIGHT, confined(_zone(1000, _CITIES, climate, number))
         )
+    for number, climate in enumerate(_QUARRIES, 1):
+        zone = _zone(998, _MINES, climate, number + 5, 260)
+        yield picture(f"image/silver/bg{number}.jpg", 998, HEIGHT, confined(zone))
     for richness in range(1, 6):
         yield button_sheet(
             f"image/silver/silvers{richness}.png", 100, 84, place(mine(richness), 50, 62), states=2
