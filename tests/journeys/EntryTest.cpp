@@ -484,9 +484,10 @@ TEST_F(EntryJourney, AStoredReceiptIsCreditedSoonAfterTheLogin) {
 }
 
 TEST_F(EntryJourney, TheAccountListDeletesCreatesAndStarts) {
-    const standin::Player& player = addPlayer("seventeen@long.th");
+    // Seventeen bytes: the longest passport the list shows whole.
+    const standin::Player& player = addPlayer("somchai@sukjai.th");
     client.dbHelper.add(DBHelper::TABLE_USER, row("เจ้าเมือง@kingdoms.game", "x", 2, 1));
-    client.dbHelper.add(DBHelper::TABLE_USER, row("seventeen@long.th", kPassword, 2, 0));
+    client.dbHelper.add(DBHelper::TABLE_USER, row("somchai@sukjai.th", kPassword, 2, 0));
     open<SceneAccount>();
     EXPECT_EQ(findAll("login_createNew").size(), 1U);
     picture("SceneAccount");
@@ -497,12 +498,12 @@ TEST_F(EntryJourney, TheAccountListDeletesCreatesAndStarts) {
     ASSERT_EQ(screenName(), "SceneAccount");
     tapOk();
     tap("login_delete");
-    EXPECT_THAT(rows("passport"), ElementsAre(Value{{"passport", "seventeen@long.th"}}));
+    EXPECT_THAT(rows("passport"), ElementsAre(Value{{"passport", "somchai@sukjai.th"}}));
     tap("login_createNew", 0);
     EXPECT_EQ(screenName(), "SceneRegister");
 
     open<SceneAccount>();
-    tap("seventeen@long.th");
+    tap("somchai@sukjai.th");
     tap("login_startGame");
     EXPECT_EQ(rows().at(0)["isDefault"], Value("1"));
     enterNewestServer();
