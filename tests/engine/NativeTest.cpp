@@ -54,7 +54,7 @@ TEST_F(Native, ALocalPageOpensAtItsEndAndReportsItsLinks) {
     for (int i = 0; i < 30; ++i)
         page += "สวัสดีชาวเมืองทุกท่านวันนี้อากาศดีเหมาะแก่การออกศึกและเก็บภาษีให้เต็มท้องพระคลัง<br>";
     files::writeAtomically(stage.device().temporary / "page.html",
-                           page + "<a href=\"javascript:act(3)\">sword</a>");
+                           page + "<a href=\"javascript:act(3)\">คลังอาวุธ</a>");
     stage.showWebView(*root, {.area = {40, 85, 400, 165},
                               .url = "page.html",
                               .baseFolder = stage.device().temporary,
@@ -71,7 +71,7 @@ TEST_F(Native, ALocalPageOpensAtItsEndAndReportsItsLinks) {
     driver.drag({100, 100}, {100, 200});
     EXPECT_FALSE(stage.webView()->isScrolledToEnd());
     driver.send(platform::WheelInput{stage.toPixels().map(kContentCenter), -9});
-    driver.tapWord("sword");
+    driver.tapWord("คลังอาวุธ");
     EXPECT_THAT(heard, ElementsAre("page.html", "vantor:3"));
     EXPECT_EQ(stage.webView(), nullptr);
 }

@@ -91,8 +91,8 @@ protected:
     Model& model = client.model;
     LibComponent& libComponent = client.state<LibComponent>();
     Screen* screen = nullptr;
-    Value user{{"level", 21},           {"goldCoin", 25},       {"currMobility", 3},   {"maxMobility", 50},
-               {"currSilver", 1250000}, {"maxSilver", 2000000}, {"exploit", "8765432"}};
+    Value user{{"level", 21},           {"goldCoin", 25},       {"currMobility", 3}, {"maxMobility", 50},
+               {"currSilver", 1250000}, {"maxSilver", 2000000}, {"exploit", "86250"}};
     int done = 0;
 };
 
@@ -107,7 +107,7 @@ TEST_F(TopBarTest, ShowsTheUserAndAsksForItsMarks) {
     receive(420);
     receive(420, {{"ret", 1}});
     for (const char* shown :
-         {"120/50", "25", "1250000", "8765432", "1:02:05", "mailMark", "lobbyMark", "wheelMark"}) {
+         {"120/50", "25", "1250000", "86250", "1:02:05", "mailMark", "lobbyMark", "wheelMark"}) {
         EXPECT_TRUE(driver.shows(shown)) << shown;
     }
     driver.picture("TopBar");
