@@ -40,7 +40,7 @@ private:
         this->libUI.newLabel(
             {.parent = this->ui, .x = 20, .y = 50, .text = kLongNotice, .bounds = {0, 0, 300, 20}});
         this->libComponent.okButton(
-            {.parent = this->ui, .x = 170, .y = 130, .onRelease = [this] { this->close(); }});
+            {.parent = this->ui, .x = 210, .y = 130, .onRelease = [this] { this->close(); }});
     }
 };
 
