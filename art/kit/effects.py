@@ -111,12 +111,22 @@ def craggy(drawing, size=20, strength=0.6, seed=1):
     )
 
 
-def rough(drawing, amount=3, size=8, seed=1):
-    """With wandering edges, as if torn or brushed by hand."""
+def rough(drawing, amount=3, size=8, seed=1, area=None):
+    """With wandering edges, as if torn or brushed by hand.
+
+    Its cost is in proportion to the area it spans: `area` (x, y, width, height) confines it to the part of
+    the picture that the drawing covers. The noise is the same wherever it is worked out, so several roughened
+    parts of one layer match where they meet.
+    """
     displace = element(
         "feDisplacementMap", in_="SourceGraphic", scale=amount, xChannelSelector="R", yChannelSelector="G"
     )
-    return _filtered(drawing, _noise(size, 3, seed), displace)
+    region = _EVERYWHERE
+    if area:
+        x, y, width, height = area
+        region = {**_EVERYWHERE, "x": x - amount, "y": y - amount, "width": width + 2 * amount}
+        region["height"] = height + 2 * amount
+    return _filtered(drawing, _noise(size, 3, seed), displace, region=region)
 
 
 def patches(drawing, size=40, cover=0.5, sharpness=5, seed=1):
@@ -124,6 +134,22 @@ def patches(drawing, size=40, cover=0.5, sharpness=5, seed=1):
     threshold = _alpha_gain(sharpness, 0.5 - sharpness * lerp(0.72, 0.28, cover))
     keep = element("feComposite", in_="SourceGraphic", operator="in")
     return _filtered(drawing, _noise(size, 4, seed), threshold, keep)
+
+
+def mottling(width, height, size=4, strength=0.3, seed=1, tile=200):
+    """What `textured` lays over an opaque layer that fills the rectangle from the origin, drawn on top of it.
+
+    Its noise is worked out once on a tile and repeated, which no eye finds in a fine grain, so it costs a
+    small part of what `textured` does on a large picture.
+    """
+    to_grey = element("feColorMatrix", values="2 0 0 0 -.5 " * 3 + "0 0 0 0 1")
+    region = {"x": 0, "y": 0, "width": tile, "height": tile}
+    steps = _noise(size, 3, seed), to_grey
+    grey = define("filter", steps, color_interpolation_filters="sRGB", **{**_EVERYWHERE, **region})
+    noise = element("rect", width=tile, height=tile, filter=grey)
+    fill = define("pattern", noise, patternUnits="userSpaceOnUse", **region)
+    overlay = {"fill_opacity": strength, "style": "mix-blend-mode:overlay"}
+    return element("rect", width=width, height=height, fill=fill, **overlay)
 
 
 def tinted(drawing, colour, amount=0.5):
@@ -146,6 +172,8 @@ def confined(drawing):
     """
 
     def near(use):
+        if 'x="-4000"' not in definition(use[1]):
+            return use[0]
         steps = _FILTER_CONTENT.match(definition(use[1]))[1]
         return f'filter="{define("filter", steps, color_interpolation_filters="sRGB", **_NEAR_THE_SHAPE)}"'
 

@@ -112,14 +112,20 @@ def _territory(colour):
 def _map():
     centres = [(x, y) for x, y, _ in _CELLS]
     lake = [(70, 330), (170, 290), (240, 350), (200, 440), (90, 450)]
-    supply_roads = "M380 443Q280 520 120 560T-10 640M860 443Q940 480 1010 470M620 83Q600 30 640 -10"
+    # Each road with the area that it covers, its width included.
+    supply_roads = (
+        ("M380 443Q280 520 120 560T-10 640", (-20, 435, 410, 215)),
+        ("M860 443Q940 480 1010 470", (850, 435, 170, 50)),
+        ("M620 83Q600 30 640 -10", (595, -20, 55, 112)),
+    )
     is_clear = clear_of((centres, 74), (lake, 30), ([(150, 345), (145, 405)], 108))
     is_remote = clear_of((centres, 140), (lake + [(150, 370)], 105))
     cells = [(x, y, *_cell(mark)) for x, y, mark in _CELLS]
     paths = join(place(polygon(_hexagon(112, 85), darker(EARTH, 0.15)), x, y) for x, y in centres)
     return join(
-        land(WIDTH, HEIGHT, LAND, 4),
-        rough(open_water(smooth(lake, closed=True), (50, 280, 200, 190)) + trodden(supply_roads, 12), 6, 9),
+        land(WIDTH, HEIGHT, LAND, 4, tiled_grain=True),
+        rough(open_water(smooth(lake, closed=True), (50, 280, 200, 190)), 6, 9, area=(50, 270, 210, 200)),
+        [rough(trodden(road, 12), 6, 9, area=area) for road, area in supply_roads],
         textured(paths + join(place(plot, x, y) for x, y, plot, _ in cells), (7, 4), 0.28),
         confined(join(place(works, x, y) for x, y, _, works in cells)),
         tufts(scatter(0, 0, WIDTH, HEIGHT, 900, 1, is_clear), LAND),

@@ -5,7 +5,7 @@ These maps are large, so their land and water make do with far fewer effects tha
 
 import math
 
-from kit.effects import craggy, textured
+from kit.effects import craggy, mottling, textured
 from kit.landscape import peak
 from kit.paint import halo, linear
 from kit.palette import CYAN, EARTH, LEAF, ORANGE, PINK, STRAW, TEAL, WATER, WHITE, darker, lighter, mix
@@ -18,18 +18,27 @@ AUTUMN = (tree(ORANGE, 6), tree("#c8a030", 2), tree("#b84828", 3), pine())
 CONIFERS = (fir(), fir(seed=2), pine(), fir("#38744c", 3))
 
 
-def land(width, height, colour, seed, regions=""):
-    """Mottled ground over a whole map. `regions` are washes of other colours."""
+def land(width, height, colour, seed, regions="", tiled_grain=False):
+    """Mottled ground over a whole map. `regions` are washes of other colours.
+
+    With `tiled_grain` its finest grain is a repeated tile, which looks the same and costs far less; the land
+    must then be the first thing that the map draws.
+    """
     tones = darker(mix(colour, TEAL, 0.25), 0.12), mix(lighter(colour, 0.25), STRAW, 0.35)
     washes = [ellipse(0, 0, 80, 32, halo(tone, 0.7)) for tone in tones]
     painted = rect(0, 0, width, height, colour) + grove(scatter(0, 0, width, height, 150, seed), washes)
-    return textured(craggy(painted + regions, (44, 20), 0.2, seed), (2.2, 1.4), 0.18, seed)
+    bumpy = craggy(painted + regions, (44, 20), 0.2, seed)
+    if tiled_grain:
+        return bumpy + mottling(width, height, (2.2, 1.4), 0.18, seed)
+    return textured(bumpy, (2.2, 1.4), 0.18, seed)
 
 
 def open_water(shape, area, seed=1):
     """A river, lake or sea over the path data `shape`, which lies within `area` (x, y, width, height)."""
+    # A whole element's opacity costs the renderer a layer of its own: thousands of ripples can't afford it.
     ripples = [
-        line("M-5 0Q-2.5 -1.6 0 0T5 0", tone, 0.7, opacity=0.55) for tone in (WHITE, CYAN, darker(WATER))
+        line("M-5 0Q-2.5 -1.6 0 0T5 0", tone, 0.7, stroke_opacity=0.55)
+        for tone in (WHITE, CYAN, darker(WATER))
     ]
     shallows = join(line(shape, lighter(CYAN, 0.2), width, opacity=0.16) for width in (22, 13, 7, 3))
     surface = shallows + grove(scatter(*area, round(area[2] * area[3] / 160), seed), ripples)

@@ -77,7 +77,8 @@ def _land():
         return radial((0, colour, 1), (0.72, colour, 0.95), (1, colour, 0))
 
     desert = [ellipse(x, y, 300, 290, wash(SAND)) for x, y in ((150, 120), (220, 370), (110, 640))]
-    return land(WIDTH, HEIGHT, "#88a850", 1, join(desert, ellipse(880, 110, 480, 250, wash("#5c9044"))))
+    regions = join(desert, ellipse(880, 110, 480, 250, wash("#5c9044")))
+    return land(WIDTH, HEIGHT, "#88a850", 1, regions, tiled_grain=True)
 
 
 def _waters():
