@@ -25,6 +25,15 @@ def _soft_alpha(radius, x=0, y=0):
     return element("feGaussianBlur", in_="SourceAlpha", stdDeviation=radius) + element("feOffset", dx=x, dy=y)
 
 
+def _within(area, margin):
+    """The region of an effect that changes only the area (x, y, width, height) and this much around it."""
+    if not area:
+        return _EVERYWHERE
+    x, y, width, height = area
+    wider = {"width": width + 2 * margin, "height": height + 2 * margin}
+    return {**_EVERYWHERE, "x": x - margin, "y": y - margin, **wider}
+
+
 def _coloured(colour, opacity, operator="in"):
     """Colours the result so far ("in") or everything but it ("out")."""
     flood = element("feFlood", flood_color=colour, flood_opacity=opacity)
@@ -99,16 +108,15 @@ def textured(drawing, size=4, strength=0.3, seed=1):
     return _filtered(drawing, _noise(size, 3, seed), to_grey, overlay, _ONTO_SOURCE)
 
 
-def craggy(drawing, size=20, strength=0.6, seed=1):
-    """Covered in sunlit bumps and shaded hollows, like rock or rough ground."""
+def craggy(drawing, size=20, strength=0.6, seed=1, area=None):
+    """Covered in sunlit bumps and shaded hollows, like rock or rough ground. `area` is as for `rough`."""
     sun = element("feDistantLight", azimuth=215, elevation=32)
     height = min(size) if isinstance(size, tuple) else size
     lighting = element("feDiffuseLighting", sun, surfaceScale=height / 2.2)
     overlay = element("feBlend", in2="SourceGraphic", mode="overlay")
     soften = element("feGaussianBlur", stdDeviation=0.35)
-    return _filtered(
-        drawing, _noise(size, 4, seed), lighting, soften, _alpha_gain(strength), overlay, _ONTO_SOURCE
-    )
+    steps = _noise(size, 4, seed), lighting, soften, _alpha_gain(strength), overlay, _ONTO_SOURCE
+    return _filtered(drawing, *steps, region=_within(area, 2))
 
 
 def rough(drawing, amount=3, size=8, seed=1, area=None):
@@ -121,12 +129,7 @@ def rough(drawing, amount=3, size=8, seed=1, area=None):
     displace = element(
         "feDisplacementMap", in_="SourceGraphic", scale=amount, xChannelSelector="R", yChannelSelector="G"
     )
-    region = _EVERYWHERE
-    if area:
-        x, y, width, height = area
-        region = {**_EVERYWHERE, "x": x - amount, "y": y - amount, "width": width + 2 * amount}
-        region["height"] = height + 2 * amount
-    return _filtered(drawing, _noise(size, 3, seed), displace, region=region)
+    return _filtered(drawing, _noise(size, 3, seed), displace, region=_within(area, amount))
 
 
 def patches(drawing, size=40, cover=0.5, sharpness=5, seed=1):

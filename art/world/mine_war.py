@@ -132,7 +132,7 @@ def _map():
         grove(scatter(0, 0, WIDTH, HEIGHT, 220, 2, is_clear), [rock(), rock(IRON, 2)]),
         grove(scatter(0, 0, WIDTH, HEIGHT + 20, 1500, 3, is_clear), CONIFERS + AUTUMN[:1], 0.85),
         range_of_peaks(
-            scatter(-20, 40, WIDTH + 40, 220, 60, 5, is_remote), 74, "#80848c", darker(LAND, 0.25)
+            scatter(-20, 40, WIDTH + 40, 220, 60, 5, is_remote), 74, "#80848c", darker(LAND, 0.25), True
         ),
         vignette(WIDTH, HEIGHT, 0.35),
     )

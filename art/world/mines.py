@@ -10,6 +10,8 @@ from kit.svg import circle, ellipse, join, line, path, place, polygon, rect
 from kit.trees import rock
 
 CRAG = "#8c8c90"
+# What a `rock` covers about its origin, its shadow included: left, top, right, bottom.
+_ROCK = -9.5, -11.5, 14.2, 3.6
 
 
 def pickaxe():
@@ -22,7 +24,7 @@ def _ore(x, y, size=1):
     shard = polygon(
         [(-3, 0), (-2.4, -6), (0, -9), (2.6, -5), (3, 0)], metal(SILVER), stroke=INK, stroke_width=0.4
     )
-    shine = polygon([(-2.4, -6), (0, -9), (0, -1), (-1.6, -1)], WHITE, opacity=0.7)
+    shine = polygon([(-2.4, -6), (0, -9), (0, -1), (-1.6, -1)], WHITE, fill_opacity=0.7)
     crystal = shard + shine
     return place(place(crystal, -3, 0, 0.7, -30) + place(crystal, 3.5, 0, 0.8, 28) + crystal, x, y, size)
 
@@ -45,6 +47,17 @@ def _cart():
     return _ore(-2, -8, 0.7) + _ore(3, -8, 0.6) + body + wheels
 
 
+def _covered(rocks):
+    """The area (x, y, width, height) that the rocks cover, each placed at x, y and scaled."""
+    left, top, right, bottom = _ROCK
+    xs, ys = [], []
+    for *_, x, y, scale in rocks:
+        across, down = scale if isinstance(scale, tuple) else (scale, scale)
+        xs += [x + left * across, x + right * across]
+        ys += [y + top * down, y + bottom * down]
+    return min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
+
+
 def mine(richness):
     """From 1, a bare shaft, to 5, a great work with a tower over it."""
     size = 2.7 + richness * 0.35
@@ -56,15 +69,17 @@ def mine(richness):
         place(hall(18, 13, 9, COTTAGE), 31, 12, 0.75) + place(flag(20), -2, -38),
         place(tower(12, 12, 11, 2, FORT), -34, -4, 0.85) + place(symbols.ingot(SILVER), 14, 18, 0.16),
     )
-    outcrop = join(
-        place(rock(darker(CRAG, 0.1), 4), 4, -8, (size * 0.9, size * 0.95)),
-        place(rock(CRAG, 2), -17, -1, size * 0.6),
-        place(rock(CRAG, 3), 19, 0, size * 0.55),
-        place(rock(CRAG, 5), 0, -2, size * 0.75),
+    rocks = (
+        (darker(CRAG, 0.1), 4, 4, -8, (size * 0.9, size * 0.95)),
+        (CRAG, 2, -17, -1, size * 0.6),
+        (CRAG, 3, 19, 0, size * 0.55),
+        (CRAG, 5, 0, -2, size * 0.75),
     )
+    outcrop = join(place(rock(colour, seed), x, y, scale) for colour, seed, x, y, scale in rocks)
+    area = _covered(rocks)
     return join(
         ellipse(0, 4, 48, 20, halo(darker(EARTH, 0.3), 0.9)),
-        craggy(rough(outcrop, 3, 7, richness), (7, 9), 0.6, richness),
+        craggy(rough(outcrop, 3, 7, richness, area), (7, 9), 0.6, richness, area),
         _adit(),
         [_ore(x, y, 0.8 + richness * 0.07) for x, y in veins[:richness]],
         works[:richness],

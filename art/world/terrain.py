@@ -4,6 +4,7 @@ These maps are large, so their land and water make do with far fewer effects tha
 """
 
 import math
+import re
 
 from kit.effects import craggy, mottling, textured
 from kit.landscape import peak
@@ -11,6 +12,8 @@ from kit.paint import halo, linear
 from kit.palette import CYAN, EARTH, LEAF, ORANGE, PINK, STRAW, TEAL, WATER, WHITE, darker, lighter, mix
 from kit.svg import clip, ellipse, join, lerp, line, path, place, rect, spread
 from kit.trees import fir, grove, pine, scatter, tree, willow
+
+_NUMBER = re.compile(r"-?[\d.]+")
 
 BROADLEAF = (tree(), tree(seed=2), tree("#6c9c34", 3), tree("#3c7840", 4), pine())
 BLOSSOM = (tree(PINK, 5), tree(PINK, 2), tree(), willow(), tree(LEAF, 3))
@@ -100,12 +103,24 @@ def track_points(pairs):
     return [point for pair in pairs for point in along(pair, 7)]
 
 
-def range_of_peaks(spots, height, colour, foot):
-    """A mountain at each spot, the nearer ones in front."""
+def range_of_peaks(spots, height, colour, foot, bounded=False):
+    """A mountain at each spot, the nearer ones in front. `bounded` textures them only where they stand."""
     ordered = sorted(spots, key=lambda spot: spot[1])
     sizes = [height * (0.7 + index * 37 % 10 / 16) for index in range(len(ordered))]
-    peaks = (
-        place(peak(size * 1.7, size, colour, foot, index), x, y)
+    peaks = [
+        (peak(size * 1.7, size, colour, foot, index), x, y)
         for index, ((x, y), size) in enumerate(zip(ordered, sizes))
-    )
-    return craggy(join(peaks), (height / 5, height / 4), 0.35)
+    ]
+    area = None
+    if bounded and peaks:
+        corners = [(x + px, y + py) for drawing, x, y in peaks for px, py in _outline(drawing)]
+        xs, ys = [x for x, _ in corners], [y for _, y in corners]
+        area = min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
+    return craggy(join(place(*each) for each in peaks), (height / 5, height / 4), 0.35, area=area)
+
+
+def _outline(drawing):
+    """The corners of a drawing made of straight-sided shapes, in its own units."""
+    data = " ".join(re.findall(r' d="([^"]*)"', drawing))
+    numbers = [float(number) for number in _NUMBER.findall(data)]
+    return list(zip(numbers[::2], numbers[1::2]))
