@@ -178,3 +178,43 @@ def lerp(start, end, amount):
 def spread(start, end, count):
     """`count` evenly spaced values, both ends included."""
     return [lerp(start, end, step / (count - 1) if count > 1 else 0.5) for step in range(count)]
+
+
+_LONE_OPACITY = re.compile(r'<(path|rect|circle|ellipse)( [^>]*?) opacity="([^"]*)"([^>]*)>')
+
+
+def unlayered(drawing):
+    """The same drawing, with the opacity of each shape that only fills or only strokes moved onto that paint.
+
+    The renderer gives an element with an opacity a layer of its own as large as the whole picture, while a
+    paint's opacity costs nothing; a map with hundreds of such shapes draws seconds faster without. What the
+    drawing refers to, such as the things that `reusable` files, changes with it.
+    """
+    renamed = {}
+
+    def moved(shape):
+        tag, before, opacity, after = shape.groups()
+        attributes = before + after
+        if re.search(r" (filter|mask|clip-path|fill-opacity|stroke-opacity)=", attributes):
+            return shape[0]
+        fills = ' fill="none"' not in attributes
+        strokes = re.search(r' stroke="(?!none")', attributes) is not None
+        if fills == strokes:
+            return shape[0]
+        return f'<{tag}{before} {"fill" if fills else "stroke"}-opacity="{opacity}"{after}>'
+
+    def rename(name):
+        if name not in renamed:
+            renamed[name] = name
+            content = _definitions[name]
+            changed = light(content)
+            if changed != content:
+                new = "ref" + hashlib.sha1(changed.encode()).hexdigest()[:12]
+                _definitions[new] = changed.replace(f'id="{name}"', f'id="{new}"', 1)
+                renamed[name] = new
+        return renamed[name]
+
+    def light(text):
+        return _REFERENCE.sub(lambda reference: "#" + rename(reference[1]), _LONE_OPACITY.sub(moved, text))
+
+    return light(drawing)

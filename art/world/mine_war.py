@@ -46,7 +46,7 @@ from kit.palette import (
 )
 from kit.panels import icon, lacquer, medallion, panel, rim
 from kit.picture import button_sheet, picture, sheet
-from kit.svg import circle, clip, ellipse, join, line, path, place, polygon, rect, smooth, spread
+from kit.svg import circle, clip, ellipse, join, line, path, place, polygon, rect, smooth, spread, unlayered
 from kit.trees import grove, rock, scatter
 from world.mines import mine, pickaxe
 from world.terrain import AUTUMN, CONIFERS, clear_of, land, open_water, range_of_peaks, trodden
@@ -251,7 +251,7 @@ def _chip(width, height, symbol):
 def pictures():
     """The map, the overview, the hero, and the bars and buttons."""
     folder = "image/mineWars/"
-    yield picture(folder + "bg.jpg", WIDTH, HEIGHT, _map())
+    yield picture(folder + "bg.jpg", WIDTH, HEIGHT, unlayered(_map()))
     yield picture(folder + "Thumbnail.jpg", 480, 320, _thumbnail())
     for country in range(4):
         for level in range(6):

@@ -31,7 +31,22 @@ from kit.palette import (
 )
 from kit.panels import icon, panel, rim, strip
 from kit.picture import button_sheet, picture, sheet
-from kit.svg import circle, clip, ellipse, join, line, mask, path, place, polar, polygon, rect, smooth, spread
+from kit.svg import (
+    circle,
+    clip,
+    ellipse,
+    join,
+    line,
+    mask,
+    path,
+    place,
+    polar,
+    polygon,
+    rect,
+    smooth,
+    spread,
+    unlayered,
+)
 from kit.tables import rows
 from kit.trees import bush, grove, rock, scatter, tree
 from world.terrain import (
@@ -211,7 +226,7 @@ def _investment():
 
 def pictures():
     """The map, what stands on it, and the pictures of its panels."""
-    yield picture("image/world/bg.jpg", WIDTH, HEIGHT, confined(_map()))
+    yield picture("image/world/bg.jpg", WIDTH, HEIGHT, unlayered(confined(_map())))
     yield button_sheet("image/world/mine_1.png", 56, 40, _farm(lighter(LEAF, 0.45), WATER))
     yield button_sheet("image/world/mine_2.png", 56, 40, _farm(lighter(STRAW, 0.3), darker(WOOD, 0.1)))
     yield picture("image/world/magicR.png", 88, 68, _ring("#ff3820"))
