@@ -15,6 +15,7 @@ _NEAR_THE_SHAPE = {"x": "-40%", "y": "-40%", "width": "180%", "height": "180%"}
 
 _FILTER_USE = re.compile(r'filter="(url\(#ref[0-9a-f]{12}\))"')
 _FILTER_CONTENT = re.compile(r"^<filter[^>]*>(.*)</filter>$", re.DOTALL)
+_FINE_NOISE = re.compile(r'<feTurbulence type="fractalNoise" baseFrequency="([0-9.]+) ([0-9.]+)"')
 
 
 def _filtered(drawing, *steps, region=_EVERYWHERE):
@@ -150,3 +151,47 @@ def confined(drawing):
         return f'filter="{define("filter", steps, color_interpolation_filters="sRGB", **_NEAR_THE_SHAPE)}"'
 
     return _FILTER_USE.sub(near, drawing)
+
+
+def _refiltered(drawing, change, **region):
+    """The drawing with the steps of each effect not yet confined changed, and worked out over `region`."""
+
+    def changed(use):
+        filtered = definition(use[1])
+        if 'width="8000"' not in filtered[: filtered.index(">")]:
+            return use[0]
+        steps = change(_FILTER_CONTENT.match(filtered)[1])
+        return f'filter="{define("filter", steps, color_interpolation_filters="sRGB", **region)}"'
+
+    return _FILTER_USE.sub(changed, drawing)
+
+
+def within(drawing, x, y, width, height):
+    """The same drawing, with each effect worked out only inside the rectangle: for a layer as wide as the
+    picture whose shapes keep to a part of it."""
+    area = {"filterUnits": "userSpaceOnUse", "x": x, "y": y, "width": width, "height": height}
+    return _refiltered(drawing, lambda steps: steps, **area)
+
+
+def repeated(drawing, x, y, width, height, largest=600):
+    """As `within`, with each fine noise worked out on one tile and repeated, which looks the same.
+
+    Noise repeats by itself every 256 of its cells; a noise whose repeat is at most `largest` units both ways
+    is made to repeat after whole units, so that its tiles meet without a seam at any whole scale.
+    """
+
+    def tiled(steps):
+        match = _FINE_NOISE.search(steps)
+        periods = [round(256 / float(frequency)) for frequency in match.groups()] if match else []
+        if not periods or max(periods) > largest:
+            return steps
+        frequency = " ".join(f"{256 / period:.6f}" for period in periods)
+        tile = element("feTile")
+        noise = _FINE_NOISE.sub(f'<feTurbulence type="fractalNoise" baseFrequency="{frequency}"', steps)
+        tile_area = f'x="{x}" y="{y}" width="{periods[0]}" height="{periods[1]}"'
+        noise = noise.replace("<feTurbulence ", f"<feTurbulence {tile_area} ", 1)
+        start = noise.index("</feTurbulence>") + len("</feTurbulence>")
+        return noise[:start] + tile + noise[start:]
+
+    area = {"filterUnits": "userSpaceOnUse", "x": x, "y": y, "width": width, "height": height}
+    return _refiltered(drawing, tiled, **area)
