@@ -32,7 +32,7 @@ from kit.palette import (
 from kit.panels import parchment, well
 from kit.picture import button_sheet, picture
 from kit.svg import circle, ellipse, join, line, mirrored, place, rect, smooth
-from kit.trees import bush, fir, grove, rock, scatter
+from kit.trees import bush, condensed, fir, grove, rock, scatter
 from world.mines import mine
 from world.terrain import (
     AUTUMN,
@@ -137,6 +137,8 @@ def _zone(width, sites, climate, seed, boulders=70):
     river = open_water(smooth(_SHORE) + f"V{HEIGHT + 30}H-30Z", (0, 440, width, 160), seed)
     flowers = [circle(0, 0, 1, colour) for colour in climate.flowers]
     stones = [rock(climate.rocks), rock(STONE, 2), rock(climate.rocks, 3)]
+    trees = [condensed(kind) for kind in climate.trees]
+    shrub = condensed(bush(darker(climate.land, 0.2)))
     # Each layer's effects are worked out only where its shapes lie, a little beyond the picture's edges.
     left, right = min(x for x, _ in sites) - 60, max(x for x, _ in sites) + 60
     top, bottom = min(y for _, y in sites) - 35, max(y for _, y in sites) + 35
@@ -152,10 +154,10 @@ def _zone(width, sites, climate, seed, boulders=70):
         tufts(scatter(0, 90, width, 450, 900, seed, is_open), climate.land),
         grove(scatter(0, 90, width, 450, 800, seed + 1, is_open), flowers),
         within(peaks, -8, -8, width + 16, 116),
-        grove(scatter(0, 92, width, 26, 240, seed), climate.trees, 0.7),
+        grove(scatter(0, 92, width, 26, 240, seed), trees, 0.7),
         grove(scatter(0, 110, width, 430, boulders * 2, seed + 2, is_open), stones),
-        grove(scatter(0, 110, width, 430, 220, seed + 3, is_open), [bush(darker(climate.land, 0.2))]),
-        grove(copses, climate.trees, 0.95),
+        grove(scatter(0, 110, width, 430, 220, seed + 3, is_open), [shrub]),
+        grove(copses, trees, 0.95),
         vignette(width, HEIGHT, 0.3),
     )
 
