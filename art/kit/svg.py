@@ -178,3 +178,18 @@ def lerp(start, end, amount):
 def spread(start, end, count):
     """`count` evenly spaced values, both ends included."""
     return [lerp(start, end, step / (count - 1) if count > 1 else 0.5) for step in range(count)]
+
+
+_SEE_THROUGH_LINE = re.compile(r'<path ([^>]*)fill="none"([^>]*) opacity="([^"]*)"([^>]*)></path>')
+
+
+def layerless(drawing):
+    """The same drawing, each unfilled line in it taking its opacity on its stroke: that looks the same, and
+    spares a layer for each of them, which on a map of a thousand ripples counts."""
+
+    def moved(line):
+        if "stroke-opacity" in line[0]:
+            return line[0]
+        return f'<path {line[1]}fill="none"{line[2]} stroke-opacity="{line[3]}"{line[4]}></path>'
+
+    return _SEE_THROUGH_LINE.sub(moved, drawing)

@@ -31,7 +31,7 @@ from kit.palette import (
 )
 from kit.panels import parchment, well
 from kit.picture import button_sheet, picture
-from kit.svg import circle, ellipse, join, line, mirrored, place, rect, smooth
+from kit.svg import circle, ellipse, join, layerless, line, mirrored, place, rect, smooth
 from kit.trees import bush, condensed, fir, grove, rock, scatter
 from world.mines import mine
 from world.terrain import (
@@ -147,7 +147,7 @@ def _zone(width, sites, climate, seed, boulders=70):
     peaks = range_of_peaks(
         scatter(-30, 45, width + 60, 55, 34, seed), 72, climate.rocks, darker(climate.land, 0.1)
     )
-    return join(
+    drawing = join(
         repeated(land(width, HEIGHT, climate.land, seed), -8, -8, width + 16, HEIGHT + 16),
         within(rough(river + ground, 8, 9, seed), -8, top - 8, width + 16, HEIGHT + 8 - top + 8),
         (_building_site(x, y, soil) for x, y in sites),
@@ -160,6 +160,7 @@ def _zone(width, sites, climate, seed, boulders=70):
         grove(copses, trees, 0.95),
         vignette(width, HEIGHT, 0.3),
     )
+    return layerless(drawing)
 
 
 def bar(height):
