@@ -190,9 +190,7 @@ def _title_scroll():
 def pictures():
     """The maps of both kinds of zone, the mines, and the trimmings of their screens."""
     for number, climate in enumerate(_AREAS, 1):
-        yield picture(
-            f"image/silver/area_{number}.jpg", 1000, HEIGHT, _zone(1000, _CITIES, climate, number)
-        )
+        yield picture(f"image/silver/area_{number}.jpg", 1000, HEIGHT, _zone(1000, _CITIES, climate, number))
     for number, climate in enumerate(_QUARRIES, 1):
         zone = _zone(998, _MINES, climate, number + 5, 260)
         yield picture(f"image/silver/bg{number}.jpg", 998, HEIGHT, zone)

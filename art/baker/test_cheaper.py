@@ -1,0 +1,55 @@
+"""The kit's cheaper ways to draw a large map look as the plain ones do."""
+
+import io
+import unittest
+
+from PIL import Image, ImageChops, ImageStat
+
+from kit.effects import repeated, textured
+from kit.svg import document, layerless, line, place, rect
+from kit.trees import bush, condensed, pine, tree, willow
+
+from baker.render import PIXELS_PER_UNIT, _run
+
+
+def _drawn(width, height, drawing):
+    size = [str(round(side * PIXELS_PER_UNIT)) for side in (width, height)]
+    frame = _run(["rsvg-convert", "-w", size[0], "-h", size[1]], document(width, height, drawing).encode())
+    return Image.open(io.BytesIO(frame)).convert("RGB")
+
+
+def _difference(first, second):
+    """The mean and the largest difference of any channel between two pictures."""
+    difference = ImageChops.difference(first, second)
+    return sum(ImageStat.Stat(difference).mean) / 3, max(high for _, high in difference.getextrema())
+
+
+class CheaperTest(unittest.TestCase):
+    def test_condensed_trees_look_the_same(self):
+        kinds = [tree(), tree("#c8a030", 2), pine(), willow(), bush()]
+
+        def row(change):
+            planted = (place(change(kind), 20 + 40 * index, 42, 1.2) for index, kind in enumerate(kinds))
+            return rect(0, 0, 200, 50, "#90b058") + "".join(planted)
+
+        mean, largest = _difference(_drawn(200, 50, row(lambda kind: kind)), _drawn(200, 50, row(condensed)))
+        self.assertLess(mean, 0.5)
+        self.assertLess(largest, 100)
+
+    def test_a_repeated_fine_noise_is_the_noise_itself(self):
+        # Noise repeats every 256 of its cells, here 282 units: a tile of that size meets itself seamlessly.
+        ground = textured(rect(0, 0, 300, 200, "#808040"), 282 / 256, 0.3)
+        tiled = repeated(ground, 0, 0, 300, 200)
+        self.assertIn("feTile", document(300, 200, tiled))
+        mean, largest = _difference(_drawn(300, 200, ground), _drawn(300, 200, tiled))
+        self.assertLess(mean, 0.5)
+
+    def test_layerless_lines_look_the_same(self):
+        lines = (line(f"M{x} 5Q{x + 20} 40 {x} 75", "#ffffff", 6, opacity=0.5) for x in range(10, 90, 8))
+        drawing = rect(0, 0, 100, 80, "#204060") + "".join(lines)
+        self.assertIn("stroke-opacity", layerless(drawing))
+        self.assertLess(_difference(_drawn(100, 80, drawing), _drawn(100, 80, layerless(drawing)))[1], 3)
+
+
+if __name__ == "__main__":
+    unittest.main()
