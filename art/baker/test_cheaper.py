@@ -1,6 +1,7 @@
 """The kit's cheaper ways to draw a large map look as the plain ones do."""
 
 import io
+import subprocess
 import unittest
 
 from PIL import Image, ImageChops, ImageStat
@@ -9,13 +10,14 @@ from kit.effects import repeated, textured
 from kit.svg import document, layerless, line, place, rect
 from kit.trees import bush, condensed, pine, tree, willow
 
-from baker.render import PIXELS_PER_UNIT, _run
+from baker.render import PIXELS_PER_UNIT
 
 
 def _drawn(width, height, drawing):
     size = [str(round(side * PIXELS_PER_UNIT)) for side in (width, height)]
-    frame = _run(["rsvg-convert", "-w", size[0], "-h", size[1]], document(width, height, drawing).encode())
-    return Image.open(io.BytesIO(frame)).convert("RGB")
+    command = ["rsvg-convert", "-w", size[0], "-h", size[1]]
+    frame = subprocess.run(command, input=document(width, height, drawing).encode(), capture_output=True, check=True)
+    return Image.open(io.BytesIO(frame.stdout)).convert("RGB")
 
 
 def _difference(first, second):
@@ -41,8 +43,7 @@ class CheaperTest(unittest.TestCase):
         ground = textured(rect(0, 0, 300, 200, "#808040"), 282 / 256, 0.3)
         tiled = repeated(ground, 0, 0, 300, 200)
         self.assertIn("feTile", document(300, 200, tiled))
-        mean, largest = _difference(_drawn(300, 200, ground), _drawn(300, 200, tiled))
-        self.assertLess(mean, 0.5)
+        self.assertLess(_difference(_drawn(300, 200, ground), _drawn(300, 200, tiled))[0], 0.5)
 
     def test_layerless_lines_look_the_same(self):
         lines = (line(f"M{x} 5Q{x + 20} 40 {x} 75", "#ffffff", 6, opacity=0.5) for x in range(10, 90, 8))
