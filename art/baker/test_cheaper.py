@@ -16,8 +16,9 @@ from baker.render import PIXELS_PER_UNIT
 def _drawn(width, height, drawing):
     size = [str(round(side * PIXELS_PER_UNIT)) for side in (width, height)]
     command = ["rsvg-convert", "-w", size[0], "-h", size[1]]
-    frame = subprocess.run(command, input=document(width, height, drawing).encode(), capture_output=True, check=True)
-    return Image.open(io.BytesIO(frame.stdout)).convert("RGB")
+    svg = document(width, height, drawing).encode()
+    frame = subprocess.run(command, input=svg, capture_output=True, check=True).stdout
+    return Image.open(io.BytesIO(frame)).convert("RGB")
 
 
 def _difference(first, second):
