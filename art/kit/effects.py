@@ -15,6 +15,7 @@ _NEAR_THE_SHAPE = {"x": "-40%", "y": "-40%", "width": "180%", "height": "180%"}
 
 _FILTER_USE = re.compile(r'filter="(url\(#ref[0-9a-f]{12}\))"')
 _FILTER_CONTENT = re.compile(r"^<filter[^>]*>(.*)</filter>$", re.DOTALL)
+_FINE_NOISE = re.compile(r'<feTurbulence type="fractalNoise" baseFrequency="([0-9.]+) ([0-9.]+)"')
 
 
 def _filtered(drawing, *steps, region=_EVERYWHERE):
@@ -25,7 +26,7 @@ def _soft_alpha(radius, x=0, y=0):
     return element("feGaussianBlur", in_="SourceAlpha", stdDeviation=radius) + element("feOffset", dx=x, dy=y)
 
 
-def _within(area, margin):
+def _within(area, margin=0):
     """The region of an effect that changes only the area (x, y, width, height) and this much around it."""
     if not area:
         return _EVERYWHERE
@@ -173,11 +174,46 @@ def confined(drawing):
     An effect otherwise spans the whole picture: a hundred small things with effects on a large map each pay
     for all of it. Near means within 40% of the shape's size, so only a small shape's own effects fit.
     """
+    return _refiltered(drawing, lambda steps: steps, **_NEAR_THE_SHAPE)
 
-    def near(use):
-        if 'x="-4000"' not in definition(use[1]):
+
+def _refiltered(drawing, change, **region):
+    """The drawing with the steps of each effect not yet confined changed, and worked out over `region`."""
+
+    def changed(use):
+        filtered = definition(use[1])
+        if 'width="8000"' not in filtered[: filtered.index(">")]:
             return use[0]
-        steps = _FILTER_CONTENT.match(definition(use[1]))[1]
-        return f'filter="{define("filter", steps, color_interpolation_filters="sRGB", **_NEAR_THE_SHAPE)}"'
+        steps = change(_FILTER_CONTENT.match(filtered)[1])
+        return f'filter="{define("filter", steps, color_interpolation_filters="sRGB", **region)}"'
 
-    return _FILTER_USE.sub(near, drawing)
+    return _FILTER_USE.sub(changed, drawing)
+
+
+def within(drawing, x, y, width, height):
+    """The same drawing, with each effect worked out only inside the rectangle: for a layer as wide as the
+    picture whose shapes keep to a part of it."""
+    return _refiltered(drawing, lambda steps: steps, **_within((x, y, width, height)))
+
+
+def repeated(drawing, x, y, width, height, largest=600):
+    """As `within`, with each fine noise worked out on one tile and repeated, which looks the same.
+
+    Noise repeats by itself every 256 of its cells; a noise whose repeat is at most `largest` units both ways
+    is made to repeat after whole units, so that its tiles meet without a seam at any whole scale.
+    """
+
+    def tiled(steps):
+        match = _FINE_NOISE.search(steps)
+        periods = [round(256 / float(frequency)) for frequency in match.groups()] if match else []
+        if not periods or max(periods) > largest:
+            return steps
+        frequency = " ".join(f"{256 / period:.6f}" for period in periods)
+        tile = element("feTile")
+        noise = _FINE_NOISE.sub(f'<feTurbulence type="fractalNoise" baseFrequency="{frequency}"', steps)
+        tile_area = f'x="{x}" y="{y}" width="{periods[0]}" height="{periods[1]}"'
+        noise = noise.replace("<feTurbulence ", f"<feTurbulence {tile_area} ", 1)
+        start = noise.index("</feTurbulence>") + len("</feTurbulence>")
+        return noise[:start] + tile + noise[start:]
+
+    return _refiltered(drawing, tiled, **_within((x, y, width, height)))

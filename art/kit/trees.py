@@ -2,11 +2,25 @@
 
 import math
 import random
+import re
 from functools import cache
 
 from kit.paint import halo, linear, lit, tube
 from kit.palette import LEAF, STONE, TEAL, WOOD, YELLOW, darker, lighter, mix
-from kit.svg import ellipse, join, line, path, place, polar, polygon, rect, reusable, smooth, spread
+from kit.svg import (
+    definition,
+    ellipse,
+    join,
+    line,
+    path,
+    place,
+    polar,
+    polygon,
+    rect,
+    reusable,
+    smooth,
+    spread,
+)
 
 
 def _foliage(chance, x, y, radius, colour, flat=0.8):
@@ -143,3 +157,61 @@ def scatter(x, y, width, height, count, seed=1, keep=None):
     chance = random.Random(seed)
     spots = [(x + chance.uniform(0, width), y + chance.uniform(0, height)) for _ in range(count)]
     return [spot for spot in spots if keep is None or keep(*spot)]
+
+
+_DAB = re.compile(
+    r'<ellipse cx="([-0-9.]+)" cy="([-0-9.]+)" rx="([0-9.]+)" ry="([0-9.]+)" fill="(#[0-9a-f]{6})"></ellipse>'
+)
+
+
+def _covers(dab, x, y):
+    cx, cy, rx, ry, _ = dab
+    return ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1
+
+
+def _hidden(dab, later):
+    """Whether the dab lies wholly under plain dabs painted after it, with a margin for its soft edge."""
+    cx, cy, rx, ry, _ = dab
+    near = [
+        other for other in later if abs(other[0] - cx) < rx + other[2] and abs(other[1] - cy) < ry + other[3]
+    ]
+    rings = ((1, 0.25, 24), (0.6, 0, 12), (0.2, 0, 6))
+    return all(
+        any(_covers(other, cx + (rx * reach + margin) * x, cy + (ry * reach + margin) * y) for other in near)
+        for reach, margin, count in rings
+        for x, y in (polar(1, turn) for turn in spread(0, 360 - 360 / count, count))
+    )
+
+
+def _dabs(run):
+    """Dabs of one tone as one path of twelve-sided shapes, which look the same at their size."""
+    corners = [polar(1, turn) for turn in spread(0, 330, 12)]
+    outline = "".join(
+        "M" + "L".join(f"{cx + rx * x:.2f} {cy + ry * y:.2f}" for x, y in corners) + "Z"
+        for cx, cy, rx, ry, _ in run
+    )
+    return path(outline, run[0][4])
+
+
+@cache
+def condensed(kind):
+    """The same tree, pine, willow or bush, cheaper to draw: the dabs hidden under later ones are left out,
+    and the rest merged tone by tone. For a map that holds a thousand of them."""
+    pieces = re.split(f"({_DAB.pattern})", definition(kind).split(">", 1)[1][: -len("</g>")])
+    # re.split gives the text between dabs, then each dab's whole and its five parts.
+    between, dabs = pieces[::7], [pieces[index + 1 : index + 6] for index in range(1, len(pieces), 7)]
+    dabs = [(*map(float, dab[:4]), dab[4]) for dab in dabs]
+    shown, later = set(), []
+    for index in reversed(range(len(dabs))):
+        if not _hidden(dabs[index], later):
+            shown.add(index)
+        later.append(dabs[index])
+    drawing, run = between[0], []
+    for index, dab in enumerate(dabs):
+        if index in shown:
+            if run and run[0][4] != dab[4]:
+                drawing, run = drawing + _dabs(run), []
+            run.append(dab)
+        if between[index + 1]:
+            drawing, run = drawing + (_dabs(run) if run else "") + between[index + 1], []
+    return reusable(drawing, _dabs(run) if run else "")

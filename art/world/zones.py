@@ -7,7 +7,7 @@ cloud: 340 by 120.  titleBg: 170 by 38.  hero/heroInfoBg: 303 by 119.
 import random
 from dataclasses import dataclass
 
-from kit.effects import confined, rough, shadow, textured
+from kit.effects import repeated, rough, shadow, textured, within
 from kit.iso import on_ground
 from kit.landscape import cloud, tufts
 from kit.ornaments import cloud_scroll, corner, fret, gilded, vignette
@@ -31,8 +31,8 @@ from kit.palette import (
 )
 from kit.panels import parchment, well
 from kit.picture import button_sheet, picture
-from kit.svg import circle, ellipse, join, line, mirrored, place, rect, smooth
-from kit.trees import bush, fir, grove, rock, scatter
+from kit.svg import circle, ellipse, join, line, mirrored, place, rect, smooth, unlayered
+from kit.trees import bush, condensed, fir, grove, rock, scatter
 from world.mines import mine
 from world.terrain import (
     AUTUMN,
@@ -137,21 +137,30 @@ def _zone(width, sites, climate, seed, boulders=70):
     river = open_water(smooth(_SHORE) + f"V{HEIGHT + 30}H-30Z", (0, 440, width, 160), seed)
     flowers = [circle(0, 0, 1, colour) for colour in climate.flowers]
     stones = [rock(climate.rocks), rock(STONE, 2), rock(climate.rocks, 3)]
-    return join(
-        land(width, HEIGHT, climate.land, seed),
-        rough(river + textured(trodden(tracks(pairs), 9) + plots, (5, 2.5), 0.3, seed), 8, 9, seed),
+    trees = [condensed(kind) for kind in climate.trees]
+    shrub = condensed(bush(darker(climate.land, 0.2)))
+    # Each layer's effects are worked out only where its shapes lie, a little beyond the picture's edges.
+    left, right = min(x for x, _ in sites) - 60, max(x for x, _ in sites) + 60
+    top, bottom = min(y for _, y in sites) - 35, max(y for _, y in sites) + 35
+    ground = textured(trodden(tracks(pairs), 9) + plots, (5, 2.5), 0.3, seed)
+    ground = within(ground, left, top, right - left, bottom - top)
+    peaks = range_of_peaks(
+        scatter(-30, 45, width + 60, 55, 34, seed), 72, climate.rocks, darker(climate.land, 0.1)
+    )
+    drawing = join(
+        repeated(land(width, HEIGHT, climate.land, seed), -8, -8, width + 16, HEIGHT + 16),
+        within(rough(river + ground, 8, 9, seed), -8, top - 8, width + 16, HEIGHT + 8 - top + 8),
         (_building_site(x, y, soil) for x, y in sites),
         tufts(scatter(0, 90, width, 450, 900, seed, is_open), climate.land),
         grove(scatter(0, 90, width, 450, 800, seed + 1, is_open), flowers),
-        range_of_peaks(
-            scatter(-30, 45, width + 60, 55, 34, seed), 72, climate.rocks, darker(climate.land, 0.1)
-        ),
-        grove(scatter(0, 92, width, 26, 240, seed), climate.trees, 0.7),
+        within(peaks, -8, -8, width + 16, 116),
+        grove(scatter(0, 92, width, 26, 240, seed), trees, 0.7),
         grove(scatter(0, 110, width, 430, boulders * 2, seed + 2, is_open), stones),
-        grove(scatter(0, 110, width, 430, 220, seed + 3, is_open), [bush(darker(climate.land, 0.2))]),
-        grove(copses, climate.trees, 0.95),
+        grove(scatter(0, 110, width, 430, 220, seed + 3, is_open), [shrub]),
+        grove(copses, trees, 0.95),
         vignette(width, HEIGHT, 0.3),
     )
+    return unlayered(drawing)
 
 
 def bar(height):
@@ -181,12 +190,10 @@ def _title_scroll():
 def pictures():
     """The maps of both kinds of zone, the mines, and the trimmings of their screens."""
     for number, climate in enumerate(_AREAS, 1):
-        yield picture(
-            f"image/silver/area_{number}.jpg", 1000, HEIGHT, confined(_zone(1000, _CITIES, climate, number))
-        )
+        yield picture(f"image/silver/area_{number}.jpg", 1000, HEIGHT, _zone(1000, _CITIES, climate, number))
     for number, climate in enumerate(_QUARRIES, 1):
         zone = _zone(998, _MINES, climate, number + 5, 260)
-        yield picture(f"image/silver/bg{number}.jpg", 998, HEIGHT, confined(zone))
+        yield picture(f"image/silver/bg{number}.jpg", 998, HEIGHT, zone)
     for richness in range(1, 6):
         yield button_sheet(
             f"image/silver/silvers{richness}.png", 100, 84, place(mine(richness), 50, 62), states=2
