@@ -93,7 +93,8 @@ def _chart():
         + polygon(star(8, 17, 5), INK)
     )
     # Only the edges of the paper need its wandering outline worked out.
-    paper, edges = parchment(_WIDTH - 40, _HEIGHT - 20), [(0, 0, 530, 16), (0, 324, 530, 16), (0, 16, 16, 308), (514, 16, 16, 308)]
+    paper = parchment(_WIDTH - 40, _HEIGHT - 20)
+    edges = (0, 0, 530, 16), (0, 324, 530, 16), (0, 16, 16, 308), (514, 16, 16, 308)
     paper = within(paper, edges, 16) + within(steady(paper), [(16, 16, 498, 308)], 16)
     sheet = place(tiled_grain(paper, (16, 16)), 20, 10)
     inked = tinted(land + place(compass, 86, 262, opacity=0.7), "#70502c", 0.3)

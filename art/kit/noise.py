@@ -5,7 +5,6 @@ the renderer stretch it, instead of working it out for every pixel.
 """
 
 import base64
-import io
 import zlib
 
 import numpy
@@ -69,7 +68,8 @@ def fractal(frequencies, octaves, seed, x, y, channel=3):
     selector, gradients = _lattice(round(seed))
     total, ratio = 0, 1
     for _ in range(octaves):
-        total = total + _noise(selector, gradients, channel, x * frequencies[0] * ratio, y * frequencies[1] * ratio) / ratio
+        across, down = x * frequencies[0] * ratio, y * frequencies[1] * ratio
+        total = total + _noise(selector, gradients, channel, across, down) / ratio
         ratio *= 2
     return numpy.clip((total + 1) / 2, 0, 1)
 
@@ -83,7 +83,8 @@ def _png(grey):
         return len(data).to_bytes(4, "big") + kind + data + zlib.crc32(kind + data).to_bytes(4, "big")
 
     header = width.to_bytes(4, "big") + height.to_bytes(4, "big") + bytes([8, 0, 0, 0, 0])
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    pixels = zlib.compress(rows, 9)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b"")
 
 
 def image(frequencies, octaves, seed, box, steps, channel=3):

@@ -20,6 +20,14 @@ def _steps(use):
     return _FILTER_CONTENT.match(definition(use))[1]
 
 
+def _attributes(use):
+    """The attributes of the filter in `url(#name)` but its name, as keywords for `define`."""
+    opening = re.match(r"<filter[^>]*>", definition(use))[0]
+    found = dict(re.findall(r' ([\w-]+)="([^"]*)"', opening))
+    del found["id"]
+    return {name.replace("-", "_"): value for name, value in found.items()}
+
+
 def _region(steps, box):
     x, y, width, height = box
     return define(
@@ -34,19 +42,24 @@ def _region(steps, box):
     )
 
 
-def within(drawing, boxes, margin=0):
+def within(drawing, boxes, margin=0, bounds=None):
     """The drawing once for each box (x, y, width, height), with its effects worked out there only.
 
     The drawing is an effect's result, and is not moved inside. Its own effect stops at the edge of each box,
     so boxes that meet edge to edge give the picture that the effect gives over all of them. The effects
-    inside it reach `margin` further, for what their blurs and displacements take from nearby.
+    inside it reach `margin` further, for what their blurs and displacements take from nearby, but not past
+    `bounds` (x, y, width, height), where the picture ends.
     """
     if not _FILTER_USE.match(drawing, len("<g ")):
         raise ValueError("within() takes the result of an effect")
 
     def one(box):
         x, y, width, height = box
-        wider = x - margin, y - margin, width + 2 * margin, height + 2 * margin
+        left, top, right, bottom = x - margin, y - margin, x + width + margin, y + height + margin
+        if bounds:
+            left, top = max(left, bounds[0]), max(top, bounds[1])
+            right, bottom = min(right, bounds[0] + bounds[2]), min(bottom, bounds[1] + bounds[3])
+        wider = left, top, right - left, bottom - top
 
         def confine(use):
             outermost = use.start() == len("<g ")
@@ -112,7 +125,9 @@ def cover(data, reach, size=40, bounds=None, filled=False):
         rows = {}
         for column, row in cells:
             rows.setdefault(row, []).append(column)
-        cells = {(column, row) for row, columns in rows.items() for column in range(min(columns), max(columns) + 1)}
+        cells = {
+            (column, row) for row, columns in rows.items() for column in range(min(columns), max(columns) + 1)
+        }
     left, top, width, height = bounds or (-math.inf, -math.inf, math.inf, math.inf)
     boxes = []
     for column, row in sorted(cells, key=lambda cell: (cell[1], cell[0])):
@@ -133,8 +148,8 @@ def tiled_grain(drawing, corner=(0, 0), finest=6, tile=256):
     """The drawing with each noise finer than `finest` worked out on one square and repeated.
 
     The square is `tile` across from `corner`, or from the corner of an effect's area where that is given in
-    units and lies further in; effects over a smaller area are left as they are. Where grain is a few units across, neither the repeat nor the seams between
-    squares show.
+    units and lies further in; effects over a smaller area are left as they are. Where grain is a few units
+    across, neither the repeat nor the seams between squares show.
     """
 
     def tile_it(use):
@@ -142,8 +157,7 @@ def tiled_grain(drawing, corner=(0, 0), finest=6, tile=256):
         noise = _NOISE.search(steps)
         if not noise or any(1 / float(each) > finest for each in noise[2].split()):
             return use[0]
-        region = dict(re.findall(r' ([\w-]+)="([^"]*)"', re.match(r"<filter[^>]*>", definition(use[1]))[0]))
-        del region["id"]
+        region = _attributes(use[1])
         x, y = corner
         if region.get("filterUnits") == "userSpaceOnUse":
             if min(float(region["width"]), float(region["height"])) < tile:
@@ -153,19 +167,20 @@ def tiled_grain(drawing, corner=(0, 0), finest=6, tile=256):
         repeat = '<feTile x="-4000" y="-4000" width="8000" height="8000"></feTile>'
         rest = steps[noise.end() + len("</feTurbulence>") :]
         steps = steps[: noise.start()] + noise[0][:-1] + square + repeat + rest
-        attributes = {name.replace("-", "_"): value for name, value in region.items()}
-        return f'filter="{define("filter", steps, **attributes)}"'
+        return f'filter="{define("filter", steps, **region)}"'
 
     return _FILTER_USE.sub(tile_it, drawing)
 
 
 _DISPLACED = re.compile(r"^<feTurbulence[^>]*></feTurbulence><feDisplacementMap[^>]*></feDisplacementMap>$")
+_STILL = element("feOffset", in_="SourceGraphic")
 
 
 def steady(drawing):
     """The drawing without the wandering edges that `rough` gave it, for the inside of a large shape, where
     a displacement moves only smooth colour."""
-    return _FILTER_USE.sub(lambda use: "" if _DISPLACED.match(_steps(use[1])) else use[0], drawing)
+    still = f'filter="{define("filter", _STILL)}"'  # an effect that changes nothing, for `within`
+    return _FILTER_USE.sub(lambda use: still if _DISPLACED.match(_steps(use[1])) else use[0], drawing)
 
 
 _PATCHES = re.compile(
@@ -177,7 +192,7 @@ _ALPHA_FROM_GREY = '<feColorMatrix values="0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0
 
 
 def sampled_patches(drawing, box, broadest=2.4):
-    """The drawing with the noise of each of its `patches` taken from samples over the box (x, y, width, height).
+    """The drawing with the noise of its `patches` taken from samples over the box (x, y, width, height).
 
     Only noise whose finest detail is at least `broadest` units across is sampled, three times to each such
     detail, and the renderer stretches the samples over the box; the patches end at the box's edge.
@@ -198,9 +213,6 @@ def sampled_patches(drawing, box, broadest=2.4):
         samples = element(
             "feImage", href=url, x=x, y=y, width=width, height=height, preserveAspectRatio="none"
         )
-        region = dict(re.findall(r' ([\w-]+)="([^"]*)"', re.match(r"<filter[^>]*>", definition(use[1]))[0]))
-        del region["id"]
-        attributes = {name.replace("-", "_"): value for name, value in region.items()}
-        return f'filter="{define("filter", samples, _ALPHA_FROM_GREY, found[4], **attributes)}"'
+        return f'filter="{define("filter", samples, _ALPHA_FROM_GREY, found[4], **_attributes(use[1]))}"'
 
     return _FILTER_USE.sub(sample, drawing)

@@ -116,28 +116,31 @@ def _skyline():
         "M-66 -10H66", darker(STONE), 3, stroke_dasharray="1 5"
     )
     fortress = place(wall + place(bastion, -66, 2) + place(bastion, 66, 2) + keep, 240, _HORIZON, 0.62)
-    return confined(join(
-        place(sampled_patches(heavens, (0, 0, WIDTH, 126)), _LEFT, _TOP),
-        circle(330, 18, 60, halo(YELLOW, 0.7)) + circle(330, 18, 11, "#fff8d8"),
-        place(ranges, _LEFT, _TOP),
-        birds(scatter(150, 2, 190, 18, 9, 4)),
-        tinted(fortress, "#58304c", 0.5),
-        _smoke(208, 82, 1),
-        _smoke(272, 84, 2),
-    ))
+    return confined(
+        join(
+            place(sampled_patches(heavens, (0, 0, WIDTH, 126)), _LEFT, _TOP),
+            circle(330, 18, 60, halo(YELLOW, 0.7)) + circle(330, 18, 11, "#fff8d8"),
+            place(ranges, _LEFT, _TOP),
+            birds(scatter(150, 2, 190, 18, 9, 4)),
+            tinted(fortress, "#58304c", 0.5),
+            _smoke(208, 82, 1),
+            _smoke(272, 84, 2),
+        )
+    )
 
 
 def _plain():
     meadow = f"M{_LEFT} {_HORIZON + 2}h{WIDTH}V340H{_LEFT}Z"
     trampled = blur(rough(ellipse(240, 212, 235, 98, "#c8a468"), 50, 40, 3), 5)
-    ruts = line("M228 92Q150 200 190 340M252 92Q330 200 290 340", darker(EARTH), 3, opacity=0.16)
+    furrows = "M228 92Q150 200 190 340M252 92Q330 200 290 340"
+    ruts = line(furrows, darker(EARTH), 3, opacity=0.16)
     scorched = join(ellipse(x, y, 24, 8, halo("#382418", 0.4)) for x, y in scatter(20, 120, 440, 190, 9, 6))
     worn = craggy(textured(patches(trampled, (70, 24), 0.8, 4, 2), (30, 5), 0.25), (16, 7), 0.22)
     return join(
         confined(place(hills(WIDTH, _HORIZON, _HORIZON + 30, mix(GRASS, _GLARE, 0.45), 3), _LEFT)),
         sampled_patches(ground(meadow, "#8c9844", 4), _BOUNDS),
         within(sampled_patches(worn, _TRAMPLED), [_TRAMPLED], 20),
-        within(rough(ruts, 8, 14), cover(ruts[ruts.index('d="') + 3 :].split('"')[0], 8, bounds=_BOUNDS)),
+        within(rough(ruts, 8, 14), cover(furrows, 8, bounds=_BOUNDS)),
         scorched,
         rect(_LEFT, _HORIZON, WIDTH, 70, fade(_GLARE, 0.6, 0)),
         tufts(scatter(_LEFT, 110, WIDTH, 230, 170, 2), "#7c8c3c"),
@@ -165,8 +168,7 @@ def sunset_plain():
     verge = grove(scatter(_LEFT, 322, WIDTH, 20, 46, 5), [bush("#4c6830"), bush("#667030", 2), rock()], 1.7)
     evening = rect(_LEFT, _HORIZON, WIDTH, 260, linear((ORANGE, 0.1), ("#301838", 0.05), ("#201030", 0.38)))
     embers = place(motes(WIDTH, 200, 36, YELLOW, 3), _LEFT, 40, opacity=0.6)
-    scenery = _skyline(), _plain(), tinted(woods + camps, _GLARE, 0.22), standards, verge, evening, embers
-    return join(scenery)
+    return join(_skyline(), _plain(), tinted(woods + camps, _GLARE, 0.22), standards, verge, evening, embers)
 
 
 def _is_wild(x, y):
@@ -185,8 +187,12 @@ def river_fords():
     fronts = line("M48 186L208 306M262 24L422 144", "#c8a870", 34)
     camps = ellipse(62, 272, 118, 76, "#c8a870") + ellipse(412, 52, 122, 74, "#c8a870")
     yards = blur(rough(fronts + camps, 22, 30), 2)
+    # The broad effects are worked out only along the tracks, the yards and the stream.
     grounds = [(line_data, 36, False) for line_data in ("M48 186L208 306", "M262 24L422 144")]
-    grounds += [(_outline(x, y, across, down), 19, True) for x, y, across, down in ((62, 272, 118, 76), (412, 52, 122, 74))]
+    grounds += [
+        (_outline(x, y, across, down), 19, True)
+        for x, y, across, down in ((62, 272, 118, 76), (412, 52, 122, 74))
+    ]
     stones = join(
         place(rock(seed=step), x + 80 + side * 11 + step * 5, y - 60 + side * 13 - step * 3, 0.36)
         for x, y in _LANES
@@ -219,5 +225,6 @@ def river_fords():
 def pictures():
     """The backgrounds of the two playbacks."""
     for name, view in ("battlebg_2", sunset_plain()), ("pvpBg", river_fords()):
-        painting = tiled_grain(textured(place(view, -_LEFT, -_TOP), 1.4, 0.07)) + vignette(WIDTH, HEIGHT, 0.5)
+        painting = textured(place(view, -_LEFT, -_TOP), 1.4, 0.07)
+        painting = tiled_grain(painting) + vignette(WIDTH, HEIGHT, 0.5)
         yield picture(f"image/scene/{name}.jpg", WIDTH, HEIGHT, painting)
