@@ -9,7 +9,7 @@ import random
 
 from kit import arms, signs, symbols
 from kit.buildings import FORT, rampart, tower
-from kit.effects import glow, shadow, tinted, toned
+from kit.effects import confined, glow, shadow, tinted, toned
 from kit.iso import at
 from kit.landscape import jagged, water
 from kit.ornaments import crest, gem, vignette
@@ -35,6 +35,7 @@ from kit.palette import (
 )
 from kit.panels import centred, emboss, gloss, lacquer, panel, parchment, rim, well
 from kit.picture import picture
+from kit.regions import steady, tiled_grain, within
 from kit.svg import circle, join, line, mask, mirrored, place, polygon, rect, smooth, star
 from kit.trees import fir, grove, scatter, tree
 
@@ -80,7 +81,7 @@ def _chart():
         [(170, 150), (200, 250), (320, 280), (420, 150)]
     )
     land = join(
-        water(river, "#78a0a0", PARCHMENT),
+        confined(water(river, "#78a0a0", PARCHMENT)),
         grove(ranges, peaks),
         line(roads, darker(RED), 1.6, stroke_dasharray="5 5"),
         grove(woods, [fir(), tree()], 0.6),
@@ -91,7 +92,11 @@ def _chart():
         + polygon(star(4, 30, 5), INK)
         + polygon(star(8, 17, 5), INK)
     )
-    sheet = place(parchment(_WIDTH - 40, _HEIGHT - 20), 20, 10)
+    # Only the edges of the paper need its wandering outline worked out.
+    paper = parchment(_WIDTH - 40, _HEIGHT - 20)
+    edges = (0, 0, 530, 16), (0, 324, 530, 16), (0, 16, 16, 308), (514, 16, 16, 308)
+    paper = within(paper, edges, 16) + within(steady(paper), [(16, 16, 498, 308)], 16)
+    sheet = place(tiled_grain(paper, (16, 16)), 20, 10)
     inked = tinted(land + place(compass, 86, 262, opacity=0.7), "#70502c", 0.3)
     drawn = sheet + mask(place(inked, opacity=0.72), rect(32, 20, _WIDTH - 64, _HEIGHT - 40, WHITE))
     return lacquer(_WIDTH, _HEIGHT, LACQUER, 0) + toned(drawn, 0.88, 1.05) + vignette(_WIDTH, _HEIGHT, 0.7)

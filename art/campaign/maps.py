@@ -11,6 +11,7 @@ from kit.landscape import DAWN, DAY, NIGHT, ground, hills, mist, mountains, peak
 from kit.paint import fade, halo, linear, lit
 from kit.palette import BLACK, CREAM, CRIMSON, GRASS, ORANGE, PINK, SLATE, STONE, WHITE, WOOD, darker, mix
 from kit.picture import picture
+from kit.regions import cover, sampled_patches, steady, tiled_grain, within
 from kit.svg import ellipse, join, line, path, place, rect, reusable, smooth
 from kit.tables import rows
 from kit.trees import bush, fir, pine, rock, scatter, tree, willow
@@ -160,9 +161,27 @@ def _skyline(land, seed):
 
 
 def _sea(land, seed):
+    """The sea below the shore; its open water away from the shore is left without wandering edges."""
     chance = random.Random(seed)
     shore = [(x, 272 + chance.uniform(-9, 9)) for x in range(-40, WIDTH + 80, 60)]
-    return water(smooth(shore) + f"V{HEIGHT + 30}H-40Z", land.river, "#b8b4a8", seed)
+    sea = water(smooth(shore) + f"V{HEIGHT + 30}H-40Z", land.river, "#b8b4a8", seed)
+    picture = 0, 0, WIDTH, HEIGHT
+    shore, offshore = [(0, 252, WIDTH, 44)], [(0, 296, WIDTH, HEIGHT - 296)]
+    return within(sea, shore, 12, picture) + within(steady(sea), offshore, 12, picture)
+
+
+def _neighbours(spots, across, down):
+    """The spots in groups, each holding every spot within `across` and `down` of one of its own."""
+    groups = []
+    for spot in spots:
+        near = [
+            group
+            for group in groups
+            if any(abs(spot[0] - x) < across and abs(spot[1] - y) < down for x, y in group)
+        ]
+        joined = [spot, *(each for group in near for each in group)]
+        groups = [group for group in groups if group not in near] + [joined]
+    return groups
 
 
 def _map(map_type, land):
@@ -193,23 +212,38 @@ def _map(map_type, land):
 
     brow = [(x, _HORIZON + 5 + chance.uniform(-3, 3)) for x in range(-60, WIDTH + 120, 60)]
     plain = smooth(brow) + f"V{HEIGHT}H-60Z"
-    clearings = join(ellipse(x, y, 33, 15, land.track) for x, y in stations)
-    haze = linear((0, land.haze, 0), (0.3, land.haze, 0.4), (1, land.haze, 0))
-    view = join(
-        _skyline(land, map_type),
-        ground(plain, land.soil, map_type),
-        tufts(scatter(0, 60, WIDTH, 260, 520, map_type), land.soil),
-        (water(banks, land.river, seed=map_type) for _, banks in rivers),
-        _sea(land, map_type) if land.has_coast else "",
-        road(smooth(course), 12, land.track, seed=map_type),
-        textured(blur(rough(clearings, 12, 16), 1), 5, 0.2),
-        (_bridge(course, middle) for middle, _ in rivers),
-        (drawing for _, drawing in sorted(things, key=lambda thing: thing[0])),
-        rect(0, _HORIZON - 20, WIDTH, 80, haze),
-        place(patches(path(plain, BLACK), 170, 0.35, 2.5, map_type), opacity=0.12),
-        ellipse(WIDTH, stronghold[1], 260, 200, halo("#501818", 0.22)),
+    land_box = 0, _HORIZON - 4, WIDTH, HEIGHT - _HORIZON + 4
+    # Each clearing, the road strip by strip, and the sea by its shore are worked out apart from the rest.
+    clearings = (
+        textured(blur(rough(join(ellipse(x, y, 33, 15, land.track) for x, y in near), 12, 16), 1), 5, 0.2)
+        for near in _neighbours(stations, 90, 44)
     )
-    return confined(toned(view, 1, 1.1)) + rect(0, 0, WIDTH, 54, fade(BLACK, 0.35, 0))
+    track = smooth(course)
+    haze = linear((0, land.haze, 0), (0.3, land.haze, 0.4), (1, land.haze, 0))
+    shade = sampled_patches(patches(path(plain, BLACK), 170, 0.35, 2.5, map_type), land_box)
+    view = join(
+        confined(
+            join(
+                sampled_patches(_skyline(land, map_type), (0, 0, WIDTH, _HORIZON + 20)),
+                tiled_grain(sampled_patches(ground(plain, land.soil, map_type), land_box), land_box[:2]),
+                tufts(scatter(0, 60, WIDTH, 260, 520, map_type), land.soil),
+                (water(banks, land.river, seed=map_type) for _, banks in rivers),
+            )
+        ),
+        _sea(land, map_type) if land.has_coast else "",
+        within(road(track, 12, land.track, seed=map_type), cover(track, 14, bounds=(0, 0, WIDTH, HEIGHT)), 4),
+        confined(
+            join(
+                clearings,
+                (_bridge(course, middle) for middle, _ in rivers),
+                (drawing for _, drawing in sorted(things, key=lambda thing: thing[0])),
+                rect(0, _HORIZON - 20, WIDTH, 80, haze),
+                place(shade, opacity=0.12),
+                ellipse(WIDTH, stronghold[1], 260, 200, halo("#501818", 0.22)),
+            )
+        ),
+    )
+    return toned(view, 1, 1.1) + rect(0, 0, WIDTH, 54, fade(BLACK, 0.35, 0))
 
 
 def pictures():

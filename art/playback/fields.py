@@ -1,9 +1,10 @@
 """The two battlefields. Each is 570 × 360, to fill any display, and is drawn in the stage's coordinates."""
 
+import math
 import random
 
 from kit.buildings import FORT, barrel, crate, flag, rampart, tent, tower
-from kit.effects import blur, craggy, patches, rough, textured, tinted, toned
+from kit.effects import blur, confined, craggy, patches, rough, textured, tinted, toned
 from kit.figures import TOOLS
 from kit.iso import at
 from kit.landscape import birds, ground, hills, mist, mountains, road, sky, tufts, water
@@ -26,6 +27,7 @@ from kit.palette import (
     mix,
 )
 from kit.picture import picture
+from kit.regions import cover, sampled_patches, tiled_grain, within
 from kit.svg import circle, ellipse, join, line, path, place, rect, smooth
 from kit.trees import bush, fir, grove, pine, rock, scatter, tree
 from playback.outfits import fire
@@ -36,9 +38,39 @@ _ALL = f"M{_LEFT} {_TOP}h{WIDTH}v{HEIGHT}h{-WIDTH}Z"
 _SUNSET = ("#241c48", "#84405c", "#f08848", "#ffe0a0")
 _GLARE = "#f4b07c"
 _HORIZON = 88
+_BOUNDS = _LEFT, _TOP, WIDTH, HEIGHT
+_TRAMPLED = _LEFT, 70, WIDTH, HEIGHT + _TOP - 70  # the worn middle of the sunset field, with its fringe
 
 # The middle of each lane, from the attackers' end; it runs 160 right and 120 up.
 _LANES = [(75 + 40 * step, 165 + 30 * step) for step in range(5)]
+
+
+def _outline(x, y, across, down):
+    """Path data round an ellipse."""
+    return "M" + "L".join(
+        f"{x + across * math.cos(step * math.pi / 24):.1f} {y + down * math.sin(step * math.pi / 24):.1f}"
+        for step in range(49)
+    )
+
+
+def _covering(shapes):
+    """Boxes that meet edge to edge over (path data, reach, filled) shapes, for `within`."""
+    cells = {}
+    for data, reach, filled in shapes:
+        for x, y, width, height in cover(data, reach, 60, _BOUNDS, filled):
+            runs = cells.setdefault(y, [])
+            runs.append((x, x + width, height))
+    boxes = []
+    for y, runs in sorted(cells.items()):
+        runs.sort()
+        joined = [list(runs[0])]
+        for start, end, height in runs[1:]:
+            if start <= joined[-1][1]:
+                joined[-1][1] = max(joined[-1][1], end)
+            else:
+                joined.append([start, end, height])
+        boxes += [(start, y, end - start, height) for start, end, height in joined]
+    return boxes
 
 
 def _litter(spots, seed):
@@ -84,27 +116,31 @@ def _skyline():
         "M-66 -10H66", darker(STONE), 3, stroke_dasharray="1 5"
     )
     fortress = place(wall + place(bastion, -66, 2) + place(bastion, 66, 2) + keep, 240, _HORIZON, 0.62)
-    return join(
-        place(heavens, _LEFT, _TOP),
-        circle(330, 18, 60, halo(YELLOW, 0.7)) + circle(330, 18, 11, "#fff8d8"),
-        place(ranges, _LEFT, _TOP),
-        birds(scatter(150, 2, 190, 18, 9, 4)),
-        tinted(fortress, "#58304c", 0.5),
-        _smoke(208, 82, 1),
-        _smoke(272, 84, 2),
+    return confined(
+        join(
+            place(sampled_patches(heavens, (0, 0, WIDTH, 126)), _LEFT, _TOP),
+            circle(330, 18, 60, halo(YELLOW, 0.7)) + circle(330, 18, 11, "#fff8d8"),
+            place(ranges, _LEFT, _TOP),
+            birds(scatter(150, 2, 190, 18, 9, 4)),
+            tinted(fortress, "#58304c", 0.5),
+            _smoke(208, 82, 1),
+            _smoke(272, 84, 2),
+        )
     )
 
 
 def _plain():
     meadow = f"M{_LEFT} {_HORIZON + 2}h{WIDTH}V340H{_LEFT}Z"
     trampled = blur(rough(ellipse(240, 212, 235, 98, "#c8a468"), 50, 40, 3), 5)
-    ruts = line("M228 92Q150 200 190 340M252 92Q330 200 290 340", darker(EARTH), 3, opacity=0.16)
+    furrows = "M228 92Q150 200 190 340M252 92Q330 200 290 340"
+    ruts = line(furrows, darker(EARTH), 3, opacity=0.16)
     scorched = join(ellipse(x, y, 24, 8, halo("#382418", 0.4)) for x, y in scatter(20, 120, 440, 190, 9, 6))
+    worn = craggy(textured(patches(trampled, (70, 24), 0.8, 4, 2), (30, 5), 0.25), (16, 7), 0.22)
     return join(
-        place(hills(WIDTH, _HORIZON, _HORIZON + 30, mix(GRASS, _GLARE, 0.45), 3), _LEFT),
-        ground(meadow, "#8c9844", 4),
-        craggy(textured(patches(trampled, (70, 24), 0.8, 4, 2), (30, 5), 0.25), (16, 7), 0.22),
-        rough(ruts, 8, 14),
+        confined(place(hills(WIDTH, _HORIZON, _HORIZON + 30, mix(GRASS, _GLARE, 0.45), 3), _LEFT)),
+        sampled_patches(ground(meadow, "#8c9844", 4), _BOUNDS),
+        within(sampled_patches(worn, _TRAMPLED), [_TRAMPLED], 20),
+        within(rough(ruts, 8, 14), cover(furrows, 8, bounds=_BOUNDS)),
         scorched,
         rect(_LEFT, _HORIZON, WIDTH, 70, fade(_GLARE, 0.6, 0)),
         tufts(scatter(_LEFT, 110, WIDTH, 230, 170, 2), "#7c8c3c"),
@@ -151,6 +187,12 @@ def river_fords():
     fronts = line("M48 186L208 306M262 24L422 144", "#c8a870", 34)
     camps = ellipse(62, 272, 118, 76, "#c8a870") + ellipse(412, 52, 122, 74, "#c8a870")
     yards = blur(rough(fronts + camps, 22, 30), 2)
+    # The broad effects are worked out only along the tracks, the yards and the stream.
+    grounds = [(line_data, 36, False) for line_data in ("M48 186L208 306", "M262 24L422 144")]
+    grounds += [
+        (_outline(x, y, across, down), 19, True)
+        for x, y, across, down in ((62, 272, 118, 76), (412, 52, 122, 74))
+    ]
     stones = join(
         place(rock(seed=step), x + 80 + side * 11 + step * 5, y - 60 + side * 13 - step * 3, 0.36)
         for x, y in _LANES
@@ -164,11 +206,11 @@ def river_fords():
         for x, y in ((8, 250), (128, 326), (466, 96), (362, -4))
     )
     land = join(
-        ground(_ALL, mix(GRASS, LEAF, 0.25), 6),
+        sampled_patches(ground(_ALL, mix(GRASS, LEAF, 0.25), 6), _BOUNDS),
         tufts(scatter(_LEFT, _TOP, WIDTH, HEIGHT, 260, 3)),
-        road(tracks, 24, "#c8a870"),
-        textured(yards, 6, 0.16),
-        place(water(stream, "#48a8c0"), opacity=0.88),
+        within(road(tracks, 24, "#c8a870"), cover(tracks, 20, bounds=_BOUNDS), 4),
+        within(textured(yards, 6, 0.16), _covering(grounds), 18),
+        place(within(water(stream, "#48a8c0"), cover(stream, 12, bounds=_BOUNDS), 12), opacity=0.88),
         stones,
         _litter(scatter(110, 60, 270, 210, 26, 4), 5),
         _camp(BLUE, [(474, 22), (500, 66), (478, 128), (430, -6), (508, 150)], 1.1),
@@ -176,12 +218,13 @@ def river_fords():
         stores,
         forest,
     )
-    shade = patches(path(_ALL, BLACK), 150, 0.35, 2.5, 8)
+    shade = sampled_patches(patches(path(_ALL, BLACK), 150, 0.35, 2.5, 8), _BOUNDS)
     return toned(land, 1.02, 1.12) + place(shade, opacity=0.14)
 
 
 def pictures():
     """The backgrounds of the two playbacks."""
     for name, view in ("battlebg_2", sunset_plain()), ("pvpBg", river_fords()):
-        painting = textured(place(view, -_LEFT, -_TOP), 1.4, 0.07) + vignette(WIDTH, HEIGHT, 0.5)
+        painting = textured(place(view, -_LEFT, -_TOP), 1.4, 0.07)
+        painting = tiled_grain(painting) + vignette(WIDTH, HEIGHT, 0.5)
         yield picture(f"image/scene/{name}.jpg", WIDTH, HEIGHT, painting)
