@@ -62,7 +62,8 @@ def render_strip(asset, index, count):
     else:
         box, size = f"0 {first * units:g} {view[1]} {(last - first) * units:g}", (width, last - first)
     document = document[: view.start()] + f'viewBox="{box}"' + document[view.end() :]
-    drawn = Image.open(io.BytesIO(_run(["rsvg-convert", "-w", str(size[0]), "-h", str(size[1])], document.encode())))
+    command = ["rsvg-convert", "-w", str(size[0]), "-h", str(size[1])]
+    drawn = Image.open(io.BytesIO(_run(command, document.encode())))
     cut = (start - first, 0, end - first, height) if wide else (0, start - first, width, end - first)
     output = io.BytesIO()
     drawn.convert("RGBA").crop(cut).save(output, "PNG", compress_level=1)
