@@ -103,18 +103,33 @@ def _run_or_explain(root, name):
 def _fill_cache(assets):
     missing = [(key, asset) for key, asset in assets.items() if not cache_entry(key).exists()]
     if missing:
-        # The dearest first, so that no large map is left to render alone at the end.
-        missing.sort(key=lambda each: _cost(each[1]), reverse=True)
+        # Imported here because loading the imaging library would slow down every idle build.
+        from baker.render import strip_count
+
+        # A large picture is drawn as strips at once, each a job of its own; the dearest jobs first, so that
+        # none is left to run alone at the end.
+        counts = {key: strip_count(asset) for key, asset in missing}
+        jobs = [(key, asset, index, counts[key]) for key, asset in missing for index in range(counts[key])]
+        jobs.sort(key=lambda job: _cost(job[1]) / job[3], reverse=True)
         print(f"art: rendering {len(missing)} files", flush=True)
         progress = Progress(len(missing), sys.stdout)
+        strips = {key: {} for key, count in counts.items() if count > 1}
         try:
             # As many workers as this process may use cores, which a container or taskset may limit.
             with multiprocessing.Pool(len(os.sched_getaffinity(0))) as pool:
-                results = pool.imap_unordered(_render_pair, missing)
-                for _ in missing:
+                results = pool.imap_unordered(_render_job, jobs)
+                for _ in jobs:
                     # Large maps take a while each, so the line is also due when none has finished.
-                    while not _next_within(results, 1):
+                    while (result := _next_within(results, 1)) is None:
                         progress.advance(0)
+                    key, index, strip = result
+                    if key in strips:
+                        strips[key][index] = strip
+                        if len(strips[key]) < counts[key]:
+                            progress.advance(0)
+                            continue
+                        drawn = strips.pop(key)
+                        _render_to_cache(key, assets[key], [drawn[each] for each in range(counts[key])])
                     progress.advance()
         finally:
             progress.finish()
@@ -158,23 +173,32 @@ class Progress:
 
 
 def _next_within(results, seconds):
-    """Whether one more result came within the time."""
+    """The next result, or None if none came within the time."""
     try:
-        results.next(seconds)
-        return True
+        return results.next(seconds)
     except multiprocessing.TimeoutError:
-        return False
+        return None
 
 
-def _render_pair(pair):
-    _render_to_cache(*pair)
+def _render_job(job):
+    """Renders a whole file into the cache, or returns one strip of a picture drawn in several."""
+    key, asset, index, count = job
+    if count == 1:
+        _render_to_cache(key, asset)
+        return key, index, None
+    from baker.render import render_strip
+
+    try:
+        return key, index, render_strip(asset, index, count)
+    except Exception as error:
+        raise BakeError(f"{asset.path} could not be rendered: {error!r}") from error
 
 
-def _render_to_cache(key, asset):
+def _render_to_cache(key, asset, strips=None):
     # Imported here because loading the imaging library would slow down every idle build.
     from baker.render import render
 
     try:
-        write_atomically(cache_entry(key), render(asset))
+        write_atomically(cache_entry(key), render(asset, strips))
     except Exception as error:
         raise BakeError(f"{asset.path} could not be rendered: {error!r}") from error

@@ -1,6 +1,8 @@
 """Renders one declared picture or sound to the bytes of its file."""
 
 import io
+import math
+import re
 import subprocess
 import wave
 
@@ -14,12 +16,77 @@ FINE_JPEG = {"quality": 92, "subsampling": "4:4:4"}
 MAP_JPEG = {"quality": 82, "subsampling": "4:2:0"}
 MAP_PIXELS = 1_500_000
 MP3_KILOBITS = 128
+# A larger picture is drawn as strips on several cores at once, so that none takes long on its own.
+STRIP_PIXELS = 1_000_000
+# Each strip is drawn this much wider on its inner sides and cut back, for what blurs and roughened edges take
+# from beyond it.
+STRIP_MARGIN = 64
+_VIEW_BOX = re.compile(r'viewBox="0 0 ([0-9.]+) ([0-9.]+)"')
 
 
-def render(asset):
-    """The contents of the asset's file, in the format that the name it is written under calls for."""
+def render(asset, strips=None):
+    """The contents of the asset's file, in the format that the name it is written under calls for.
+
+    `strips` are the picture's drawn strips (see `strip_count`), in order, where they were drawn apart.
+    """
+    if strips:
+        drawn = Image.new("RGBA", _size(asset))
+        for index, strip in enumerate(strips):
+            drawn.paste(Image.open(io.BytesIO(strip)), _strip_box(asset, index, len(strips))[:2])
+        asset = _Drawn(asset, drawn)
     encoders = {"pixels": _pixels, "png": _png, "jpg": _jpeg, "wav": _wav, "mp3": _mp3}
     return encoders[pixels.file_name(asset.path).rpartition(".")[2]](asset)
+
+
+def strip_count(asset):
+    """In how many strips a picture of a single frame is best drawn: one for anything small, or a sound."""
+    if not hasattr(asset, "frames") or len(asset.frames) != 1 or not asset.frames[0]:
+        return 1
+    width, height = _size(asset)
+    return max(1, min(math.ceil(width * height / STRIP_PIXELS), max(width, height) // (4 * STRIP_MARGIN)))
+
+
+def render_strip(asset, index, count):
+    """A PNG of one of the `count` strips, across the picture's longer side, that make up its single frame."""
+    width, height = _size(asset)
+    left, top, right, bottom = _strip_box(asset, index, count)
+    # Drawn with a margin, then cut back to the strip.
+    wide = width >= height
+    start, end = (left, right) if wide else (top, bottom)
+    first, last = max(0, start - STRIP_MARGIN), min(width if wide else height, end + STRIP_MARGIN)
+    document = asset.frames[0]
+    view = _VIEW_BOX.search(document)
+    units = float(view[1]) / width
+    if wide:
+        box, size = f"{first * units:g} 0 {(last - first) * units:g} {view[2]}", (last - first, height)
+    else:
+        box, size = f"0 {first * units:g} {view[1]} {(last - first) * units:g}", (width, last - first)
+    document = document[: view.start()] + f'viewBox="{box}"' + document[view.end() :]
+    command = ["rsvg-convert", "-w", str(size[0]), "-h", str(size[1])]
+    drawn = Image.open(io.BytesIO(_run(command, document.encode())))
+    cut = (start - first, 0, end - first, height) if wide else (0, start - first, width, end - first)
+    output = io.BytesIO()
+    drawn.convert("RGBA").crop(cut).save(output, "PNG", compress_level=1)
+    return output.getvalue()
+
+
+def _size(picture):
+    return round(picture.width * PIXELS_PER_UNIT), round(picture.height * PIXELS_PER_UNIT)
+
+
+def _strip_box(picture, index, count):
+    """Left, top, right and bottom of a strip in pixels."""
+    width, height = _size(picture)
+    if width >= height:
+        return width * index // count, 0, width * (index + 1) // count, height
+    return 0, height * index // count, width, height * (index + 1) // count
+
+
+class _Drawn:
+    """A picture whose frame is already drawn."""
+
+    def __init__(self, picture, image):
+        self.path, self.image = picture.path, image
 
 
 def _run(command, data):
@@ -31,7 +98,9 @@ def _run(command, data):
 
 def _rasterise(picture):
     """Draws the frames one by one, so that none can bleed into its neighbour."""
-    width, height = round(picture.width * PIXELS_PER_UNIT), round(picture.height * PIXELS_PER_UNIT)
+    if isinstance(picture, _Drawn):
+        return picture.image
+    width, height = _size(picture)
     image = Image.new("RGBA", (width * picture.columns, height * picture.rows))
     for index, document in enumerate(picture.frames):
         if document:

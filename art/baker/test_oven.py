@@ -10,6 +10,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
+import numpy
+
 from baker import pixels
 
 from baker.oven import Progress
@@ -23,6 +25,20 @@ from kit.tables import rows
 
 def pictures():
     return [picture(f"image/{name}.png", 3, 2, rect(0, 0, 3, 2, fill)) for name, fill in rows("swatches")]
+"""
+
+# Large enough to be drawn in strips, with a blur and a roughened edge across the seams between them.
+LARGE = """
+from kit.effects import blur, rough
+from kit.picture import picture
+from kit.svg import circle, rect
+
+def large():
+    shapes = rect(0, 0, 900, 560, "#203040") + blur(circle(450, 280, 200, "#e0c060"), 12)
+    return picture("image/large.png", 900, 560, shapes + rough(rect(300, 100, 300, 360, "#a04030"), 8, 10))
+
+def pictures():
+    return [large()]
 """
 
 
@@ -81,6 +97,20 @@ class BakeTest(unittest.TestCase):
         self.bake()
         self.assertFalse((self.images / "a.png").exists())
         self.assertTrue(self.baked("a").exists())
+
+    def test_draws_a_large_picture_in_strips_that_meet_without_a_seam(self):
+        from baker import render
+
+        self.write("art/area/large.py", LARGE)
+        self.bake()
+        sys.path.insert(0, str(self.project / "art/area"))
+        self.addCleanup(sys.path.remove, str(self.project / "art/area"))
+        asset = __import__("large").large()
+        self.assertGreater(render.strip_count(asset), 1)
+        whole = numpy.asarray(render._rasterise(asset), dtype=int)
+        baked = numpy.asarray(pixels.decode(self.baked("large").read_bytes()), dtype=int)
+        self.assertEqual(baked.shape, whole.shape)
+        self.assertLessEqual(numpy.abs(baked - whole).max(), 8)
 
     def test_refuses_a_path_declared_twice(self):
         self.write("art/other/copy.py", SWATCHES)
