@@ -10,7 +10,7 @@ import math
 from city.vistas import throne_room
 from common.cast import HEROES
 from kit.busts import bust
-from kit.effects import blur, glow, outline, rough, shadow, tinted
+from kit.effects import blur, confined, glow, outline, rough, shadow, tinted
 from kit.landscape import ground, mist, mountains, road, sky, water
 from kit.ornaments import sunburst, vignette
 from kit.paint import halo, linear
@@ -113,10 +113,10 @@ def _chosen_rim(width, height):
 
 def pictures():
     """The backdrops and plates of the three steps."""
-    room = throne_room()
+    room = confined(throne_room())
     yield picture("image/newbie/tBg.png", 480, 320, room)
-    yield picture("image/newbie/selectHeroBg2.png", 480, 320, tinted(blur(room, 1.5), INK, 0.55))
-    yield picture("image/newbie/areaBg.jpg", 480, 320, _homeland())
+    yield picture("image/newbie/selectHeroBg2.png", 480, 320, confined(tinted(blur(room, 1.5), INK, 0.55)))
+    yield picture("image/newbie/areaBg.jpg", 480, 320, confined(_homeland()))
     yield picture("image/newbie/selectHeroBg.png", 400, 200, window(400, 200))
     yield picture("image/newbie/selectArea.png", 340, 26, strip(340, 26))
     size = CARD_WIDTH, CARD_HEIGHT

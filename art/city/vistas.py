@@ -30,7 +30,7 @@ from kit.palette import (
     darker,
     mix,
 )
-from kit.svg import circle, ellipse, join, line, mask, mirrored, path, place, polygon, rect
+from kit.svg import circle, ellipse, join, line, mask, mirrored, path, place, polygon, rect, reusable
 from kit.trees import fir, grove, pine, scatter, tree
 
 WIDTH, HEIGHT = 480, 320
@@ -69,14 +69,15 @@ def capital():
     palace = terrace(66, 46, 12, "#d8d0c0", 16) + at(tower(50, 30, 16, 3, PALACE), 0, -2, 12)
     styles = DWELLING, OFFICE, DWELLING, TEMPLE, FORT
     spots = [(x, y) for x in range(-78, 79, 26) for y in range(-54, 55, 22) if abs(x) > 45 or (y > 20 and x)]
-    homes = [(hall(18, 12, 9, styles[index % 5]), x, y, 0.85) for index, (x, y) in enumerate(spots)]
+    kinds = [reusable(hall(18, 12, 9, style)) for style in styles]
+    homes = [(kinds[index % 5], x, y, 0.85) for index, (x, y) in enumerate(spots)]
     trees = [
         (tree((PINK, LEAF)[index % 2], index % 3), x + 12, y + 9, 0.55)
         for index, (x, y) in enumerate(spots[::2])
     ]
-    bastion = rampart(16, 16, 19, _WALL) + at(tower(11, 11, 8, 2, FORT), 0, 0, 19)
+    bastion = reusable(rampart(16, 16, 19, _WALL), at(tower(11, 11, 8, 2, FORT), 0, 0, 19))
     gate = rampart(36, 14, 21, _WALL, gate=True) + at(tower(28, 10, 9, 2, PALACE, door=False), 0, 0, 21)
-    long_wall, short_wall = rampart(180, 7, 14, _WALL), rampart(7, 128, 14, _WALL)
+    long_wall, short_wall = reusable(rampart(180, 7, 14, _WALL)), reusable(rampart(7, 128, 14, _WALL))
     return join(
         on_ground(rect(-96, -70, 192, 140, EARTH)),
         at(bastion, -96, -70),
