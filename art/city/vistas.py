@@ -104,7 +104,7 @@ def _lamplight(light, city_x):
 
 def _valley(light, city_x):
     land = mask(
-        ground(f"M0 205H{WIDTH}V{HEIGHT}H0Z", mix(GRASS, LEAF, 0.4)),
+        ground(f"M0 205H{WIDTH}V{HEIGHT}H0Z", mix(GRASS, LEAF, 0.4), area=(0, 205, WIDTH, HEIGHT - 205)),
         rect(0, 205, WIDTH, 120, linear((0, WHITE, 0), (0.2, WHITE, 1), (1, WHITE, 1))),
     )
     kinds = [fir(), pine(), tree(), tree("#3c7840", 4), tree(PINK, 5)]

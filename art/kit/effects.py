@@ -5,9 +5,11 @@ a hundred small things.
 """
 
 from kit.palette import BLACK, INK, YELLOW
+import base64
+import math
 import re
 
-from kit.svg import define, definition, element, group, join, lerp
+from kit.svg import define, definition, document, element, group, join, lerp, place
 
 _EVERYWHERE = {"filterUnits": "userSpaceOnUse", "x": -4000, "y": -4000, "width": 8000, "height": 8000}
 _NEAR_THE_SHAPE = {"x": "-40%", "y": "-40%", "width": "180%", "height": "180%"}
@@ -142,11 +144,77 @@ def confined(drawing):
     """The same drawing, with each effect worked out only near the shape that it changes.
 
     An effect otherwise spans the whole picture: a hundred small things with effects on a large map each pay
-    for all of it. Near means within 40% of the shape's size, so only a small shape's own effects fit.
+    for all of it. Near means within 40% of the shape's size, so only a small shape's own effects fit. Effects
+    already given a region of their own keep it.
     """
 
     def near(use):
+        if 'width="8000"' not in definition(use[1]):
+            return use[0]
         steps = _FILTER_CONTENT.match(definition(use[1]))[1]
         return f'filter="{define("filter", steps, color_interpolation_filters="sRGB", **_NEAR_THE_SHAPE)}"'
 
     return _FILTER_USE.sub(near, drawing)
+
+
+def confined_near(drawing, spots, reach, size=60, margin=0):
+    """The same drawing, with its effects worked out only within `reach` of the spots.
+
+    For a sparse layer as wide as the picture, such as roads, whose effects otherwise pay for its whole bounding
+    box. The spots lie along its shapes, closer together than `reach`, in the drawing's own units, which its
+    effects share: an effect moved or scaled within it would miss its areas. Those are columns `size` wide, cut
+    to the spans near the spots, and the drawing is drawn once for each. Effects within the outermost one are
+    worked out `margin` further, which those that blur or shift what is inside them need.
+    """
+    spans = {}
+    for x, y in spots:
+        for column in range(math.floor((x - reach) / size), math.floor((x + reach) / size) + 1):
+            spans.setdefault(column, []).append((math.floor(y - reach), math.ceil(y + reach)))
+    areas = []
+    for column, near in sorted(spans.items()):
+        top, bottom = None, None
+        for start, end in sorted(near) + [(math.inf, math.inf)]:
+            if top is not None and start > bottom:
+                areas.append((column * size, top, size, bottom - top))
+                top = None
+            if top is None:
+                top, bottom = start, end
+            bottom = max(bottom, end)
+
+    def within(x, y, width, height):
+        exact = {"filterUnits": "userSpaceOnUse", "x": x, "y": y, "width": width, "height": height}
+        grown = {**exact, "x": x - margin, "y": y - margin, "width": width + 2 * margin}
+        grown["height"] = height + 2 * margin
+
+        def confine(use):
+            steps = _FILTER_CONTENT.match(definition(use[1]))[1]
+            return f'filter="{define("filter", steps, color_interpolation_filters="sRGB", **grown)}"'
+
+        inner = _filtered(_FILTER_USE.sub(confine, drawing), element("feOffset"), region=exact)
+        return apart(inner, grown["x"], grown["y"], grown["width"], grown["height"])
+
+    return join(within(*area) for area in areas)
+
+
+def apart(drawing, x, y, width, height, pixels_per_unit=2):
+    """The drawing as a picture of its own of the area, which it shows alone, at the resolution of the bake.
+
+    An effect pays for the whole picture that it is in, however small its region: in a picture of its own, it
+    pays only for the area.
+    """
+    picture = document(width, height, place(drawing, -x, -y))
+    size = f'<svg width="{width * pixels_per_unit}" height="{height * pixels_per_unit}" '
+    data = base64.b64encode(picture.replace("<svg ", size, 1).encode()).decode()
+    return element("image", x=x, y=y, width=width, height=height, href=f"data:image/svg+xml;base64,{data}")
+
+
+def _is_one_effect(drawing):
+    """Whether the drawing is a single group with an effect, which keeps what it draws within its region."""
+    if not _FILTER_USE.match(drawing, 3) or not drawing.startswith("<g "):
+        return False
+    depth = 0
+    for tag in re.finditer(r"<(/?)g[ >]", drawing):
+        depth += -1 if tag[1] else 1
+        if depth == 0:
+            return tag.end() == len(drawing)
+    return False

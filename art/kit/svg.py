@@ -178,3 +178,8 @@ def lerp(start, end, amount):
 def spread(start, end, count):
     """`count` evenly spaced values, both ends included."""
     return [lerp(start, end, step / (count - 1) if count > 1 else 0.5) for step in range(count)]
+
+
+def curve_point(start, control, end, amount):
+    """The point that lies `amount` (0 to 1) of the way along the quadratic curve from start to end."""
+    return tuple(lerp(lerp(a, b, amount), lerp(b, c, amount), amount) for a, b, c in zip(start, control, end))
