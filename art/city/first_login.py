@@ -17,7 +17,7 @@ from kit.paint import halo, linear
 from kit.palette import BRONZE, CREAM, EARTH, INK, LACQUER, PINK, WHITE, YELLOW, darker, lighter
 from kit.panels import inset_rect, lacquer, panel, rim, strip, window
 from kit.picture import picture, sheet
-from kit.svg import clip, curve_point, ellipse, join, place, rect, smooth, spread
+from kit.svg import clip, curve_point, ellipse, join, lerp, on_smooth, place, rect, smooth, spread
 from kit.tables import rows
 from kit.trees import bush, fir, grove, pine, rock, scatter, tree
 
@@ -89,16 +89,20 @@ def _homeland():
         ((300, 248), (330, 300), (420, 325)),
     )
     courses = "".join(
-        ("" if start == tracks[index - 1][2] else "M{} {}".format(*start)) + "Q{} {} {} {}".format(*bend, *end)
+        ("" if start == tracks[index - 1][2] else "M%g %g" % start) + "Q%g %g %g %g" % (*bend, *end)
         for index, (start, bend, end) in enumerate(tracks)
     )
-    roads = confined_near(
-        road(courses, 6), [curve_point(*track, t) for track in tracks for t in spread(0, 1, 16)], 12, margin=4
-    )
+    along = [curve_point(*track, amount=amount) for track in tracks for amount in spread(0, 1, 16)]
+    roads = confined_near(road(courses, 6), along, 8, 60, 4)
     grounds = join(ellipse(x, y + 2, 56, 27, halo(lighter(EARTH, 0.15))) for x, y in _CITY_SPOTS)
-    levelled = [(x + dx, y + dy) for x, y in _CITY_SPOTS for dx in spread(-56, 56, 12) for dy in spread(-25, 29, 6)]
-    clearings = confined_near(rough(grounds, 8, 10), levelled, 10, margin=5)
-    river = confined_near(water(smooth(banks, closed=True)), _between(banks) + _between(course), 30, margin=14)
+    levelled = [
+        (x + a, y + b) for x, y in _CITY_SPOTS for a in spread(-56, 56, 12) for b in spread(-25, 29, 6)
+    ]
+    clearings = confined_near(rough(grounds, 8, 10), levelled, 7, 24, 5)
+    sides = list(zip(banks[:7], banks[:6:-1]))
+    streams = [[(lerp(ax, bx, t), lerp(ay, by, t)) for (ax, ay), (bx, by) in sides] for t in spread(0, 1, 9)]
+    flowing = [spot for stream in streams for spot in on_smooth(stream)]
+    river = confined_near(water(smooth(banks, closed=True)), flowing, 10, 60, 12, 12)
     woods = grove(
         scatter(0, 56, 480, 275, 760, 2, is_open),
         [tree(), tree("#6c9c34", 3), fir(), fir(seed=2), pine(), tree(PINK, 5), rock(), bush()],
@@ -111,11 +115,6 @@ def _homeland():
         + mist(480, 54, 26)
     )
     return horizon + clearings + roads + river + woods + vignette(480, 320, 0.4)
-
-
-def _between(points):
-    """The points, and others every few units on the straight lines between them."""
-    return [curve_point(start, start, end, t) for start, end in zip(points, points[1:]) for t in spread(0, 1, 9)]
 
 
 def _chosen_rim(width, height):

@@ -46,6 +46,7 @@ from kit.svg import (
     join,
     lerp,
     line,
+    on_smooth,
     path,
     place,
     rect,
@@ -60,7 +61,7 @@ WIDTH, HEIGHT = 1440, 320
 HORIZON = 56
 WALL_END = 735
 PAVING = "#c8bca0"
-SQUARE = 60
+SQUARE = 24
 
 _AVENUE = [
     (-10, 158),
@@ -142,8 +143,12 @@ def _river():
     shallows = inner_shadow(tinted(shores, WATER, 1), 4, 0.8, lighter(CYAN, 0.2), y=-1)
     surface = textured(shallows, (30, 5), 0.3) + patches(group(shores, opacity=0.55), (12, 1.6), 0.14, 9)
     water = rough(outline(inner_shadow(surface, 0.8, 0.7, darker(EARTH, 0.6), y=1.8), 2.6, EARTH), 4, 12)
-    lakes = [(x + dx, y + dy) for x, y in ((812, 81), _POND) for dx in spread(-60, 60, 13) for dy in spread(-19, 19, 5)]
-    return confined_near(water, _along(_RIVER) + lakes, 36, margin=16)
+    streams = [[(x + half * side, y) for (x, y), half in zip(_RIVER, widths)] for side in spread(-1, 1, 9)]
+    lakes = [
+        (x + a, y + b) for x, y in ((812, 81), _POND) for a in spread(-60, 60, 21) for b in spread(-19, 19, 7)
+    ]
+    flowing = [spot for stream in streams for spot in on_smooth(stream)]
+    return confined_near(water, flowing + lakes, 10, 60, 12, 12)
 
 
 def _bridge():
@@ -173,11 +178,11 @@ def _streets(plots):
         end_x, end_y = min(course, key=lambda point: math.dist(point, (x - 22, y)))
         paths += f"M{x} {y}Q{x - 22} {(y + end_y) / 2} {end_x} {end_y}"
         bend = x - 22, (y + end_y) / 2
-        spots += [curve_point((x, y), bend, (end_x, end_y), t) for t in spread(0, 1, 12)]
+        spots += [curve_point((x, y), bend, (end_x, end_y), amount=t) for t in spread(0, 1, 16)]
     return (
-        confined_near(road(paths, 6, seed=3), spots, 12, SQUARE, 4)
-        + confined_near(road(smooth(_LANE), 11), _along(_LANE), 16, SQUARE, 4)
-        + confined_near(road(smooth(_AVENUE), 15, PAVING, paved=True), _along(_AVENUE), 18, SQUARE, 4)
+        confined_near(road(paths, 6, seed=3), spots, 8, SQUARE, 4)
+        + confined_near(road(smooth(_LANE), 11), on_smooth(_LANE), 11, SQUARE, 4)
+        + confined_near(road(smooth(_AVENUE), 15, PAVING, paved=True), on_smooth(_AVENUE), 12, SQUARE, 2)
     )
 
 
@@ -188,8 +193,8 @@ def _clearings(plots):
         half_width, half_depth = reach * 0.66, reach * 0.5
         spots += [
             (x + ground_x, y + ground_y)
-            for a in spread(-half_width, half_width, 8)
-            for b in spread(-half_depth, half_depth, 6)
+            for a in spread(-half_width, half_width, 12)
+            for b in spread(-half_depth, half_depth, 9)
             for ground_x, ground_y in [project(a, b)]
         ]
         earth += place(
@@ -217,7 +222,7 @@ def _clearings(plots):
             x,
             y,
         )
-    return confined_near(textured(rough(earth, 7, 8), (6, 3), 0.35), spots, 10, margin=5) + stones
+    return confined_near(textured(rough(earth, 7, 8), (6, 3), 0.35), spots, 7, SQUARE, 5) + stones
 
 
 def _field(crop):

@@ -157,50 +157,60 @@ def confined(drawing):
     return _FILTER_USE.sub(near, drawing)
 
 
-def confined_near(drawing, spots, reach, size=60, margin=0):
+def confined_near(drawing, spots, reach, size=60, margin=0, inner=0):
     """The same drawing, with its effects worked out only within `reach` of the spots.
 
-    For a sparse layer as wide as the picture, such as roads, whose effects otherwise pay for its whole bounding
+    For a sparse layer as wide as the picture, such as roads, whose effects otherwise pay for all its bounding
     box. The spots lie along its shapes, closer together than `reach`, in the drawing's own units, which its
-    effects share: an effect moved or scaled within it would miss its areas. Those are columns `size` wide, cut
-    to the spans near the spots, and the drawing is drawn once for each. Effects within the outermost one are
-    worked out `margin` further, which those that blur or shift what is inside them need.
+    effects share: an effect moved or scaled within it would miss its areas. Those are columns `size` wide,
+    cut to the spans near the spots, and each is drawn as a picture of its own (see `apart`), `margin` wider
+    on all sides, as far as an effect takes what lies beyond it (half a roughness' amount). Effects within the
+    outermost one are worked out `inner` beyond the area, as far as an outer effect takes from them.
     """
+
+    def within(x, y, width, height):
+        exact = {"filterUnits": "userSpaceOnUse", "x": x, "y": y, "width": width, "height": height}
+        grown = {**exact, "x": x - inner, "y": y - inner}
+        grown.update(width=width + 2 * inner, height=height + 2 * inner)
+
+        def confine(use, region=grown):
+            steps = _FILTER_CONTENT.match(definition(use[1]))[1]
+            return f'filter="{define("filter", steps, color_interpolation_filters="sRGB", **region)}"'
+
+        if _is_one_effect(drawing):
+            outer = _FILTER_USE.match(drawing, 3)
+            inside = drawing[:3] + confine(outer, exact) + _FILTER_USE.sub(confine, drawing[outer.end() :])
+        else:
+            inside = _filtered(_FILTER_USE.sub(confine, drawing), element("feOffset"), region=exact)
+        return apart(inside, x - margin, y - margin, width + 2 * margin, height + 2 * margin)
+
+    return join(within(*area) for area in _areas_near(spots, reach, size))
+
+
+def _areas_near(spots, reach, size):
+    """Rectangles that do not overlap and hold everything within `reach` of the spots: cut from columns."""
     spans = {}
     for x, y in spots:
         for column in range(math.floor((x - reach) / size), math.floor((x + reach) / size) + 1):
             spans.setdefault(column, []).append((math.floor(y - reach), math.ceil(y + reach)))
     areas = []
     for column, near in sorted(spans.items()):
-        top, bottom = None, None
-        for start, end in sorted(near) + [(math.inf, math.inf)]:
-            if top is not None and start > bottom:
+        near.sort()
+        top, bottom = near[0]
+        for start, end in near[1:]:
+            if start > bottom:
                 areas.append((column * size, top, size, bottom - top))
-                top = None
-            if top is None:
-                top, bottom = start, end
+                top = start
             bottom = max(bottom, end)
-
-    def within(x, y, width, height):
-        exact = {"filterUnits": "userSpaceOnUse", "x": x, "y": y, "width": width, "height": height}
-        grown = {**exact, "x": x - margin, "y": y - margin, "width": width + 2 * margin}
-        grown["height"] = height + 2 * margin
-
-        def confine(use):
-            steps = _FILTER_CONTENT.match(definition(use[1]))[1]
-            return f'filter="{define("filter", steps, color_interpolation_filters="sRGB", **grown)}"'
-
-        inner = _filtered(_FILTER_USE.sub(confine, drawing), element("feOffset"), region=exact)
-        return apart(inner, grown["x"], grown["y"], grown["width"], grown["height"])
-
-    return join(within(*area) for area in areas)
+        areas.append((column * size, top, size, bottom - top))
+    return areas
 
 
 def apart(drawing, x, y, width, height, pixels_per_unit=2):
     """The drawing as a picture of its own of the area, which it shows alone, at the resolution of the bake.
 
     An effect pays for the whole picture that it is in, however small its region: in a picture of its own, it
-    pays only for the area.
+    pays only for the area. A lower resolution, for what has no sharp edges, pays less still.
     """
     picture = document(width, height, place(drawing, -x, -y))
     size = f'<svg width="{width * pixels_per_unit}" height="{height * pixels_per_unit}" '
@@ -210,7 +220,7 @@ def apart(drawing, x, y, width, height, pixels_per_unit=2):
 
 def _is_one_effect(drawing):
     """Whether the drawing is a single group with an effect, which keeps what it draws within its region."""
-    if not _FILTER_USE.match(drawing, 3) or not drawing.startswith("<g "):
+    if not drawing.startswith("<g ") or not _FILTER_USE.match(drawing, 3):
         return False
     depth = 0
     for tag in re.finditer(r"<(/?)g[ >]", drawing):
