@@ -8,7 +8,7 @@ import math
 from city.buildings import SITES
 from city.props import lamp_post, townsman
 from kit.buildings import FORT, flag, hall, pavilion, rampart, terrace
-from kit.effects import confined, confined_near, inner_shadow, outline, patches, rough, textured, tinted
+from kit.effects import apart, confined, confined_near, inner_shadow, outline, patches, rough, textured, tinted
 from kit.iso import at, box, cone, on_ground, project
 from kit.landscape import birds, ground, mist, mountains, road, sky, tufts
 from kit.paint import bricks, fade, halo, linear, lit
@@ -109,12 +109,17 @@ def _backdrop():
     far = mountains(WIDTH, HORIZON + 4, 54, "#8ca4c4", seed=2)
     near = mountains(WIDTH, HORIZON + 10, 36, "#4c8470", "#a8c8a8", seed=6)
     return (
-        sky(WIDTH, HORIZON + 10)
+        _softly(sky(WIDTH, HORIZON + 10), 0, HORIZON + 10)
         + far
         + ground(f"M0 {HORIZON}H{WIDTH}V{HEIGHT}H0Z", area=(0, HORIZON, WIDTH, HEIGHT - HORIZON))
         + near
-        + mist(WIDTH, HORIZON + 2, 26, opacity=0.6)
+        + _softly(mist(WIDTH, HORIZON + 2, 26, opacity=0.6), HORIZON - 11, HORIZON + 15)
     )
+
+
+def _softly(layer, top, bottom):
+    """A layer with no sharp edge across the picture between the heights, worked out at half the resolution."""
+    return apart(layer, 0, top, WIDTH, bottom - top, pixels_per_unit=1)
 
 
 def _city_wall():
