@@ -8,7 +8,17 @@ import math
 from city.buildings import SITES
 from city.props import lamp_post, townsman
 from kit.buildings import FORT, flag, hall, pavilion, rampart, terrace
-from kit.effects import apart, confined, confined_near, inner_shadow, outline, patches, rough, textured, tinted
+from kit.effects import (
+    apart,
+    confined,
+    confined_near,
+    inner_shadow,
+    outline,
+    patches,
+    rough,
+    textured,
+    tinted,
+)
 from kit.iso import at, box, cone, on_ground, project
 from kit.landscape import birds, ground, mist, mountains, road, sky, tufts
 from kit.paint import bricks, fade, halo, linear, lit
@@ -118,7 +128,7 @@ def _backdrop():
 
 
 def _softly(layer, top, bottom):
-    """A layer with no sharp edge across the picture between the heights, worked out at half the resolution."""
+    """A layer with no sharp edge, across the picture between the heights, worked out at half resolution."""
     return apart(layer, 0, top, WIDTH, bottom - top, pixels_per_unit=1)
 
 

@@ -61,7 +61,8 @@ def _distance(light, sun_x):
         + rect(0, 199, WIDTH, 121, light.haze)
         + sun(sun_x, 84, 15, light.sun)
     )
-    return heavens + tinted(far, light.shade, light.dusk * 0.7) + softly(mist(WIDTH, 190, 60, light.haze), 160, 220) + near
+    haze = softly(mist(WIDTH, 190, 60, light.haze), 160, 220)
+    return heavens + tinted(far, light.shade, light.dusk * 0.7) + haze + near
 
 
 def softly(layer, top, bottom):
