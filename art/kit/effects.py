@@ -15,6 +15,8 @@ _EVERYWHERE = {"filterUnits": "userSpaceOnUse", "x": -4000, "y": -4000, "width":
 _NEAR_THE_SHAPE = {"x": "-40%", "y": "-40%", "width": "180%", "height": "180%"}
 
 
+# The noise repeats itself every 256 of its sizes.
+_PERIOD = 256
 _FILTER_USE = re.compile(r'filter="(url\(#ref[0-9a-f]{12}\))"')
 _FILTER_CONTENT = re.compile(r"^<filter[^>]*>(.*)</filter>$", re.DOTALL)
 
@@ -94,11 +96,22 @@ def relief(drawing, depth=1, light=0.7, dark=0.6):
     return _filtered(drawing, shade, shine, region=_NEAR_THE_SHAPE)
 
 
-def textured(drawing, size=4, strength=0.3, seed=1):
-    """Mottled with light and dark. A pair for `size` gives streaks: (40, 1) is wood grain or brushwork."""
+def textured(drawing, size=4, strength=0.3, seed=1, tile=None):
+    """Mottled with light and dark. A pair for `size` gives streaks: (40, 1) is wood grain or brushwork.
+
+    The mottling repeats itself every 256 sizes. Given the (x, y) corner of a tile inside the drawing, it is
+    worked out for that tile only and repeated from there, which a large drawing with a fine `size` draws
+    faster, looking the same: the size is rounded so that the tile is a whole number of the bake's pixels.
+    """
     to_grey = element("feColorMatrix", values="2 0 0 0 -.5 " * 3 + f"0 0 0 0 {strength}")
     overlay = element("feBlend", in2="SourceGraphic", mode="overlay")
-    return _filtered(drawing, _noise(size, 3, seed), to_grey, overlay, _ONTO_SOURCE)
+    if tile is None:
+        return _filtered(drawing, _noise(size, 3, seed), to_grey, overlay, _ONTO_SOURCE)
+    periods = [round(each * _PERIOD * 2) / 2 for each in (size if isinstance(size, tuple) else (size, size))]
+    frequency = " ".join(f"{_PERIOD / each:.8f}" for each in periods)
+    noise = element("feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=3, seed=seed)
+    noise = noise.replace(">", ' x="{}" y="{}" width="{}" height="{}">'.format(*tile, *periods), 1)
+    return _filtered(drawing, noise, element("feTile"), to_grey, overlay, _ONTO_SOURCE)
 
 
 def craggy(drawing, size=20, strength=0.6, seed=1):

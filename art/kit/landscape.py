@@ -126,7 +126,7 @@ def ground(shape, colour=GRASS, seed=1, area=None):
     """Meadow, sand or snow over the path data `shape`, mottled as if with a broad brush.
 
     Given the (x, y, width, height) `area` that the shape fills, its broad mottling is worked out at half the
-    resolution, for a quarter of the time, which does not show.
+    resolution, for a quarter of the time, and its fine grain as a repeated tile, neither of which shows.
     """
     washes = (
         patches(path(shape, darker(mix(colour, TEAL, 0.25), 0.12), opacity=0.6), (90, 36), 0.4, 4, seed),
@@ -135,7 +135,9 @@ def ground(shape, colour=GRASS, seed=1, area=None):
         ),
     )
     mottled = craggy(join(path(shape, colour), washes), (44, 20), 0.2, seed)
-    return textured(apart(mottled, *area, pixels_per_unit=1) if area else mottled, (2.2, 1.4), 0.18, seed)
+    if area is None:
+        return textured(mottled, (2.2, 1.4), 0.18, seed)
+    return textured(apart(mottled, *area, pixels_per_unit=1), (2.2, 1.4), 0.18, seed, tile=area[:2])
 
 
 def water(shape, colour=WATER, bank=EARTH, seed=1):
