@@ -14,7 +14,7 @@ from city.vistas import MOONLIGHT, SUNRISE, vista
 from common.cast import HEROES
 from kit import arms, beasts, signs, symbols
 from kit.busts import bust
-from kit.effects import glow, inner_shadow, outline, shadow
+from kit.effects import confined, glow, inner_shadow, outline, shadow
 from kit.ornaments import divider, gem, gilded, sparkle, sunburst
 from kit.paint import halo, linear, lit, metal, radial
 from kit.palette import (
@@ -127,10 +127,10 @@ def _backdrops():
     radiance = place(
         sunburst(200, YELLOW, 22, 0.4) + _emblem() + place(_name_ribbon(), y=74), EMBLEM_X, EMBLEM_Y
     )
-    yield picture("image/login/firstBg.jpg", 480, 320, vista(SUNRISE, 265, 410), radiance)
-    yield picture("image/scene/initBg.jpg", 480, 320, vista(SUNRISE, 320, 240))
-    yield picture("image/login/selectServerBg.jpg", 480, 320, vista(MOONLIGHT))
-    yield picture("image/scene/accountBg.jpg", 480, 320, vista(MOONLIGHT, 280, 90))
+    yield picture("image/login/firstBg.jpg", 480, 320, confined(vista(SUNRISE, 265, 410) + radiance))
+    yield picture("image/scene/initBg.jpg", 480, 320, confined(vista(SUNRISE, 320, 240)))
+    yield picture("image/login/selectServerBg.jpg", 480, 320, confined(vista(MOONLIGHT)))
+    yield picture("image/scene/accountBg.jpg", 480, 320, confined(vista(MOONLIGHT, 280, 90)))
 
 
 def _champion():

@@ -7,17 +7,17 @@ heroInfoBg: 440 by 124.  heroBg3: 104 by 104.  gear/selected: 70 by 70.
 
 import math
 
-from city.vistas import throne_room
+from city.vistas import softly, throne_room
 from common.cast import HEROES
 from kit.busts import bust
-from kit.effects import blur, glow, outline, rough, shadow, tinted
+from kit.effects import blur, confined, confined_near, glow, outline, rough, shadow, tinted
 from kit.landscape import ground, mist, mountains, road, sky, water
 from kit.ornaments import sunburst, vignette
 from kit.paint import halo, linear
 from kit.palette import BRONZE, CREAM, EARTH, INK, LACQUER, PINK, WHITE, YELLOW, darker, lighter
 from kit.panels import inset_rect, lacquer, panel, rim, strip, window
 from kit.picture import picture, sheet
-from kit.svg import clip, ellipse, join, place, rect, smooth
+from kit.svg import clip, curve_point, ellipse, join, lerp, on_smooth, place, rect, smooth, spread
 from kit.tables import rows
 from kit.trees import bush, fir, grove, pine, rock, scatter, tree
 
@@ -44,24 +44,21 @@ def _card(look, weapon):
 
 def _homeland():
     """A river valley with a clearing for each city."""
-    river = smooth(
-        [
-            (492, 60),
-            (420, 72),
-            (335, 100),
-            (285, 150),
-            (215, 185),
-            (205, 250),
-            (160, 330),
-            (205, 335),
-            (232, 255),
-            (240, 200),
-            (300, 168),
-            (345, 113),
-            (425, 82),
-            (492, 72),
-        ],
-        closed=True,
+    banks = (
+        (492, 60),
+        (420, 72),
+        (335, 100),
+        (285, 150),
+        (215, 185),
+        (205, 250),
+        (160, 330),
+        (205, 335),
+        (232, 255),
+        (240, 200),
+        (300, 168),
+        (345, 113),
+        (425, 82),
+        (492, 72),
     )
     course = (
         (460, 70),
@@ -83,26 +80,41 @@ def _homeland():
             math.dist((x, y - 6), point) > 27 for point in course
         )
 
-    roads = road(
-        "M-5 170Q60 170 100 130Q170 150 240 100M100 130Q150 180 105 228Q70 280 90 325M375 158"
-        "Q360 210 300 248Q330 300 420 325",
-        6,
+    tracks = (
+        ((-5, 170), (60, 170), (100, 130)),
+        ((100, 130), (170, 150), (240, 100)),
+        ((100, 130), (150, 180), (105, 228)),
+        ((105, 228), (70, 280), (90, 325)),
+        ((375, 158), (360, 210), (300, 248)),
+        ((300, 248), (330, 300), (420, 325)),
     )
-    clearings = rough(
-        join(ellipse(x, y + 2, 56, 27, halo(lighter(EARTH, 0.15))) for x, y in _CITY_SPOTS), 8, 10
+    courses = "".join(
+        ("" if start == tracks[index - 1][2] else "M%g %g" % start) + "Q%g %g %g %g" % (*bend, *end)
+        for index, (start, bend, end) in enumerate(tracks)
     )
+    along = [curve_point(*track, amount=amount) for track in tracks for amount in spread(0, 1, 16)]
+    roads = confined_near(road(courses, 6), along, 8, 60, 4)
+    grounds = join(ellipse(x, y + 2, 56, 27, halo(lighter(EARTH, 0.15))) for x, y in _CITY_SPOTS)
+    levelled = [
+        (x + a, y + b) for x, y in _CITY_SPOTS for a in spread(-56, 56, 12) for b in spread(-25, 29, 6)
+    ]
+    clearings = confined_near(rough(grounds, 8, 10), levelled, 7, 24, 5)
+    sides = list(zip(banks[:7], banks[:6:-1]))
+    streams = [[(lerp(ax, bx, t), lerp(ay, by, t)) for (ax, ay), (bx, by) in sides] for t in spread(0, 1, 9)]
+    flowing = [spot for stream in streams for spot in on_smooth(stream)]
+    river = confined_near(water(smooth(banks, closed=True)), flowing, 10, 60, 12, 12)
     woods = grove(
         scatter(0, 56, 480, 275, 760, 2, is_open),
         [tree(), tree("#6c9c34", 3), fir(), fir(seed=2), pine(), tree(PINK, 5), rock(), bush()],
         0.62,
     )
     horizon = (
-        sky(480, 60)
-        + ground("M0 50H480V320H0Z")
+        softly(sky(480, 60), 0, 60)
+        + ground("M0 50H480V320H0Z", area=(0, 50, 480, 270))
         + mountains(480, 62, 54, "#6c8ca0", seed=3)
-        + mist(480, 54, 26)
+        + softly(mist(480, 54, 26), 41, 67)
     )
-    return horizon + clearings + roads + water(river) + woods + vignette(480, 320, 0.4)
+    return horizon + clearings + roads + river + woods + vignette(480, 320, 0.4)
 
 
 def _chosen_rim(width, height):
@@ -113,10 +125,10 @@ def _chosen_rim(width, height):
 
 def pictures():
     """The backdrops and plates of the three steps."""
-    room = throne_room()
+    room = confined(throne_room())
     yield picture("image/newbie/tBg.png", 480, 320, room)
-    yield picture("image/newbie/selectHeroBg2.png", 480, 320, tinted(blur(room, 1.5), INK, 0.55))
-    yield picture("image/newbie/areaBg.jpg", 480, 320, _homeland())
+    yield picture("image/newbie/selectHeroBg2.png", 480, 320, confined(tinted(blur(room, 1.5), INK, 0.55)))
+    yield picture("image/newbie/areaBg.jpg", 480, 320, confined(_homeland()))
     yield picture("image/newbie/selectHeroBg.png", 400, 200, window(400, 200))
     yield picture("image/newbie/selectArea.png", 340, 26, strip(340, 26))
     size = CARD_WIDTH, CARD_HEIGHT

@@ -8,7 +8,17 @@ import math
 from city.buildings import SITES
 from city.props import lamp_post, townsman
 from kit.buildings import FORT, flag, hall, pavilion, rampart, terrace
-from kit.effects import confined, inner_shadow, outline, patches, rough, textured, tinted
+from kit.effects import (
+    apart,
+    confined,
+    confined_near,
+    inner_shadow,
+    outline,
+    patches,
+    rough,
+    textured,
+    tinted,
+)
 from kit.iso import at, box, cone, on_ground, project
 from kit.landscape import birds, ground, mist, mountains, road, sky, tufts
 from kit.paint import bricks, fade, halo, linear, lit
@@ -38,7 +48,22 @@ from kit.palette import (
     mix,
 )
 from kit.picture import picture
-from kit.svg import circle, ellipse, group, join, lerp, line, path, place, rect, reusable, smooth, spread
+from kit.svg import (
+    circle,
+    curve_point,
+    ellipse,
+    group,
+    join,
+    lerp,
+    line,
+    on_smooth,
+    path,
+    place,
+    rect,
+    reusable,
+    smooth,
+    spread,
+)
 from kit.tables import rows
 from kit.trees import bush, fir, grove, pine, rock, scatter, tree, willow
 
@@ -46,6 +71,7 @@ WIDTH, HEIGHT = 1440, 320
 HORIZON = 56
 WALL_END = 735
 PAVING = "#c8bca0"
+SQUARE = 24
 
 _AVENUE = [
     (-10, 158),
@@ -93,12 +119,17 @@ def _backdrop():
     far = mountains(WIDTH, HORIZON + 4, 54, "#8ca4c4", seed=2)
     near = mountains(WIDTH, HORIZON + 10, 36, "#4c8470", "#a8c8a8", seed=6)
     return (
-        sky(WIDTH, HORIZON + 10)
+        _softly(sky(WIDTH, HORIZON + 10), 0, HORIZON + 10)
         + far
-        + ground(f"M0 {HORIZON}H{WIDTH}V{HEIGHT}H0Z")
+        + ground(f"M0 {HORIZON}H{WIDTH}V{HEIGHT}H0Z", area=(0, HORIZON, WIDTH, HEIGHT - HORIZON))
         + near
-        + mist(WIDTH, HORIZON + 2, 26, opacity=0.6)
+        + _softly(mist(WIDTH, HORIZON + 2, 26, opacity=0.6), HORIZON - 11, HORIZON + 15)
     )
+
+
+def _softly(layer, top, bottom):
+    """A layer with no sharp edge, across the picture between the heights, worked out at half resolution."""
+    return apart(layer, 0, top, WIDTH, bottom - top, pixels_per_unit=1)
 
 
 def _city_wall():
@@ -126,7 +157,13 @@ def _river():
     shores = join(path(shape, WHITE) for shape in (smooth(banks, closed=True), lake, pond))
     shallows = inner_shadow(tinted(shores, WATER, 1), 4, 0.8, lighter(CYAN, 0.2), y=-1)
     surface = textured(shallows, (30, 5), 0.3) + patches(group(shores, opacity=0.55), (12, 1.6), 0.14, 9)
-    return rough(outline(inner_shadow(surface, 0.8, 0.7, darker(EARTH, 0.6), y=1.8), 2.6, EARTH), 4, 12)
+    water = rough(outline(inner_shadow(surface, 0.8, 0.7, darker(EARTH, 0.6), y=1.8), 2.6, EARTH), 4, 12)
+    streams = [[(x + half * side, y) for (x, y), half in zip(_RIVER, widths)] for side in spread(-1, 1, 9)]
+    lakes = [
+        (x + a, y + b) for x, y in ((812, 81), _POND) for a in spread(-60, 60, 21) for b in spread(-19, 19, 7)
+    ]
+    flowing = [spot for stream in streams for spot in on_smooth(stream)]
+    return confined_near(water, flowing + lakes, 10, 60, 12, 12)
 
 
 def _bridge():
@@ -151,18 +188,30 @@ def _bridge():
 
 def _streets(plots):
     course = _along(_AVENUE + _LANE)
-    paths = ""
+    paths, spots = "", []
     for x, y, _ in plots:
         end_x, end_y = min(course, key=lambda point: math.dist(point, (x - 22, y)))
         paths += f"M{x} {y}Q{x - 22} {(y + end_y) / 2} {end_x} {end_y}"
-    return road(paths, 6, seed=3) + road(smooth(_LANE), 11) + road(smooth(_AVENUE), 15, PAVING, paved=True)
+        bend = x - 22, (y + end_y) / 2
+        spots += [curve_point((x, y), bend, (end_x, end_y), amount=t) for t in spread(0, 1, 16)]
+    return (
+        confined_near(road(paths, 6, seed=3), spots, 8, SQUARE, 4)
+        + confined_near(road(smooth(_LANE), 11), on_smooth(_LANE), 11, SQUARE, 4)
+        + confined_near(road(smooth(_AVENUE), 15, PAVING, paved=True), on_smooth(_AVENUE), 12, SQUARE, 2)
+    )
 
 
 def _clearings(plots):
     """Levelled ground with corner stones, which shows until the building is granted."""
-    earth, stones = "", ""
+    earth, stones, spots = "", "", []
     for x, y, reach in plots:
         half_width, half_depth = reach * 0.66, reach * 0.5
+        spots += [
+            (x + ground_x, y + ground_y)
+            for a in spread(-half_width, half_width, 12)
+            for b in spread(-half_depth, half_depth, 9)
+            for ground_x, ground_y in [project(a, b)]
+        ]
         earth += place(
             on_ground(
                 rect(-half_width, -half_depth, 2 * half_width, 2 * half_depth, mix(EARTH, GRASS, 0.3), 8)
@@ -188,7 +237,7 @@ def _clearings(plots):
             x,
             y,
         )
-    return textured(rough(earth, 7, 8), (6, 3), 0.35) + stones
+    return confined_near(textured(rough(earth, 7, 8), (6, 3), 0.35), spots, 7, SQUARE, 5) + stones
 
 
 def _field(crop):

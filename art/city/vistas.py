@@ -5,7 +5,7 @@ from dataclasses import dataclass
 
 from city.props import brazier, in_depth
 from kit.buildings import DWELLING, FORT, OFFICE, PALACE, TEMPLE, flag, hall, lantern, rampart, terrace, tower
-from kit.effects import craggy, relief, shadow, textured, tinted, toned
+from kit.effects import apart, craggy, relief, shadow, textured, tinted, toned
 from kit.figures import rider
 from kit.iso import at, on_ground, project
 from kit.landscape import DAWN, DAY, NIGHT, birds, ground, jagged, mist, mountains, road, sky, sun
@@ -30,7 +30,7 @@ from kit.palette import (
     darker,
     mix,
 )
-from kit.svg import circle, ellipse, join, line, mask, mirrored, path, place, polygon, rect
+from kit.svg import circle, ellipse, join, line, mask, mirrored, path, place, polygon, rect, reusable
 from kit.trees import fir, grove, pine, scatter, tree
 
 WIDTH, HEIGHT = 480, 320
@@ -57,11 +57,17 @@ def _distance(light, sun_x):
     far = mountains(WIDTH, 205, 125, mix("#6c70a0", light.haze, 0.35), light.haze, 11)
     near = mountains(WIDTH, 232, 85, mix("#3c5c68", light.shade, light.dusk), light.haze, 4)
     heavens = (
-        sky(WIDTH, 200, light.heavens, light.haze, 3)
+        softly(sky(WIDTH, 200, light.heavens, light.haze, 3), 0, 200)
         + rect(0, 199, WIDTH, 121, light.haze)
         + sun(sun_x, 84, 15, light.sun)
     )
-    return heavens + tinted(far, light.shade, light.dusk * 0.7) + mist(WIDTH, 190, 60, light.haze) + near
+    haze = softly(mist(WIDTH, 190, 60, light.haze), 160, 220)
+    return heavens + tinted(far, light.shade, light.dusk * 0.7) + haze + near
+
+
+def softly(layer, top, bottom):
+    """A layer with no sharp edge across the view between the heights, worked out at half the resolution."""
+    return apart(layer, 0, top, WIDTH, bottom - top, pixels_per_unit=1)
 
 
 def capital():
@@ -69,14 +75,15 @@ def capital():
     palace = terrace(66, 46, 12, "#d8d0c0", 16) + at(tower(50, 30, 16, 3, PALACE), 0, -2, 12)
     styles = DWELLING, OFFICE, DWELLING, TEMPLE, FORT
     spots = [(x, y) for x in range(-78, 79, 26) for y in range(-54, 55, 22) if abs(x) > 45 or (y > 20 and x)]
-    homes = [(hall(18, 12, 9, styles[index % 5]), x, y, 0.85) for index, (x, y) in enumerate(spots)]
+    kinds = [reusable(hall(18, 12, 9, style)) for style in styles]
+    homes = [(kinds[index % 5], x, y, 0.85) for index, (x, y) in enumerate(spots)]
     trees = [
         (tree((PINK, LEAF)[index % 2], index % 3), x + 12, y + 9, 0.55)
         for index, (x, y) in enumerate(spots[::2])
     ]
-    bastion = rampart(16, 16, 19, _WALL) + at(tower(11, 11, 8, 2, FORT), 0, 0, 19)
+    bastion = reusable(rampart(16, 16, 19, _WALL), at(tower(11, 11, 8, 2, FORT), 0, 0, 19))
     gate = rampart(36, 14, 21, _WALL, gate=True) + at(tower(28, 10, 9, 2, PALACE, door=False), 0, 0, 21)
-    long_wall, short_wall = rampart(180, 7, 14, _WALL), rampart(7, 128, 14, _WALL)
+    long_wall, short_wall = reusable(rampart(180, 7, 14, _WALL)), reusable(rampart(7, 128, 14, _WALL))
     return join(
         on_ground(rect(-96, -70, 192, 140, EARTH)),
         at(bastion, -96, -70),
@@ -103,7 +110,7 @@ def _lamplight(light, city_x):
 
 def _valley(light, city_x):
     land = mask(
-        ground(f"M0 205H{WIDTH}V{HEIGHT}H0Z", mix(GRASS, LEAF, 0.4)),
+        ground(f"M0 205H{WIDTH}V{HEIGHT}H0Z", mix(GRASS, LEAF, 0.4), area=(0, 205, WIDTH, HEIGHT - 205)),
         rect(0, 205, WIDTH, 120, linear((0, WHITE, 0), (0.2, WHITE, 1), (1, WHITE, 1))),
     )
     kinds = [fir(), pine(), tree(), tree("#3c7840", 4), tree(PINK, 5)]
@@ -135,7 +142,7 @@ def vista(light, city_x=250, sun_x=390):
     painting = (
         _distance(light, sun_x)
         + _valley(light, city_x)
-        + mist(WIDTH, 318, 50, light.haze, 0.45, 6)
+        + softly(mist(WIDTH, 318, 50, light.haze, 0.45, 6), 293, 343)
         + flock
         + _foreground(light)
     )

@@ -5,14 +5,18 @@ a hundred small things.
 """
 
 from kit.palette import BLACK, INK, YELLOW
+import base64
+import math
 import re
 
-from kit.svg import define, definition, element, group, join, lerp
+from kit.svg import define, definition, document, element, group, join, lerp, place
 
 _EVERYWHERE = {"filterUnits": "userSpaceOnUse", "x": -4000, "y": -4000, "width": 8000, "height": 8000}
 _NEAR_THE_SHAPE = {"x": "-40%", "y": "-40%", "width": "180%", "height": "180%"}
 
 
+# The noise repeats itself every 256 of its sizes.
+_PERIOD = 256
 _FILTER_USE = re.compile(r'filter="(url\(#ref[0-9a-f]{12}\))"')
 _FILTER_CONTENT = re.compile(r"^<filter[^>]*>(.*)</filter>$", re.DOTALL)
 _FINE_NOISE = re.compile(r'<feTurbulence type="fractalNoise" baseFrequency="([0-9.]+) ([0-9.]+)"')
@@ -102,11 +106,22 @@ def relief(drawing, depth=1, light=0.7, dark=0.6):
     return _filtered(drawing, shade, shine, region=_NEAR_THE_SHAPE)
 
 
-def textured(drawing, size=4, strength=0.3, seed=1):
-    """Mottled with light and dark. A pair for `size` gives streaks: (40, 1) is wood grain or brushwork."""
+def textured(drawing, size=4, strength=0.3, seed=1, tile=None):
+    """Mottled with light and dark. A pair for `size` gives streaks: (40, 1) is wood grain or brushwork.
+
+    The mottling repeats itself every 256 sizes. Given the (x, y) corner of a tile inside the drawing, it is
+    worked out for that tile only and repeated from there, which a large drawing with a fine `size` draws
+    faster, looking the same: the size is rounded so that the tile is a whole number of the bake's pixels.
+    """
     to_grey = element("feColorMatrix", values="2 0 0 0 -.5 " * 3 + f"0 0 0 0 {strength}")
     overlay = element("feBlend", in2="SourceGraphic", mode="overlay")
-    return _filtered(drawing, _noise(size, 3, seed), to_grey, overlay, _ONTO_SOURCE)
+    if tile is None:
+        return _filtered(drawing, _noise(size, 3, seed), to_grey, overlay, _ONTO_SOURCE)
+    periods = [round(each * _PERIOD * 2) / 2 for each in (size if isinstance(size, tuple) else (size, size))]
+    frequency = " ".join(f"{_PERIOD / each:.8f}" for each in periods)
+    noise = element("feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=3, seed=seed)
+    noise = noise.replace(">", ' x="{}" y="{}" width="{}" height="{}">'.format(*tile, *periods), 1)
+    return _filtered(drawing, noise, element("feTile"), to_grey, overlay, _ONTO_SOURCE)
 
 
 def craggy(drawing, size=20, strength=0.6, seed=1, area=None):
@@ -172,7 +187,8 @@ def confined(drawing):
     """The same drawing, with each effect worked out only near the shape that it changes.
 
     An effect otherwise spans the whole picture: a hundred small things with effects on a large map each pay
-    for all of it. Near means within 40% of the shape's size, so only a small shape's own effects fit.
+    for all of it. Near means within 40% of the shape's size, so only a small shape's own effects fit. Effects
+    already given a region of their own keep it.
     """
     return _refiltered(drawing, lambda steps: steps, **_NEAR_THE_SHAPE)
 
@@ -217,3 +233,76 @@ def repeated(drawing, x, y, width, height, largest=600):
         return noise[:start] + tile + noise[start:]
 
     return _refiltered(drawing, tiled, **_within((x, y, width, height)))
+
+
+def confined_near(drawing, spots, reach, size=60, margin=0, inner=0):
+    """The same drawing, with its effects worked out only within `reach` of the spots.
+
+    For a sparse layer as wide as the picture, such as roads, whose effects otherwise pay for all its bounding
+    box. The spots lie along its shapes, closer together than `reach`, in the drawing's own units, which its
+    effects share: an effect moved or scaled within it would miss its areas. Those are columns `size` wide,
+    cut to the spans near the spots, and each is drawn as a picture of its own (see `apart`), `margin` wider
+    on all sides, as far as an effect takes what lies beyond it (half a roughness' amount). Effects within the
+    outermost one are worked out `inner` beyond the area, as far as an outer effect takes from them.
+    """
+
+    def within(x, y, width, height):
+        exact = {"filterUnits": "userSpaceOnUse", "x": x, "y": y, "width": width, "height": height}
+        grown = {**exact, "x": x - inner, "y": y - inner}
+        grown.update(width=width + 2 * inner, height=height + 2 * inner)
+
+        def confine(use, region=grown):
+            steps = _FILTER_CONTENT.match(definition(use[1]))[1]
+            return f'filter="{define("filter", steps, color_interpolation_filters="sRGB", **region)}"'
+
+        if _is_one_effect(drawing):
+            outer = _FILTER_USE.match(drawing, 3)
+            inside = drawing[:3] + confine(outer, exact) + _FILTER_USE.sub(confine, drawing[outer.end() :])
+        else:
+            inside = _filtered(_FILTER_USE.sub(confine, drawing), element("feOffset"), region=exact)
+        return apart(inside, x - margin, y - margin, width + 2 * margin, height + 2 * margin)
+
+    return join(within(*area) for area in _areas_near(spots, reach, size))
+
+
+def _areas_near(spots, reach, size):
+    """Rectangles that do not overlap and hold everything within `reach` of the spots: cut from columns."""
+    spans = {}
+    for x, y in spots:
+        for column in range(math.floor((x - reach) / size), math.floor((x + reach) / size) + 1):
+            spans.setdefault(column, []).append((math.floor(y - reach), math.ceil(y + reach)))
+    areas = []
+    for column, near in sorted(spans.items()):
+        near.sort()
+        top, bottom = near[0]
+        for start, end in near[1:]:
+            if start > bottom:
+                areas.append((column * size, top, size, bottom - top))
+                top = start
+            bottom = max(bottom, end)
+        areas.append((column * size, top, size, bottom - top))
+    return areas
+
+
+def apart(drawing, x, y, width, height, pixels_per_unit=2):
+    """The drawing as a picture of its own of the area, which it shows alone, at the resolution of the bake.
+
+    An effect pays for the whole picture that it is in, however small its region: in a picture of its own, it
+    pays only for the area. A lower resolution, for what has no sharp edges, pays less still.
+    """
+    picture = document(width, height, place(drawing, -x, -y))
+    size = f'<svg width="{width * pixels_per_unit}" height="{height * pixels_per_unit}" '
+    data = base64.b64encode(picture.replace("<svg ", size, 1).encode()).decode()
+    return element("image", x=x, y=y, width=width, height=height, href=f"data:image/svg+xml;base64,{data}")
+
+
+def _is_one_effect(drawing):
+    """Whether the drawing is a single group with an effect, which keeps what it draws within its region."""
+    if not drawing.startswith("<g ") or not _FILTER_USE.match(drawing, 3):
+        return False
+    depth = 0
+    for tag in re.finditer(r"<(/?)g[ >]", drawing):
+        depth += -1 if tag[1] else 1
+        if depth == 0:
+            return tag.end() == len(drawing)
+    return False

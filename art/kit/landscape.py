@@ -3,7 +3,7 @@
 import math
 import random
 
-from kit.effects import blur, craggy, inner_shadow, patches, rough, textured
+from kit.effects import apart, blur, craggy, inner_shadow, patches, rough, textured
 from kit.paint import bricks, fade, halo, linear, radial
 from kit.palette import (
     EARTH,
@@ -122,15 +122,22 @@ def mist(width, y, height, colour=HAZE, opacity=0.8, seed=1):
     return patches(band, (110, 20), 0.68, 2.5, seed)
 
 
-def ground(shape, colour=GRASS, seed=1):
-    """Meadow, sand or snow over the path data `shape`, mottled as if with a broad brush."""
+def ground(shape, colour=GRASS, seed=1, area=None):
+    """Meadow, sand or snow over the path data `shape`, mottled as if with a broad brush.
+
+    Given the (x, y, width, height) `area` that the shape fills, its broad mottling is worked out at half the
+    resolution, for a quarter of the time, and its fine grain as a repeated tile, neither of which shows.
+    """
     washes = (
         patches(path(shape, darker(mix(colour, TEAL, 0.25), 0.12), opacity=0.6), (90, 36), 0.4, 4, seed),
         patches(
             path(shape, mix(lighter(colour, 0.25), STRAW, 0.35), opacity=0.7), (60, 22), 0.35, 4, seed + 1
         ),
     )
-    return textured(craggy(join(path(shape, colour), washes), (44, 20), 0.2, seed), (2.2, 1.4), 0.18, seed)
+    mottled = craggy(join(path(shape, colour), washes), (44, 20), 0.2, seed)
+    if area is None:
+        return textured(mottled, (2.2, 1.4), 0.18, seed)
+    return textured(apart(mottled, *area, pixels_per_unit=1), (2.2, 1.4), 0.18, seed, tile=area[:2])
 
 
 def water(shape, colour=WATER, bank=EARTH, seed=1):

@@ -218,3 +218,20 @@ def unlayered(drawing):
         return _REFERENCE.sub(lambda reference: "#" + rename(reference[1]), _LONE_OPACITY.sub(moved, text))
 
     return light(drawing)
+
+
+def curve_point(*handles, amount):
+    """The point that lies `amount` (0 to 1) of the way along the Bezier curve with these control points."""
+    while len(handles) > 1:
+        handles = [tuple(lerp(a, b, amount) for a, b in zip(*pair)) for pair in zip(handles, handles[1:])]
+    return handles[0]
+
+
+def on_smooth(points, count=16):
+    """Points along the curve that `smooth` draws through the points (open), `count` from each to the next."""
+    padded = [points[0], *points, points[-1]]
+    spots = []
+    for (ax, ay), (bx, by), (cx, cy), (dx, dy) in zip(padded, padded[1:], padded[2:], padded[3:]):
+        handles = (bx + (cx - ax) / 6, by + (cy - ay) / 6), (cx - (dx - bx) / 6, cy - (dy - by) / 6)
+        spots += [curve_point((bx, by), *handles, (cx, cy), amount=amount) for amount in spread(0, 1, count)]
+    return spots
