@@ -6,7 +6,7 @@ import unittest
 
 from PIL import Image, ImageChops, ImageStat
 
-from kit.effects import repeated, textured
+from kit.effects import apart, repeated, rough, textured
 from kit.svg import document, place, rect
 from kit.trees import bush, condensed, pine, tree, willow
 
@@ -45,6 +45,15 @@ class CheaperTest(unittest.TestCase):
         tiled = repeated(ground, 0, 0, 300, 200)
         self.assertIn("feTile", document(300, 200, tiled))
         self.assertLess(_difference(_drawn(300, 200, ground), _drawn(300, 200, tiled))[0], 0.5)
+
+
+    def test_a_layer_drawn_apart_looks_as_drawn_in_place(self):
+        # A renderer without the loader for nested pictures draws nothing for it, and the roads would vanish.
+        road = rough(rect(30, 20, 140, 16, "#a08050"), 3, 8)
+        ground = rect(0, 0, 200, 60, "#507030")
+        plain, cheaper = _drawn(200, 60, ground + road), _drawn(200, 60, ground + apart(road, 20, 10, 160, 36))
+        self.assertLess(_difference(plain, cheaper)[1], 40)
+        self.assertLess(_difference(plain, cheaper)[0], 0.5)
 
 
 if __name__ == "__main__":
