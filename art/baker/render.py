@@ -42,7 +42,7 @@ def strip_count(asset):
     """In how many strips a picture of a single frame is best drawn: one for anything small, or a sound."""
     if not hasattr(asset, "frames") or len(asset.frames) != 1 or not asset.frames[0]:
         return 1
-    # The renderer cannot repeat a tile that lies outside the part it draws: it fails, or repeats what it sees.
+    # The renderer cannot repeat a tile that lies outside the part it draws: it fails, or repeats the part.
     if "<feTile" in asset.frames[0]:
         return 1
     width, height = _size(asset)

@@ -51,7 +51,8 @@ class CheaperTest(unittest.TestCase):
         # A renderer without the loader for nested pictures draws nothing for it, and the roads would vanish.
         road = rough(rect(30, 20, 140, 16, "#a08050"), 3, 8)
         ground = rect(0, 0, 200, 60, "#507030")
-        plain, cheaper = _drawn(200, 60, ground + road), _drawn(200, 60, ground + apart(road, 20, 10, 160, 36))
+        plain = _drawn(200, 60, ground + road)
+        cheaper = _drawn(200, 60, ground + apart(road, 20, 10, 160, 36))
         self.assertLess(_difference(plain, cheaper)[1], 40)
         self.assertLess(_difference(plain, cheaper)[0], 0.5)
 

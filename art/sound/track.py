@@ -45,7 +45,7 @@ class Track:
         count = len(self._samples)
         times = np.arange(2 * RATE) / RATE
         hall = np.random.default_rng(1).standard_normal((len(times), 2)) * np.exp(-3 * times)[:, None]
-        # Transformed at a length of small factors: at the loop's own, often of a large prime, it took seconds.
+        # Transformed at a length of small factors: at the loop's own, often of a large prime, it took long.
         size = _smooth_length(count + len(times))
         response = np.fft.rfft(hall / np.sqrt((hall**2).sum(axis=0)), size, axis=0)
         response /= 1 + (np.fft.rfftfreq(size, 1 / RATE)[:, None] / 3500) ** 2

@@ -94,7 +94,8 @@ def tracks(pairs):
     data = ""
     for index, ((ax, ay), (bx, by)) in enumerate(pairs):
         bend = 0.12 if index % 2 else -0.12
-        data += f"M{ax} {ay}Q{(ax + bx) / 2 + (by - ay) * bend:.0f} {(ay + by) / 2 - (bx - ax) * bend:.0f} {bx} {by}"
+        bent = (ax + bx) / 2 + (by - ay) * bend, (ay + by) / 2 - (bx - ax) * bend
+        data += f"M{ax} {ay}Q{bent[0]:.0f} {bent[1]:.0f} {bx} {by}"
     return data
 
 
