@@ -247,9 +247,7 @@ def confined_near(drawing, spots, reach, size=60, margin=0, inner=0):
     """
 
     def within(x, y, width, height):
-        exact = {"filterUnits": "userSpaceOnUse", "x": x, "y": y, "width": width, "height": height}
-        grown = {**exact, "x": x - inner, "y": y - inner}
-        grown.update(width=width + 2 * inner, height=height + 2 * inner)
+        exact, grown = _within((x, y, width, height)), _within((x, y, width, height), inner)
 
         def confine(use, region=grown):
             steps = _FILTER_CONTENT.match(definition(use[1]))[1]

@@ -9,10 +9,9 @@ import math
 import re
 
 from kit import noise
+from kit.effects import _FILTER_CONTENT, _FILTER_USE, _within
 from kit.svg import define, definition, element, join
 
-_FILTER_USE = re.compile(r'filter="(url\(#ref[0-9a-f]{12}\))"')
-_FILTER_CONTENT = re.compile(r"^<filter[^>]*>(.*)</filter>$", re.DOTALL)
 _NOISE = re.compile(r'<feTurbulence([^>]*)baseFrequency="([^"]*)"([^>]*)>')
 
 
@@ -29,17 +28,7 @@ def _attributes(use):
 
 
 def _region(steps, box):
-    x, y, width, height = box
-    return define(
-        "filter",
-        steps,
-        color_interpolation_filters="sRGB",
-        filterUnits="userSpaceOnUse",
-        x=x,
-        y=y,
-        width=width,
-        height=height,
-    )
+    return define("filter", steps, color_interpolation_filters="sRGB", **_within(box))
 
 
 def within(drawing, boxes, margin=0, bounds=None):
