@@ -85,14 +85,26 @@ build_targets() {
     cmake --build --preset "$1" --target "${@:2}" -- -k 12 2>&1 | { if [[ -t 1 ]]; then cat; else thin_out; fi; }
 }
 
-# Passes the build's messages, but of its steps only one every few seconds, as a count.
+# Passes the build's messages, but of its steps only one every few seconds, as a count; the count comes again
+# while a step takes long, such as a large link.
 thin_out() {
-    local line said=$SECONDS
-    while IFS= read -r line; do
-        if [[ $line =~ ^\[([0-9]+/[0-9]+)\]\  ]]; then
-            ((SECONDS - said < 5)) || { echo "build: ${BASH_REMATCH[1]}" && said=$SECONDS; }
-        elif [[ ! $line =~ ^(-- |env CCACHE|: && ) ]]; then
-            echo "$line"
+    local line pending="" count="" said=$SECONDS
+    while true; do
+        if IFS= read -r -t 5 line; then
+            line=$pending$line pending=""
+            if [[ $line =~ ^\[([0-9]+/[0-9]+)\]\  ]]; then
+                count=${BASH_REMATCH[1]}
+                ((SECONDS - said < 5)) || { echo "build: $count" && said=$SECONDS; }
+            elif [[ ! $line =~ ^(-- |env CCACHE|: && ) ]]; then
+                echo "$line"
+            fi
+        elif (($? > 128)); then
+            # Timed out: what came of a line so far waits for its end.
+            pending+=$line
+            [[ -z $count ]] || ((SECONDS - said < 5)) || { echo "build: $count" && said=$SECONDS; }
+        else
+            [[ -z $pending$line ]] || echo "$pending$line"
+            break
         fi
     done
 }
