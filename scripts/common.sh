@@ -86,22 +86,24 @@ build_targets() {
 }
 
 # Passes the build's messages, but of its steps only one every few seconds, as a count; the count comes again
-# while a step takes long, such as a large link.
+# while a step takes long and says nothing, such as a large link.
 thin_out() {
     local line pending="" count="" said=$SECONDS
     while true; do
-        if IFS= read -r -t 5 line; then
+        if IFS= read -r -t 1 line; then
             line=$pending$line pending=""
             if [[ $line =~ ^\[([0-9]+/[0-9]+)\]\  ]]; then
                 count=${BASH_REMATCH[1]}
                 ((SECONDS - said < 5)) || { echo "build: $count" && said=$SECONDS; }
             elif [[ ! $line =~ ^(-- |env CCACHE|: && ) ]]; then
                 echo "$line"
+                said=$SECONDS
             fi
         elif (($? > 128)); then
             # Timed out: what came of a line so far waits for its end.
             pending+=$line
-            [[ -z $count ]] || ((SECONDS - said < 5)) || { echo "build: $count" && said=$SECONDS; }
+            # Later than the art's own line every few seconds, so as not to come between.
+            [[ -z $count ]] || ((SECONDS - said < 8)) || { echo "build: $count" && said=$SECONDS; }
         else
             [[ -z $pending$line ]] || echo "$pending$line"
             break

@@ -34,9 +34,10 @@ click() {
 
 # until_received TEXT STEP [TRIES]: repeats the step until the server has sent that text.
 until_received() {
+    local said=$SECONDS
     echo "smoke test: $2"
     for ((try = 0; try < ${3:-10}; try++)); do
-        ((try == 0 || try % 10)) || echo "smoke test: $2, still waiting for $1"
+        ((SECONDS - said < 5)) || { echo "smoke test: $2, still waiting for $1" && said=$SECONDS; }
         "$2"
         grep -qF "$1" "$log" && return
     done
