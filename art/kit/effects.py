@@ -22,8 +22,18 @@ _FILTER_CONTENT = re.compile(r"^<filter[^>]*>(.*)</filter>$", re.DOTALL)
 _FINE_NOISE = re.compile(r'<feTurbulence type="fractalNoise" baseFrequency="([0-9.]+) ([0-9.]+)"')
 
 
+def _effect(steps, region):
+    """Files the steps as an effect worked out over the region, and returns its `url(#name)`."""
+    return define("filter", steps, color_interpolation_filters="sRGB", **region)
+
+
+def _steps_of(reference):
+    """The steps of the effect filed under the name in `url(#name)`."""
+    return _FILTER_CONTENT.match(definition(reference))[1]
+
+
 def _filtered(drawing, *steps, region=_EVERYWHERE):
-    return group(drawing, filter=define("filter", *steps, color_interpolation_filters="sRGB", **region))
+    return group(drawing, filter=_effect(steps, region))
 
 
 def _soft_alpha(radius, x=0, y=0):
@@ -164,7 +174,7 @@ def mottling(width, height, size=4, strength=0.3, seed=1, tile=200):
     to_grey = element("feColorMatrix", values="2 0 0 0 -.5 " * 3 + "0 0 0 0 1")
     region = {"x": 0, "y": 0, "width": tile, "height": tile}
     steps = _noise(size, 3, seed), to_grey
-    grey = define("filter", steps, color_interpolation_filters="sRGB", **{**_EVERYWHERE, **region})
+    grey = _effect(steps, {**_EVERYWHERE, **region})
     noise = element("rect", width=tile, height=tile, filter=grey)
     fill = define("pattern", noise, patternUnits="userSpaceOnUse", **region)
     overlay = {"fill_opacity": strength, "style": "mix-blend-mode:overlay"}
@@ -200,8 +210,7 @@ def _refiltered(drawing, change, **region):
         filtered = definition(use[1])
         if 'width="8000"' not in filtered[: filtered.index(">")]:
             return use[0]
-        steps = change(_FILTER_CONTENT.match(filtered)[1])
-        return f'filter="{define("filter", steps, color_interpolation_filters="sRGB", **region)}"'
+        return f'filter="{_effect(change(_steps_of(use[1])), region)}"'
 
     return _FILTER_USE.sub(changed, drawing)
 
@@ -221,10 +230,10 @@ def repeated(drawing, x, y, width, height, largest=600):
 
     def tiled(steps):
         match = _FINE_NOISE.search(steps)
-        periods = [round(256 / float(frequency)) for frequency in match.groups()] if match else []
+        periods = [round(_PERIOD / float(frequency)) for frequency in match.groups()] if match else []
         if not periods or max(periods) > largest:
             return steps
-        frequency = " ".join(f"{256 / period:.6f}" for period in periods)
+        frequency = " ".join(f"{_PERIOD / period:.6f}" for period in periods)
         tile = element("feTile")
         noise = _FINE_NOISE.sub(f'<feTurbulence type="fractalNoise" baseFrequency="{frequency}"', steps)
         tile_area = f'x="{x}" y="{y}" width="{periods[0]}" height="{periods[1]}"'
@@ -246,12 +255,11 @@ def confined_near(drawing, spots, reach, size=60, margin=0, inner=0):
     outermost one are worked out `inner` beyond the area, as far as an outer effect takes from them.
     """
 
-    def within(x, y, width, height):
+    def one_area(x, y, width, height):
         exact, grown = _within((x, y, width, height)), _within((x, y, width, height), inner)
 
         def confine(use, region=grown):
-            steps = _FILTER_CONTENT.match(definition(use[1]))[1]
-            return f'filter="{define("filter", steps, color_interpolation_filters="sRGB", **region)}"'
+            return f'filter="{_effect(_steps_of(use[1]), region)}"'
 
         if _is_one_effect(drawing):
             outer = _FILTER_USE.match(drawing, 3)
@@ -260,7 +268,7 @@ def confined_near(drawing, spots, reach, size=60, margin=0, inner=0):
             inside = _filtered(_FILTER_USE.sub(confine, drawing), element("feOffset"), region=exact)
         return apart(inside, x - margin, y - margin, width + 2 * margin, height + 2 * margin)
 
-    return join(within(*area) for area in _areas_near(spots, reach, size))
+    return join(one_area(*area) for area in _areas_near(spots, reach, size))
 
 
 def _areas_near(spots, reach, size):

@@ -9,14 +9,10 @@ import math
 import re
 
 from kit import noise
-from kit.effects import _FILTER_CONTENT, _FILTER_USE, _within
+from kit.effects import _FILTER_USE, _effect, _steps_of, _within
 from kit.svg import define, definition, element, join
 
 _NOISE = re.compile(r'<feTurbulence([^>]*)baseFrequency="([^"]*)"([^>]*)>')
-
-
-def _steps(use):
-    return _FILTER_CONTENT.match(definition(use))[1]
 
 
 def _attributes(use):
@@ -25,10 +21,6 @@ def _attributes(use):
     found = dict(re.findall(r' ([\w-]+)="([^"]*)"', opening))
     del found["id"]
     return {name.replace("-", "_"): value for name, value in found.items()}
-
-
-def _region(steps, box):
-    return define("filter", steps, color_interpolation_filters="sRGB", **_within(box))
 
 
 def within(drawing, boxes, margin=0, bounds=None):
@@ -52,7 +44,7 @@ def within(drawing, boxes, margin=0, bounds=None):
 
         def confine(use):
             outermost = use.start() == len("<g ")
-            return f'filter="{_region(_steps(use[1]), box if outermost else wider)}"'
+            return f'filter="{_effect(_steps_of(use[1]), _within(box if outermost else wider))}"'
 
         return _FILTER_USE.sub(confine, drawing)
 
@@ -142,7 +134,7 @@ def tiled_grain(drawing, corner=(0, 0), finest=6, tile=256):
     """
 
     def tile_it(use):
-        steps = _steps(use[1])
+        steps = _steps_of(use[1])
         noise = _NOISE.search(steps)
         if not noise or any(1 / float(each) > finest for each in noise[2].split()):
             return use[0]
@@ -169,7 +161,7 @@ def steady(drawing):
     """The drawing without the wandering edges that `rough` gave it, for the inside of a large shape, where
     a displacement moves only smooth colour."""
     still = f'filter="{define("filter", _STILL)}"'  # an effect that changes nothing, for `within`
-    return _FILTER_USE.sub(lambda use: still if _DISPLACED.match(_steps(use[1])) else use[0], drawing)
+    return _FILTER_USE.sub(lambda use: still if _DISPLACED.match(_steps_of(use[1])) else use[0], drawing)
 
 
 _PATCHES = re.compile(
@@ -189,7 +181,7 @@ def sampled_patches(drawing, box, broadest=2.4):
     x, y, width, height = box
 
     def sample(use):
-        found = _PATCHES.match(_steps(use[1]))
+        found = _PATCHES.match(_steps_of(use[1]))
         if not found:
             return use[0]
         frequencies = [float(each) for each in found[1].split()]
