@@ -53,21 +53,18 @@ def render_strip(asset, index, count):
     """A PNG of one of the `count` strips, across the picture's longer side, that make up its single frame."""
     width, height = _size(asset)
     left, top, right, bottom = _strip_box(asset, index, count)
-    # Drawn with a margin, then cut back to the strip.
-    wide = width >= height
-    start, end = (left, right) if wide else (top, bottom)
-    first, last = max(0, start - STRIP_MARGIN), min(width if wide else height, end + STRIP_MARGIN)
+    # Drawn wider along the longer side, where the strips meet, then cut back to the strip.
+    across, down = (STRIP_MARGIN, 0) if width >= height else (0, STRIP_MARGIN)
+    x0, y0 = max(0, left - across), max(0, top - down)
+    x1, y1 = min(width, right + across), min(height, bottom + down)
     document = asset.frames[0]
     view = _VIEW_BOX.search(document)
-    units = float(view[1]) / width
-    if wide:
-        box, size = f"{first * units:g} 0 {(last - first) * units:g} {view[2]}", (last - first, height)
-    else:
-        box, size = f"0 {first * units:g} {view[1]} {(last - first) * units:g}", (width, last - first)
+    unit_x, unit_y = float(view[1]) / width, float(view[2]) / height
+    box = f"{x0 * unit_x:g} {y0 * unit_y:g} {(x1 - x0) * unit_x:g} {(y1 - y0) * unit_y:g}"
     document = document[: view.start()] + f'viewBox="{box}"' + document[view.end() :]
-    command = ["rsvg-convert", "-w", str(size[0]), "-h", str(size[1])]
+    command = ["rsvg-convert", "-w", str(x1 - x0), "-h", str(y1 - y0)]
     drawn = Image.open(io.BytesIO(_run(command, document.encode())))
-    cut = (start - first, 0, end - first, height) if wide else (0, start - first, width, end - first)
+    cut = (left - x0, top - y0, right - x0, bottom - y0)
     output = io.BytesIO()
     drawn.convert("RGBA").crop(cut).save(output, "PNG", compress_level=1)
     return output.getvalue()
