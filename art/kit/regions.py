@@ -10,7 +10,7 @@ import re
 
 from kit import noise
 from kit.effects import _FILTER_USE, _effect, _steps_of, _within
-from kit.svg import define, definition, element, join
+from kit.svg import curve_point, define, definition, element, join
 
 _NOISE = re.compile(r'<feTurbulence([^>]*)baseFrequency="([^"]*)"([^>]*)>')
 
@@ -72,14 +72,7 @@ def _points(data):
                 (ax, ay), (bx, by), (cx, cy) = pairs[index : index + 3]
                 (sx, sy), here = here, (cx, cy)
                 for step in range(1, 17):
-                    t = step / 16
-                    u = 1 - t
-                    spots.append(
-                        (
-                            u**3 * sx + 3 * u * u * t * ax + 3 * u * t * t * bx + t**3 * cx,
-                            u**3 * sy + 3 * u * u * t * ay + 3 * u * t * t * by + t**3 * cy,
-                        )
-                    )
+                    spots.append(curve_point((sx, sy), (ax, ay), (bx, by), (cx, cy), amount=step / 16))
     return spots
 
 
@@ -90,6 +83,32 @@ def cover(data, reach, size=40, bounds=None, filled=False):
     into one run from the first to the last where the path is the outline of a convex shape to be `filled`;
     `bounds` (x, y, width, height) leaves out what lies beyond it.
     """
+    return cover_all([(data, reach, filled)], size, bounds)
+
+
+def cover_all(shapes, size=40, bounds=None):
+    """As `cover`, for several (path data, reach, filled) shapes at once."""
+    cells = set()
+    for data, reach, filled in shapes:
+        cells |= _cells(data, reach, size, filled)
+    left, top, width, height = bounds or (-math.inf, -math.inf, math.inf, math.inf)
+    boxes = []
+    for column, row in sorted(cells, key=lambda cell: (cell[1], cell[0])):
+        if boxes and boxes[-1][1] == row and boxes[-1][2] == column:
+            boxes[-1][2] = column + 1
+        else:
+            boxes.append([column, row, column + 1])
+    found = []
+    for start, row, end in boxes:
+        x0, x1 = max(start * size, left), min(end * size, left + width)
+        y0, y1 = max(row * size, top), min(row * size + size, top + height)
+        if x0 < x1 and y0 < y1:
+            found.append((x0, y0, x1 - x0, y1 - y0))
+    return found
+
+
+def _cells(data, reach, size, filled):
+    """The (column, row) squares `size` across within `reach` of the path data, filled in row by row."""
     spots, cells = _points(data), set()
     for start, end in zip(spots, spots[1:]):
         if start and end:
@@ -109,20 +128,7 @@ def cover(data, reach, size=40, bounds=None, filled=False):
         cells = {
             (column, row) for row, columns in rows.items() for column in range(min(columns), max(columns) + 1)
         }
-    left, top, width, height = bounds or (-math.inf, -math.inf, math.inf, math.inf)
-    boxes = []
-    for column, row in sorted(cells, key=lambda cell: (cell[1], cell[0])):
-        if boxes and boxes[-1][1] == row and boxes[-1][2] == column:
-            boxes[-1][2] = column + 1
-        else:
-            boxes.append([column, row, column + 1])
-    found = []
-    for start, row, end in boxes:
-        x0, x1 = max(start * size, left), min(end * size, left + width)
-        y0, y1 = max(row * size, top), min(row * size + size, top + height)
-        if x0 < x1 and y0 < y1:
-            found.append((x0, y0, x1 - x0, y1 - y0))
-    return found
+    return cells
 
 
 def tiled_grain(drawing, corner=(0, 0), finest=6, tile=256):

@@ -27,7 +27,7 @@ from kit.palette import (
     mix,
 )
 from kit.picture import picture
-from kit.regions import cover, sampled_patches, tiled_grain, within
+from kit.regions import cover, cover_all, sampled_patches, tiled_grain, within
 from kit.svg import circle, ellipse, join, line, path, place, rect, smooth
 from kit.trees import bush, fir, grove, pine, rock, scatter, tree
 from playback.outfits import fire
@@ -51,26 +51,6 @@ def _outline(x, y, across, down):
         f"{x + across * math.cos(step * math.pi / 24):.1f} {y + down * math.sin(step * math.pi / 24):.1f}"
         for step in range(49)
     )
-
-
-def _covering(shapes):
-    """Boxes that meet edge to edge over (path data, reach, filled) shapes, for `within`."""
-    cells = {}
-    for data, reach, filled in shapes:
-        for x, y, width, height in cover(data, reach, 60, _BOUNDS, filled):
-            runs = cells.setdefault(y, [])
-            runs.append((x, x + width, height))
-    boxes = []
-    for y, runs in sorted(cells.items()):
-        runs.sort()
-        joined = [list(runs[0])]
-        for start, end, height in runs[1:]:
-            if start <= joined[-1][1]:
-                joined[-1][1] = max(joined[-1][1], end)
-            else:
-                joined.append([start, end, height])
-        boxes += [(start, y, end - start, height) for start, end, height in joined]
-    return boxes
 
 
 def _litter(spots, seed):
@@ -209,7 +189,7 @@ def river_fords():
         sampled_patches(ground(_ALL, mix(GRASS, LEAF, 0.25), 6), _BOUNDS),
         tufts(scatter(_LEFT, _TOP, WIDTH, HEIGHT, 260, 3)),
         within(road(tracks, 24, "#c8a870"), cover(tracks, 20, bounds=_BOUNDS), 4),
-        within(textured(yards, 6, 0.16), _covering(grounds), 18),
+        within(textured(yards, 6, 0.16), cover_all(grounds, 60, _BOUNDS), 18),
         place(within(water(stream, "#48a8c0"), cover(stream, 12, bounds=_BOUNDS), 12), opacity=0.88),
         stones,
         _litter(scatter(110, 60, 270, 210, 26, 4), 5),
