@@ -7,11 +7,11 @@ heroInfoBg: 440 by 124.  heroBg3: 104 by 104.  gear/selected: 70 by 70.
 
 import math
 
-from city.vistas import softly, throne_room
+from city.vistas import throne_room
 from common.cast import HEROES
 from kit.busts import bust
 from kit.effects import blur, confined, confined_near, glow, outline, rough, shadow, tinted
-from kit.landscape import ground, mist, mountains, road, sky, water
+from kit.landscape import ground, mist, mountains, road, sky, softly, water
 from kit.ornaments import sunburst, vignette
 from kit.paint import halo, linear
 from kit.palette import BRONZE, CREAM, EARTH, INK, LACQUER, PINK, WHITE, YELLOW, darker, lighter
@@ -109,10 +109,10 @@ def _homeland():
         0.62,
     )
     horizon = (
-        softly(sky(480, 60), 0, 60)
+        softly(sky(480, 60), 480, 0, 60)
         + ground("M0 50H480V320H0Z", area=(0, 50, 480, 270))
         + mountains(480, 62, 54, "#6c8ca0", seed=3)
-        + softly(mist(480, 54, 26), 41, 67)
+        + softly(mist(480, 54, 26), 480, 41, 67)
     )
     return horizon + clearings + roads + river + woods + vignette(480, 320, 0.4)
 

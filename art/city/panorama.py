@@ -9,7 +9,6 @@ from city.buildings import SITES
 from city.props import lamp_post, townsman
 from kit.buildings import FORT, flag, hall, pavilion, rampart, terrace
 from kit.effects import (
-    apart,
     confined,
     confined_near,
     inner_shadow,
@@ -20,7 +19,7 @@ from kit.effects import (
     tinted,
 )
 from kit.iso import at, box, cone, on_ground, project
-from kit.landscape import birds, ground, mist, mountains, road, sky, tufts
+from kit.landscape import birds, ground, mist, mountains, road, sky, softly, tufts
 from kit.paint import bricks, fade, halo, linear, lit
 from kit.palette import (
     BLACK,
@@ -119,17 +118,12 @@ def _backdrop():
     far = mountains(WIDTH, HORIZON + 4, 54, "#8ca4c4", seed=2)
     near = mountains(WIDTH, HORIZON + 10, 36, "#4c8470", "#a8c8a8", seed=6)
     return (
-        _softly(sky(WIDTH, HORIZON + 10), 0, HORIZON + 10)
+        softly(sky(WIDTH, HORIZON + 10), WIDTH, 0, HORIZON + 10)
         + far
         + ground(f"M0 {HORIZON}H{WIDTH}V{HEIGHT}H0Z", area=(0, HORIZON, WIDTH, HEIGHT - HORIZON))
         + near
-        + _softly(mist(WIDTH, HORIZON + 2, 26, opacity=0.6), HORIZON - 11, HORIZON + 15)
+        + softly(mist(WIDTH, HORIZON + 2, 26, opacity=0.6), WIDTH, HORIZON - 11, HORIZON + 15)
     )
-
-
-def _softly(layer, top, bottom):
-    """A layer with no sharp edge, across the picture between the heights, worked out at half resolution."""
-    return apart(layer, 0, top, WIDTH, bottom - top, pixels_per_unit=1)
 
 
 def _city_wall():

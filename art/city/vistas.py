@@ -5,10 +5,10 @@ from dataclasses import dataclass
 
 from city.props import brazier, in_depth
 from kit.buildings import DWELLING, FORT, OFFICE, PALACE, TEMPLE, flag, hall, lantern, rampart, terrace, tower
-from kit.effects import apart, craggy, relief, shadow, textured, tinted, toned
+from kit.effects import craggy, relief, shadow, textured, tinted, toned
 from kit.figures import rider
 from kit.iso import at, on_ground, project
-from kit.landscape import DAWN, DAY, NIGHT, birds, ground, jagged, mist, mountains, road, sky, sun
+from kit.landscape import DAWN, DAY, NIGHT, birds, ground, jagged, mist, mountains, road, sky, softly, sun
 from kit.ornaments import crest, fret, vignette
 from kit.paint import halo, linear, lit, tube
 from kit.palette import (
@@ -57,17 +57,12 @@ def _distance(light, sun_x):
     far = mountains(WIDTH, 205, 125, mix("#6c70a0", light.haze, 0.35), light.haze, 11)
     near = mountains(WIDTH, 232, 85, mix("#3c5c68", light.shade, light.dusk), light.haze, 4)
     heavens = (
-        softly(sky(WIDTH, 200, light.heavens, light.haze, 3), 0, 200)
+        softly(sky(WIDTH, 200, light.heavens, light.haze, 3), WIDTH, 0, 200)
         + rect(0, 199, WIDTH, 121, light.haze)
         + sun(sun_x, 84, 15, light.sun)
     )
-    haze = softly(mist(WIDTH, 190, 60, light.haze), 160, 220)
+    haze = softly(mist(WIDTH, 190, 60, light.haze), WIDTH, 160, 220)
     return heavens + tinted(far, light.shade, light.dusk * 0.7) + haze + near
-
-
-def softly(layer, top, bottom):
-    """A layer with no sharp edge across the view between the heights, worked out at half the resolution."""
-    return apart(layer, 0, top, WIDTH, bottom - top, pixels_per_unit=1)
 
 
 def capital():
@@ -142,7 +137,7 @@ def vista(light, city_x=250, sun_x=390):
     painting = (
         _distance(light, sun_x)
         + _valley(light, city_x)
-        + softly(mist(WIDTH, 318, 50, light.haze, 0.45, 6), 293, 343)
+        + softly(mist(WIDTH, 318, 50, light.haze, 0.45, 6), WIDTH, 293, 343)
         + flock
         + _foreground(light)
     )

@@ -122,6 +122,12 @@ def mist(width, y, height, colour=HAZE, opacity=0.8, seed=1):
     return patches(band, (110, 20), 0.68, 2.5, seed)
 
 
+def softly(layer, width, top, bottom):
+    """A layer with no sharp edge, across a picture `width` wide between the heights, worked out at half the
+    resolution, which does not show."""
+    return apart(layer, 0, top, width, bottom - top, pixels_per_unit=1)
+
+
 def ground(shape, colour=GRASS, seed=1, area=None):
     """Meadow, sand or snow over the path data `shape`, mottled as if with a broad brush.
 
