@@ -1,24 +1,19 @@
 """The kit's cheaper ways to draw a large map look as the plain ones do."""
 
-import io
-import subprocess
 import unittest
 
-from PIL import Image, ImageChops, ImageStat
+from PIL import ImageChops, ImageStat
 
 from kit.effects import apart, repeated, rough, textured
+from kit.picture import picture
 from kit.svg import document, place, rect
 from kit.trees import bush, condensed, pine, tree, willow
 
-from baker.render import PIXELS_PER_UNIT
+from baker.render import _rasterise
 
 
 def _drawn(width, height, drawing):
-    size = [str(round(side * PIXELS_PER_UNIT)) for side in (width, height)]
-    command = ["rsvg-convert", "-w", size[0], "-h", size[1]]
-    svg = document(width, height, drawing).encode()
-    frame = subprocess.run(command, input=svg, capture_output=True, check=True).stdout
-    return Image.open(io.BytesIO(frame)).convert("RGB")
+    return _rasterise(picture("image/test.png", width, height, drawing)).convert("RGB")
 
 
 def _difference(first, second):

@@ -7,19 +7,20 @@ import unittest
 import numpy
 from PIL import Image
 
+from baker.render import _rasterise
+
 from kit import noise
 from kit.effects import patches, rough, textured
+from kit.picture import picture
 from kit.regions import cover, sampled_patches, within
-from kit.svg import document, element, line, rect
+from kit.svg import element, line, rect
 
 WIDTH, HEIGHT = 240, 120
 
 
-def rendered(drawing, scale=2):
-    svg = document(WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, "#406030") + drawing)
-    size = ["-w", str(WIDTH * scale), "-h", str(HEIGHT * scale)]
-    png = subprocess.run(["rsvg-convert", *size], input=svg.encode(), capture_output=True, check=True).stdout
-    return numpy.asarray(Image.open(io.BytesIO(png)).convert("RGBA"), dtype=float)
+def rendered(drawing):
+    field = rect(0, 0, WIDTH, HEIGHT, "#406030") + drawing
+    return numpy.asarray(_rasterise(picture("image/test.png", WIDTH, HEIGHT, field)), dtype=float)
 
 
 class RegionsTest(unittest.TestCase):

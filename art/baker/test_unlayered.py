@@ -1,22 +1,17 @@
 """Run with: /usr/bin/python3 -m unittest discover -t art -s art/baker"""
 
-import io
-import subprocess
-import sys
 import unittest
-from pathlib import Path
 
 from PIL import Image, ImageChops
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-
-from kit.svg import circle, document, path, place, rect, reusable, unlayered  # noqa: E402
+from baker.render import _rasterise
+from kit.picture import picture
+from kit.svg import circle, document, path, place, rect, reusable, unlayered
 
 
 def _pixels(drawing):
-    svg = document(20, 10, drawing).encode()
-    image = Image.open(io.BytesIO(subprocess.run(["rsvg-convert"], input=svg, capture_output=True).stdout))
-    return Image.alpha_composite(Image.new("RGBA", image.size, "white"), image.convert("RGBA"))
+    image = _rasterise(picture("image/test.png", 20, 10, drawing))
+    return Image.alpha_composite(Image.new("RGBA", image.size, "white"), image)
 
 
 class UnlayeredTest(unittest.TestCase):
