@@ -5,6 +5,7 @@ its content key and the name that it was written under. A module runs again only
 holds, and a file is rendered only when the shared cache lacks its key.
 """
 
+import contextlib
 import json
 import multiprocessing
 import os
@@ -186,19 +187,24 @@ def _render_job(job):
     if count == 1:
         _render_to_cache(key, asset)
         return key, index, None
+    # Imported here because loading the imaging library would slow down every idle build.
     from baker.render import render_strip
 
-    try:
+    with _explained(asset):
         return key, index, render_strip(asset, index, count)
-    except Exception as error:
-        raise BakeError(f"{asset.path} could not be rendered: {error!r}") from error
 
 
 def _render_to_cache(key, asset, strips=None):
-    # Imported here because loading the imaging library would slow down every idle build.
     from baker.render import render
 
-    try:
+    with _explained(asset):
         write_atomically(cache_entry(key), render(asset, strips))
+
+
+@contextlib.contextmanager
+def _explained(asset):
+    """Words a fault in drawing the asset for the person who has to mend it."""
+    try:
+        yield
     except Exception as error:
         raise BakeError(f"{asset.path} could not be rendered: {error!r}") from error
