@@ -105,16 +105,16 @@ def _fill_cache(assets):
     missing = [(key, asset) for key, asset in assets.items() if not cache_entry(key).exists()]
     if missing:
         # Imported here because loading the imaging library would slow down every idle build.
-        from baker.render import strip_count
+        from baker.render import part_count
 
-        # A large picture is drawn as strips at once, each a job of its own; the dearest jobs first, so that
-        # none is left to run alone at the end.
-        counts = {key: strip_count(asset) for key, asset in missing}
+        # A large picture is drawn in parts at once, layers or strips, each a job of its own; the dearest jobs
+        # first, so that none is left to run alone at the end.
+        counts = {key: part_count(asset) for key, asset in missing}
         jobs = [(key, asset, index, counts[key]) for key, asset in missing for index in range(counts[key])]
         jobs.sort(key=lambda job: _cost(job[1]) / job[3], reverse=True)
         print(f"art: rendering {len(missing)} files", flush=True)
         progress = Progress(len(missing), sys.stdout)
-        strips = {key: {} for key, count in counts.items() if count > 1}
+        parts = {key: {} for key, count in counts.items() if count > 1}
         try:
             # As many workers as this process may use cores, which a container or taskset may limit.
             with multiprocessing.Pool(len(os.sched_getaffinity(0))) as pool:
@@ -123,13 +123,13 @@ def _fill_cache(assets):
                     # Large maps take a while each, so the line is also due when none has finished.
                     while (result := _next_within(results, 1)) is None:
                         progress.advance(0)
-                    key, index, strip = result
-                    if key in strips:
-                        strips[key][index] = strip
-                        if len(strips[key]) < counts[key]:
+                    key, index, part = result
+                    if key in parts:
+                        parts[key][index] = part
+                        if len(parts[key]) < counts[key]:
                             progress.advance(0)
                             continue
-                        drawn = strips.pop(key)
+                        drawn = parts.pop(key)
                         _render_to_cache(key, assets[key], [drawn[each] for each in range(counts[key])])
                     progress.advance()
         finally:
@@ -182,23 +182,23 @@ def _next_within(results, seconds):
 
 
 def _render_job(job):
-    """Renders a whole file into the cache, or returns one strip of a picture drawn in several."""
+    """Renders a whole file into the cache, or returns one part of a picture drawn in several."""
     key, asset, index, count = job
     if count == 1:
         _render_to_cache(key, asset)
         return key, index, None
     # Imported here because loading the imaging library would slow down every idle build.
-    from baker.render import render_strip
+    from baker.render import render_part
 
     with _explained(asset):
-        return key, index, render_strip(asset, index, count)
+        return key, index, render_part(asset, index)
 
 
-def _render_to_cache(key, asset, strips=None):
+def _render_to_cache(key, asset, parts=None):
     from baker.render import render
 
     with _explained(asset):
-        write_atomically(cache_entry(key), render(asset, strips))
+        write_atomically(cache_entry(key), render(asset, parts))
 
 
 @contextlib.contextmanager

@@ -24,40 +24,43 @@ STRIP_MARGIN = 64
 _VIEW_BOX = re.compile(r'viewBox="0 0 ([0-9.]+) ([0-9.]+)"')
 
 
-def render(asset, strips=None):
+def render(asset, parts=None):
     """The contents of the asset's file, in the format that the name it is written under calls for.
 
-    `strips` are the picture's drawn strips (see `strip_count`), in order, where they were drawn apart.
+    `parts` are the picture's drawn parts (see `part_count`), in order, where they were drawn apart.
     """
-    if strips:
-        drawn = Image.new("RGBA", _size(asset))
-        for index, strip in enumerate(strips):
-            drawn.paste(Image.open(io.BytesIO(strip)), _strip_box(asset, index, len(strips))[:2])
+    if parts:
+        drawn = None
+        for (_, strip, count), part in zip(_parts(asset), parts):
+            if strip == 0:
+                layer = Image.new("RGBA", _size(asset))
+            layer.paste(Image.open(io.BytesIO(part)), _strip_box(asset, strip, count)[:2])
+            if strip == count - 1:
+                # Each layer is laid over those below it.
+                drawn = layer if drawn is None else Image.alpha_composite(drawn, layer)
         asset = _Drawn(asset, drawn)
     encoders = {"pixels": _pixels, "png": _png, "jpg": _jpeg, "wav": _wav, "mp3": _mp3}
     return encoders[pixels.file_name(asset.path).rpartition(".")[2]](asset)
 
 
-def strip_count(asset):
-    """In how many strips a picture of a single frame is best drawn: one for anything small, or a sound."""
-    if not hasattr(asset, "frames") or len(asset.frames) != 1 or not asset.frames[0]:
-        return 1
-    # The renderer cannot repeat a tile that lies outside the part it draws: it fails, or repeats the part.
-    if "<feTile" in asset.frames[0]:
-        return 1
-    width, height = _size(asset)
-    return max(1, min(math.ceil(width * height / STRIP_PIXELS), max(width, height) // (4 * STRIP_MARGIN)))
+def part_count(asset):
+    """In how many parts a picture is best drawn: one for anything small, or a sound.
+
+    A picture of a single frame is drawn layer by layer where it has layers, and a large layer (or frame) in strips
+    across its longer side.
+    """
+    return len(_parts(asset))
 
 
-def render_strip(asset, index, count):
-    """A PNG of one of the `count` strips, across the picture's longer side, that make up its single frame."""
+def render_part(asset, index):
+    """A PNG of one of the parts that make up a picture's single frame: a strip of one of its layers."""
+    document, strip, count = _parts(asset)[index]
     width, height = _size(asset)
-    left, top, right, bottom = _strip_box(asset, index, count)
+    left, top, right, bottom = _strip_box(asset, strip, count)
     # Drawn wider along the longer side, where the strips meet, then cut back to the strip.
     across, down = (STRIP_MARGIN, 0) if width >= height else (0, STRIP_MARGIN)
     x0, y0 = max(0, left - across), max(0, top - down)
     x1, y1 = min(width, right + across), min(height, bottom + down)
-    document = asset.frames[0]
     view = _VIEW_BOX.search(document)
     unit_x, unit_y = float(view[1]) / width, float(view[2]) / height
     box = f"{x0 * unit_x:g} {y0 * unit_y:g} {(x1 - x0) * unit_x:g} {(y1 - y0) * unit_y:g}"
@@ -68,6 +71,22 @@ def render_strip(asset, index, count):
     output = io.BytesIO()
     drawn.convert("RGBA").crop(cut).save(output, "PNG", compress_level=1)
     return output.getvalue()
+
+
+def _parts(asset):
+    """The parts as (document, strip, strips), layer by layer."""
+    if not hasattr(asset, "frames") or len(asset.frames) != 1 or not asset.frames[0]:
+        return [(None, 0, 1)]
+    layers = [(layer, _strips(asset, layer)) for layer in asset.layers or asset.frames]
+    return [(layer, strip, count) for layer, count in layers for strip in range(count)]
+
+
+def _strips(asset, document):
+    # The renderer cannot repeat a tile that lies outside the part it draws: it fails, or repeats the part.
+    if "<feTile" in document:
+        return 1
+    width, height = _size(asset)
+    return max(1, min(math.ceil(width * height / STRIP_PIXELS), max(width, height) // (4 * STRIP_MARGIN)))
 
 
 def _size(picture):

@@ -27,18 +27,24 @@ def pictures():
     return [picture(f"image/{name}.png", 3, 2, rect(0, 0, 3, 2, fill)) for name, fill in rows("swatches")]
 """
 
-# Large enough to be drawn in strips, with a blur and a roughened edge across the seams between them.
+# Large enough to be drawn in strips, with a blur and a roughened edge across the seams between them; and a
+# picture of three layers, one of them see-through, each drawn in two strips.
 LARGE = """
-from kit.effects import blur, rough
-from kit.picture import picture
+from kit.effects import blur, rough, toned
+from kit.picture import layered, picture
 from kit.svg import circle, rect
 
 def large():
     shapes = rect(0, 0, 900, 560, "#203040") + blur(circle(450, 280, 200, "#e0c060"), 12)
     return picture("image/large.png", 900, 560, shapes + rough(rect(300, 100, 300, 360, "#a04030"), 8, 10))
 
+def layers():
+    ground = rect(0, 0, 300, 200, "#203040") + circle(150, 100, 60, "#e0c060")
+    veil = rect(0, 0, 900, 300, "#f0f0f0", fill_opacity=0.5) + blur(rect(200, 20, 100, 60, "#30a050"), 6)
+    return layered("image/layers.png", 900, 300, toned(ground, 1.2), veil, rect(380, 150, 40, 40, "#a04030"))
+
 def pictures():
-    return [large()]
+    return [large(), layers()]
 """
 
 
@@ -98,19 +104,20 @@ class BakeTest(unittest.TestCase):
         self.assertFalse((self.images / "a.png").exists())
         self.assertTrue(self.baked("a").exists())
 
-    def test_draws_a_large_picture_in_strips_that_meet_without_a_seam(self):
+    def test_draws_a_large_picture_in_layers_and_strips_that_meet_without_a_seam(self):
         from baker import render
 
         self.write("art/area/large.py", LARGE)
         self.bake()
         sys.path.insert(0, str(self.project / "art/area"))
         self.addCleanup(sys.path.remove, str(self.project / "art/area"))
-        asset = __import__("large").large()
-        self.assertGreater(render.strip_count(asset), 1)
-        whole = numpy.asarray(render._rasterise(asset), dtype=int)
-        baked = numpy.asarray(pixels.decode(self.baked("large").read_bytes()), dtype=int)
-        self.assertEqual(baked.shape, whole.shape)
-        self.assertLessEqual(numpy.abs(baked - whole).max(), 8)
+        module = __import__("large")
+        for asset, parts, name in ((module.large(), 3, "large"), (module.layers(), 6, "layers")):
+            self.assertEqual(render.part_count(asset), parts)
+            whole = numpy.asarray(render._rasterise(asset), dtype=int)
+            baked = numpy.asarray(pixels.decode(self.baked(name).read_bytes()), dtype=int)
+            self.assertEqual(baked.shape, whole.shape)
+            self.assertLessEqual(numpy.abs(baked - whole).max(), 8)
 
     def test_refuses_a_path_declared_twice(self):
         self.write("art/other/copy.py", SWATCHES)

@@ -10,7 +10,7 @@ from kit.iso import at, box
 from kit.landscape import DAWN, DAY, NIGHT, ground, hills, mist, mountains, peak, road, sky, tufts, water
 from kit.paint import fade, halo, linear, lit
 from kit.palette import BLACK, CREAM, CRIMSON, GRASS, ORANGE, PINK, SLATE, STONE, WHITE, WOOD, darker, mix
-from kit.picture import picture
+from kit.picture import layered
 from kit.regions import cover, sampled_patches, steady, tiled_grain, within
 from kit.svg import ellipse, join, line, path, place, rect, reusable, smooth
 from kit.tables import rows
@@ -221,31 +221,32 @@ def _map(map_type, land):
     track = smooth(course)
     haze = linear((0, land.haze, 0), (0.3, land.haze, 0.4), (1, land.haze, 0))
     shade = sampled_patches(patches(path(plain, BLACK), 170, 0.35, 2.5, map_type), land_box)
-    view = join(
-        confined(
-            join(
-                sampled_patches(_skyline(land, map_type), (0, 0, WIDTH, _HORIZON + 20)),
-                tiled_grain(sampled_patches(ground(plain, land.soil, map_type), land_box), land_box[:2]),
-                tufts(scatter(0, 60, WIDTH, 260, 520, map_type), land.soil),
-                (water(banks, land.river, seed=map_type) for _, banks in rivers),
-            )
-        ),
-        _sea(land, map_type) if land.has_coast else "",
-        within(road(track, 12, land.track, seed=map_type), cover(track, 14, bounds=(0, 0, WIDTH, HEIGHT)), 4),
-        confined(
-            join(
-                clearings,
-                (_bridge(course, middle) for middle, _ in rivers),
-                (drawing for _, drawing in sorted(things, key=lambda thing: thing[0])),
-                rect(0, _HORIZON - 20, WIDTH, 80, haze),
-                place(shade, opacity=0.12),
-                ellipse(WIDTH, stronghold[1], 260, 200, halo("#501818", 0.22)),
-            )
-        ),
+    earth = confined(
+        join(
+            sampled_patches(_skyline(land, map_type), (0, 0, WIDTH, _HORIZON + 20)),
+            tiled_grain(sampled_patches(ground(plain, land.soil, map_type), land_box), land_box[:2]),
+            tufts(scatter(0, 60, WIDTH, 260, 520, map_type), land.soil),
+            (water(banks, land.river, seed=map_type) for _, banks in rivers),
+        )
     )
-    return toned(view, 1, 1.1) + rect(0, 0, WIDTH, 54, fade(BLACK, 0.35, 0))
+    sea = _sea(land, map_type) if land.has_coast else ""
+    way = within(road(track, 12, land.track, seed=map_type), cover(track, 14, bounds=(0, 0, WIDTH, HEIGHT)), 4)
+    standing = [drawing for _, drawing in sorted(things, key=lambda thing: thing[0])]
+    half = len(standing) // 2
+    farther = confined(join(clearings, (_bridge(course, middle) for middle, _ in rivers), standing[:half]))
+    nearer = confined(
+        join(
+            standing[half:],
+            rect(0, _HORIZON - 20, WIDTH, 80, haze),
+            place(shade, opacity=0.12),
+            ellipse(WIDTH, stronghold[1], 260, 200, halo("#501818", 0.22)),
+        )
+    )
+    # Drawn as layers on cores of their own: the farther half of what stands on the land, then the nearer.
+    layers = [toned(layer, 1, 1.1) for layer in (earth, sea + way, farther, nearer) if layer]
+    return layers[:-1] + [layers[-1] + rect(0, 0, WIDTH, 54, fade(BLACK, 0.35, 0))]
 
 
 def pictures():
     for map_type, land in _lands().items():
-        yield picture(f"image/scene/battlefield_{map_type}.jpg", WIDTH, HEIGHT, _map(map_type, land))
+        yield layered(f"image/scene/battlefield_{map_type}.jpg", WIDTH, HEIGHT, *_map(map_type, land))

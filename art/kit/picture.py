@@ -1,6 +1,6 @@
 """What an art module declares: pictures, sheets and sounds. Sizes are in content units."""
 
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from typing import Callable
 
 from kit.effects import toned
@@ -16,6 +16,8 @@ class Picture:
     height: float
     columns: int
     frames: tuple
+    # Of a picture of one frame: documents that each draw a layer of it, bottom first (see `layered`).
+    layers: tuple = ()
 
     @property
     def rows(self):
@@ -35,6 +37,16 @@ class Sound:
 def picture(file, width, height, *drawings):
     """A single picture. `file` is the path that the game names, such as "image/city/bg.jpg"."""
     return sheet(file, width, height, [join(*drawings)])
+
+
+def layered(file, width, height, *layers):
+    """A single picture of layers, bottom first, for one that takes long to draw: the baker may draw its layers
+    at once on cores of their own and lay each over those below. No effect may reach from one layer into
+    another: an effect that spans the whole picture, such as `toned`, is given to each layer in turn.
+    """
+    whole = picture(file, width, height, *layers)
+    drawn = tuple(document(width, height, join(layer)) for layer in layers if join(layer))
+    return replace(whole, layers=drawn)
 
 
 def sheet(file, width, height, frames, columns=1):
