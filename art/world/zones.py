@@ -30,7 +30,7 @@ from kit.palette import (
     mix,
 )
 from kit.panels import parchment, well
-from kit.picture import button_sheet, picture
+from kit.picture import button_sheet, layered, picture
 from kit.svg import circle, ellipse, join, line, mirrored, place, rect, smooth, unlayered
 from kit.trees import bush, condensed, fir, grove, rock, scatter
 from world.mines import mine
@@ -147,9 +147,8 @@ def _zone(width, sites, climate, seed, boulders=70):
     peaks = range_of_peaks(
         scatter(-30, 45, width + 60, 55, 34, seed), 72, climate.rocks, darker(climate.land, 0.1)
     )
-    drawing = join(
-        repeated(land(width, HEIGHT, climate.land, seed), -8, -8, width + 16, HEIGHT + 16),
-        within(rough(river + ground, 8, 9, seed), -8, top - 8, width + 16, HEIGHT + 8 - top + 8),
+    # Drawn as layers on cores of their own: the land, the river and roads, and all that stands on them.
+    lying = join(
         (_building_site(x, y, soil) for x, y in sites),
         tufts(scatter(0, 90, width, 450, 900, seed, is_open), climate.land),
         grove(scatter(0, 90, width, 450, 800, seed + 1, is_open), flowers),
@@ -160,7 +159,11 @@ def _zone(width, sites, climate, seed, boulders=70):
         grove(copses, trees, 0.95),
         vignette(width, HEIGHT, 0.3),
     )
-    return unlayered(drawing)
+    return [
+        repeated(land(width, HEIGHT, climate.land, seed), -8, -8, width + 16, HEIGHT + 16),
+        within(rough(river + ground, 8, 9, seed), -8, top - 8, width + 16, HEIGHT + 8 - top + 8),
+        unlayered(lying),
+    ]
 
 
 def bar(height):
@@ -190,10 +193,9 @@ def _title_scroll():
 def pictures():
     """The maps of both kinds of zone, the mines, and the trimmings of their screens."""
     for number, climate in enumerate(_AREAS, 1):
-        yield picture(f"image/silver/area_{number}.jpg", 1000, HEIGHT, _zone(1000, _CITIES, climate, number))
+        yield layered(f"image/silver/area_{number}.jpg", 1000, HEIGHT, *_zone(1000, _CITIES, climate, number))
     for number, climate in enumerate(_QUARRIES, 1):
-        zone = _zone(998, _MINES, climate, number + 5, 260)
-        yield picture(f"image/silver/bg{number}.jpg", 998, HEIGHT, zone)
+        yield layered(f"image/silver/bg{number}.jpg", 998, HEIGHT, *_zone(998, _MINES, climate, number + 5, 260))
     for richness in range(1, 6):
         yield button_sheet(
             f"image/silver/silvers{richness}.png", 100, 84, place(mine(richness), 50, 62), states=2
