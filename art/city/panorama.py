@@ -46,7 +46,7 @@ from kit.palette import (
     lighter,
     mix,
 )
-from kit.picture import picture
+from kit.picture import layered
 from kit.svg import (
     circle,
     curve_point,
@@ -321,14 +321,8 @@ def pictures():
     sunlight = rect(
         0, 0, WIDTH, HEIGHT, linear((0, CREAM, 0.16), (0.4, CREAM, 0), (0.75, TEAL, 0), (1, TEAL, 0.4))
     )
-    land = (
-        _backdrop(),
-        _streets(plots),
-        _clearings(plots),
-        fields,
-        _river(),
-        _city_wall(),
-        place(_bridge(), 841, 190, rotate=-6),
-    )
-    drawing = join(land, _greenery(_open_ground(plots)), _life(), sunlight)
-    yield picture("image/city/bg.jpg", WIDTH, HEIGHT, confined(drawing))
+    ground = (_streets(plots), _clearings(plots), fields)
+    river_and_wall = (_river(), _city_wall(), place(_bridge(), 841, 190, rotate=-6))
+    # Drawn as layers on cores of their own.
+    layers = (_backdrop(), ground, river_and_wall, _greenery(_open_ground(plots)), (_life(), sunlight))
+    yield layered("image/city/bg.jpg", WIDTH, HEIGHT, *(confined(join(layer)) for layer in layers))
