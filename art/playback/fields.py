@@ -26,7 +26,7 @@ from kit.palette import (
     darker,
     mix,
 )
-from kit.picture import picture
+from kit.picture import layered
 from kit.regions import cover, cover_all, sampled_patches, tiled_grain, within
 from kit.svg import circle, ellipse, join, line, path, place, rect, smooth
 from kit.trees import bush, fir, grove, pine, rock, scatter, tree
@@ -148,7 +148,7 @@ def sunset_plain():
     verge = grove(scatter(_LEFT, 322, WIDTH, 20, 46, 5), [bush("#4c6830"), bush("#667030", 2), rock()], 1.7)
     evening = rect(_LEFT, _HORIZON, WIDTH, 260, linear((ORANGE, 0.1), ("#301838", 0.05), ("#201030", 0.38)))
     embers = place(motes(WIDTH, 200, 36, YELLOW, 3), _LEFT, 40, opacity=0.6)
-    return join(_skyline(), _plain(), tinted(woods + camps, _GLARE, 0.22), standards, verge, evening, embers)
+    return [_skyline() + _plain(), join(tinted(woods + camps, _GLARE, 0.22), standards, verge, evening, embers)]
 
 
 def _is_wild(x, y):
@@ -185,26 +185,33 @@ def river_fords():
         place(crate(6) + place(barrel(5), 9, 3), x, y)
         for x, y in ((8, 250), (128, 326), (466, 96), (362, -4))
     )
-    land = join(
-        sampled_patches(ground(_ALL, mix(GRASS, LEAF, 0.25), 6), _BOUNDS),
-        tufts(scatter(_LEFT, _TOP, WIDTH, HEIGHT, 260, 3)),
-        within(road(tracks, 24, "#c8a870"), cover(tracks, 20, bounds=_BOUNDS), 4),
-        within(textured(yards, 6, 0.16), cover_all(grounds, 60, _BOUNDS), 18),
-        place(within(water(stream, "#48a8c0"), cover(stream, 12, bounds=_BOUNDS), 12), opacity=0.88),
-        stones,
-        _litter(scatter(110, 60, 270, 210, 26, 4), 5),
-        _camp(BLUE, [(474, 22), (500, 66), (478, 128), (430, -6), (508, 150)], 1.1),
-        _camp(RED, [(-16, 196), (-2, 240), (-22, 282), (4, 322), (64, 334), (190, 330)], 1.1),
-        stores,
+    lands = (
+        join(
+            sampled_patches(ground(_ALL, mix(GRASS, LEAF, 0.25), 6), _BOUNDS),
+            tufts(scatter(_LEFT, _TOP, WIDTH, HEIGHT, 260, 3)),
+            within(road(tracks, 24, "#c8a870"), cover(tracks, 20, bounds=_BOUNDS), 4),
+        ),
+        join(
+            within(textured(yards, 6, 0.16), cover_all(grounds, 60, _BOUNDS), 18),
+            place(within(water(stream, "#48a8c0"), cover(stream, 12, bounds=_BOUNDS), 12), opacity=0.88),
+        ),
+        join(
+            stones,
+            _litter(scatter(110, 60, 270, 210, 26, 4), 5),
+            _camp(BLUE, [(474, 22), (500, 66), (478, 128), (430, -6), (508, 150)], 1.1),
+            _camp(RED, [(-16, 196), (-2, 240), (-22, 282), (4, 322), (64, 334), (190, 330)], 1.1),
+            stores,
+        ),
         forest,
     )
     shade = sampled_patches(patches(path(_ALL, BLACK), 150, 0.35, 2.5, 8), _BOUNDS)
-    return toned(land, 1.02, 1.12) + place(shade, opacity=0.14)
+    layers = [toned(land, 1.02, 1.12) for land in lands]
+    return layers[:-1] + [layers[-1] + place(shade, opacity=0.14)]
 
 
 def pictures():
-    """The backgrounds of the two playbacks."""
+    """The backgrounds of the two playbacks, each drawn as layers on cores of their own."""
     for name, view in ("battlebg_2", sunset_plain()), ("pvpBg", river_fords()):
-        painting = textured(place(view, -_LEFT, -_TOP), 1.4, 0.07)
-        painting = tiled_grain(painting) + vignette(WIDTH, HEIGHT, 0.5)
-        yield picture(f"image/scene/{name}.jpg", WIDTH, HEIGHT, painting)
+        paintings = [tiled_grain(textured(place(layer, -_LEFT, -_TOP), 1.4, 0.07)) for layer in view]
+        paintings[-1] += vignette(WIDTH, HEIGHT, 0.5)
+        yield layered(f"image/scene/{name}.jpg", WIDTH, HEIGHT, *paintings)
