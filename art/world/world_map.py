@@ -30,7 +30,7 @@ from kit.palette import (
     mix,
 )
 from kit.panels import icon, panel, rim, strip
-from kit.picture import button_sheet, picture, sheet
+from kit.picture import button_sheet, layered, picture, sheet
 from kit.svg import (
     circle,
     clip,
@@ -152,22 +152,29 @@ def _map():
         return grove([spot for spot in spots if _is_ashore(*spot)], kinds, 0.5, seed)
 
     plots = join(ellipse(x, y, 50, 27, halo(lighter(EARTH, 0.2), 0.9)) for x, y in cities)
-    return join(
+    # Drawn as layers on cores of their own: the land, its waters and roads, its woods, and its heights.
+    return [
         _land(),
         rough(_waters() + plots + trodden(tracks(pairs), 3.2, lighter(EARTH, 0.15)), 4, 10),
-        grove(
-            scatter(0, 0, 440, 760, 260, 8, is_clear), [rock("#b07848"), rock(SAND, 2), bush("#8c8c3c")], 0.6
+        join(
+            grove(
+                scatter(0, 0, 440, 760, 260, 8, is_clear),
+                [rock("#b07848"), rock(SAND, 2), bush("#8c8c3c")],
+                0.6,
+            ),
+            wood((480, 10, 800, 320), 170, 1, CONIFERS + BROADLEAF[2:]),
+            wood((480, 330, 620, 420), 75, 2, BROADLEAF + BLOSSOM),
+            wood((330, 100, 170, 640), 22, 3, AUTUMN),
         ),
-        wood((480, 10, 800, 320), 170, 1, CONIFERS + BROADLEAF[2:]),
-        wood((480, 330, 620, 420), 75, 2, BROADLEAF + BLOSSOM),
-        wood((330, 100, 170, 640), 22, 3, AUTUMN),
-        range_of_peaks(scatter(-20, 40, 460, 715, 150, 4, is_remote), 46, "#a85838", SAND, True),
-        range_of_peaks(scatter(420, 25, 880, 190, 110, 6, is_remote), 44, "#6c8490", "#54884c", True),
-        [place(_junk(), x, y) for x, y in ((1200, 470), (1090, 690), (1235, 360))],
-        place(_compass(), 1185, 620),
-        birds(scatter(1140, 520, 70, 30, 6), WHITE),
-        vignette(WIDTH, HEIGHT, 0.35),
-    )
+        join(
+            range_of_peaks(scatter(-20, 40, 460, 715, 150, 4, is_remote), 46, "#a85838", SAND, True),
+            range_of_peaks(scatter(420, 25, 880, 190, 110, 6, is_remote), 44, "#6c8490", "#54884c", True),
+            [place(_junk(), x, y) for x, y in ((1200, 470), (1090, 690), (1235, 360))],
+            place(_compass(), 1185, 620),
+            birds(scatter(1140, 520, 70, 30, 6), WHITE),
+            vignette(WIDTH, HEIGHT, 0.35),
+        ),
+    ]
 
 
 def _farm(crop, soil):
@@ -226,7 +233,7 @@ def _investment():
 
 def pictures():
     """The map, what stands on it, and the pictures of its panels."""
-    yield picture("image/world/bg.jpg", WIDTH, HEIGHT, unlayered(confined(_map())))
+    yield layered("image/world/bg.jpg", WIDTH, HEIGHT, *(unlayered(confined(layer)) for layer in _map()))
     yield button_sheet("image/world/mine_1.png", 56, 40, _farm(lighter(LEAF, 0.45), WATER))
     yield button_sheet("image/world/mine_2.png", 56, 40, _farm(lighter(STRAW, 0.3), darker(WOOD, 0.1)))
     yield picture("image/world/magicR.png", 88, 68, _ring("#ff3820"))
