@@ -45,7 +45,7 @@ from kit.palette import (
     mix,
 )
 from kit.panels import icon, lacquer, medallion, panel, rim
-from kit.picture import button_sheet, picture, sheet
+from kit.picture import button_sheet, layered, picture, sheet
 from kit.svg import circle, clip, ellipse, join, line, path, place, polygon, rect, smooth, spread, unlayered
 from kit.trees import grove, rock, scatter
 from world.mines import mine, pickaxe
@@ -122,20 +122,27 @@ def _map():
     is_remote = clear_of((centres, 140), (lake + [(150, 370)], 105))
     cells = [(x, y, *_cell(mark)) for x, y, mark in _CELLS]
     paths = join(place(polygon(_hexagon(112, 85), darker(EARTH, 0.15)), x, y) for x, y in centres)
-    return join(
+    # Drawn as layers on cores of their own: the land, its waters and ways, what stands on it, and its woods.
+    return [
         land(WIDTH, HEIGHT, LAND, 4, tiled_grain=True),
-        rough(open_water(smooth(lake, closed=True), (50, 280, 200, 190)), 6, 9, area=(50, 270, 210, 200)),
-        [rough(trodden(road, 12), 6, 9, area=area) for road, area in supply_roads],
-        textured(paths + join(place(plot, x, y) for x, y, plot, _ in cells), (7, 4), 0.28),
-        confined(join(place(works, x, y) for x, y, _, works in cells)),
-        tufts(scatter(0, 0, WIDTH, HEIGHT, 900, 1, is_clear), LAND),
-        grove(scatter(0, 0, WIDTH, HEIGHT, 220, 2, is_clear), [rock(), rock(IRON, 2)]),
-        grove(scatter(0, 0, WIDTH, HEIGHT + 20, 1500, 3, is_clear), CONIFERS + AUTUMN[:1], 0.85),
-        range_of_peaks(
-            scatter(-20, 40, WIDTH + 40, 220, 60, 5, is_remote), 74, "#80848c", darker(LAND, 0.25), True
+        join(
+            rough(open_water(smooth(lake, closed=True), (50, 280, 200, 190)), 6, 9, area=(50, 270, 210, 200)),
+            [rough(trodden(road, 12), 6, 9, area=area) for road, area in supply_roads],
+            textured(paths + join(place(plot, x, y) for x, y, plot, _ in cells), (7, 4), 0.28),
         ),
-        vignette(WIDTH, HEIGHT, 0.35),
-    )
+        join(
+            confined(join(place(works, x, y) for x, y, _, works in cells)),
+            tufts(scatter(0, 0, WIDTH, HEIGHT, 900, 1, is_clear), LAND),
+            grove(scatter(0, 0, WIDTH, HEIGHT, 220, 2, is_clear), [rock(), rock(IRON, 2)]),
+        ),
+        join(
+            grove(scatter(0, 0, WIDTH, HEIGHT + 20, 1500, 3, is_clear), CONIFERS + AUTUMN[:1], 0.85),
+            range_of_peaks(
+                scatter(-20, 40, WIDTH + 40, 220, 60, 5, is_remote), 74, "#80848c", darker(LAND, 0.25), True
+            ),
+            vignette(WIDTH, HEIGHT, 0.35),
+        ),
+    ]
 
 
 def _thumbnail():
@@ -251,7 +258,7 @@ def _chip(width, height, symbol):
 def pictures():
     """The map, the overview, the hero, and the bars and buttons."""
     folder = "image/mineWars/"
-    yield picture(folder + "bg.jpg", WIDTH, HEIGHT, unlayered(_map()))
+    yield layered(folder + "bg.jpg", WIDTH, HEIGHT, *(unlayered(layer) for layer in _map()))
     yield picture(folder + "Thumbnail.jpg", 480, 320, _thumbnail())
     for country in range(4):
         for level in range(6):
