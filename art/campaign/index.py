@@ -34,7 +34,7 @@ from kit.palette import (
     darker,
 )
 from kit.panels import centred, emboss, gloss, lacquer, panel, parchment, rim, well
-from kit.picture import picture
+from kit.picture import layered, picture
 from kit.regions import steady, tiled_grain, within
 from kit.svg import circle, join, line, mask, mirrored, place, polygon, rect, smooth, star
 from kit.trees import fir, grove, scatter, tree
@@ -98,8 +98,12 @@ def _chart():
     paper = within(paper, edges, 16) + within(steady(paper), [(16, 16, 498, 308)], 16)
     sheet = place(tiled_grain(paper, (16, 16)), 20, 10)
     inked = tinted(land + place(compass, 86, 262, opacity=0.7), "#70502c", 0.3)
-    drawn = sheet + mask(place(inked, opacity=0.72), rect(32, 20, _WIDTH - 64, _HEIGHT - 40, WHITE))
-    return lacquer(_WIDTH, _HEIGHT, LACQUER, 0) + toned(drawn, 0.88, 1.05) + vignette(_WIDTH, _HEIGHT, 0.7)
+    ink = mask(place(inked, opacity=0.72), rect(32, 20, _WIDTH - 64, _HEIGHT - 40, WHITE))
+    # Drawn as layers on cores of their own: the paper, and the ink.
+    return [
+        lacquer(_WIDTH, _HEIGHT, LACQUER, 0) + toned(sheet, 0.88, 1.05),
+        toned(ink, 0.88, 1.05) + vignette(_WIDTH, _HEIGHT, 0.7),
+    ]
 
 
 def _tile(trim, cloth, weapon):
@@ -130,7 +134,7 @@ def _tiles():
 
 def pictures():
     folder = "image/battlefield/"
-    yield picture(folder + "indexBg.jpg", _WIDTH, _HEIGHT, _chart())
+    yield layered(folder + "indexBg.jpg", _WIDTH, _HEIGHT, *_chart())
     for number, tile in enumerate(_tiles(), 1):
         yield picture(f"{folder}indexCampaign{number}.png", *_TILE, tile)
     trail = "M3 19Q8 6 31 3"
