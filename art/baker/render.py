@@ -56,6 +56,8 @@ def render_part(asset, index):
     """A PNG of one of the parts that make up a picture's single frame: a strip of one of its layers."""
     document, strip, count = _parts(asset)[index]
     width, height = _size(asset)
+    if count == 1:
+        return _run(["rsvg-convert", "-w", str(width), "-h", str(height)], document.encode())
     left, top, right, bottom = _strip_box(asset, strip, count)
     # Drawn wider along the longer side, where the strips meet, then cut back to the strip.
     across, down = (STRIP_MARGIN, 0) if width >= height else (0, STRIP_MARGIN)
@@ -77,16 +79,14 @@ def _parts(asset):
     """The parts as (document, strip, strips), layer by layer."""
     if not hasattr(asset, "frames") or len(asset.frames) != 1 or not asset.frames[0]:
         return [(None, 0, 1)]
-    layers = [(layer, _strips(asset, layer)) for layer in asset.layers or asset.frames]
-    return [(layer, strip, count) for layer, count in layers for strip in range(count)]
-
-
-def _strips(asset, document):
-    # The renderer cannot repeat a tile that lies outside the part it draws: it fails, or repeats the part.
-    if "<feTile" in document:
-        return 1
+    layers = asset.layers or asset.frames
+    # About a million pixels to a part: a picture of layers is cut into fewer strips.
     width, height = _size(asset)
-    return max(1, min(math.ceil(width * height / STRIP_PIXELS), max(width, height) // (4 * STRIP_MARGIN)))
+    strips = math.ceil(math.ceil(width * height / STRIP_PIXELS) / len(layers))
+    strips = max(1, min(strips, max(width, height) // (4 * STRIP_MARGIN)))
+    # The renderer cannot repeat a tile that lies outside the part it draws: it fails, or repeats the part.
+    counts = [1 if "<feTile" in layer else strips for layer in layers]
+    return [(layer, strip, count) for layer, count in zip(layers, counts) for strip in range(count)]
 
 
 def _size(picture):

@@ -40,8 +40,8 @@ def large():
 
 def layers():
     ground = rect(0, 0, 300, 200, "#203040") + circle(150, 100, 60, "#e0c060")
-    veil = rect(0, 0, 900, 300, "#f0f0f0", fill_opacity=0.5) + blur(rect(200, 20, 100, 60, "#30a050"), 6)
-    return layered("image/layers.png", 900, 300, toned(ground, 1.2), veil, rect(380, 150, 40, 40, "#a04030"))
+    veil = rect(0, 0, 1400, 400, "#f0f0f0", fill_opacity=0.5) + blur(rect(650, 20, 100, 60, "#30a050"), 6)
+    return layered("image/layers.png", 1400, 560, toned(ground, 1.2), veil, rect(680, 150, 40, 40, "#a04030"))
 
 def pictures():
     return [large(), layers()]
