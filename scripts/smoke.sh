@@ -16,6 +16,11 @@ rm -rf "$documents"
 fail() {
     echo "smoke test: $*" >&2
     tail -n 20 "$log" "$console" >&2 || true
+    # What the window showed, for a failure that the log cannot explain.
+    if [[ -n ${window:-} ]] && /usr/bin/python3 -c "from PIL import ImageGrab
+ImageGrab.grab(xdisplay='$DISPLAY').save('$documents/failure.png')" 2>/dev/null; then
+        echo "smoke test: the window as it was is in $documents/failure.png" >&2
+    fi
     kill "${client:-}" 2>/dev/null || true
     exit 1
 }
