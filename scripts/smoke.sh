@@ -68,7 +68,11 @@ enter_as_guest() { click 240 205 && click 266 276 && click 150 178 && click 190 
 give_name() { click 240 112 && xdotool key ctrl+a type --delay 150 "$name" && click 240 232; }
 choose_hero_and_city() { click 20 300 && click 20 300 && click 240 100 && click 408 280; }
 confirm_battle() { click 193 267 && sleep 0.6; }
-resume_as_guest() { click 240 205 && click 266 276 && click 305 205 && click 150 178 && click 190 217; }
+# The trial account's notice and the server list each open only once the account service has answered; a click
+# meant for the server list that came early would land on the notice's button to bind the account.
+resume_as_guest() {
+    click 240 205 && click 266 276 && sleep 1.5 && click 305 205 && sleep 1.5 && click 150 178 && click 190 217
+}
 
 start_standin "$documents"
 refuses "an unknown flag" build/release/kingdoms --nonsense
