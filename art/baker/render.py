@@ -46,8 +46,8 @@ def render(asset, parts=None):
 def part_count(asset):
     """In how many parts a picture is best drawn: one for anything small, or a sound.
 
-    A picture of a single frame is drawn layer by layer where it has layers, and a large layer (or frame) in strips
-    across its longer side.
+    A picture of a single frame is drawn layer by layer where it has layers, and a large layer (or frame) in
+    strips across its longer side.
     """
     return len(_parts(asset))
 

@@ -230,7 +230,8 @@ def _map(map_type, land):
         )
     )
     sea = _sea(land, map_type) if land.has_coast else ""
-    way = within(road(track, 12, land.track, seed=map_type), cover(track, 14, bounds=(0, 0, WIDTH, HEIGHT)), 4)
+    way = road(track, 12, land.track, seed=map_type)
+    way = within(way, cover(track, 14, bounds=(0, 0, WIDTH, HEIGHT)), 4)
     standing = [drawing for _, drawing in sorted(things, key=lambda thing: thing[0])]
     half = len(standing) // 2
     farther = confined(join(clearings, (_bridge(course, middle) for middle, _ in rivers), standing[:half]))

@@ -40,9 +40,9 @@ def picture(file, width, height, *drawings):
 
 
 def layered(file, width, height, *layers):
-    """A single picture of layers, bottom first, for one that takes long to draw: the baker may draw its layers
-    at once on cores of their own and lay each over those below. No effect may reach from one layer into
-    another: an effect that spans the whole picture, such as `toned`, is given to each layer in turn.
+    """A single picture of layers, bottom first, for one that takes long to draw: the baker may draw its
+    layers at once on cores of their own and lay each over those below. No effect may reach from one layer
+    into another: an effect that spans the whole picture, such as `toned`, is given to each layer in turn.
     """
     whole = picture(file, width, height, *layers)
     drawn = tuple(document(width, height, join(layer)) for layer in layers if join(layer))

@@ -148,7 +148,8 @@ def sunset_plain():
     verge = grove(scatter(_LEFT, 322, WIDTH, 20, 46, 5), [bush("#4c6830"), bush("#667030", 2), rock()], 1.7)
     evening = rect(_LEFT, _HORIZON, WIDTH, 260, linear((ORANGE, 0.1), ("#301838", 0.05), ("#201030", 0.38)))
     embers = place(motes(WIDTH, 200, 36, YELLOW, 3), _LEFT, 40, opacity=0.6)
-    return [_skyline() + _plain(), join(tinted(woods + camps, _GLARE, 0.22), standards, verge, evening, embers)]
+    standing = join(tinted(woods + camps, _GLARE, 0.22), standards, verge, evening, embers)
+    return [_skyline() + _plain(), standing]
 
 
 def _is_wild(x, y):

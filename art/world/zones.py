@@ -195,7 +195,8 @@ def pictures():
     for number, climate in enumerate(_AREAS, 1):
         yield layered(f"image/silver/area_{number}.jpg", 1000, HEIGHT, *_zone(1000, _CITIES, climate, number))
     for number, climate in enumerate(_QUARRIES, 1):
-        yield layered(f"image/silver/bg{number}.jpg", 998, HEIGHT, *_zone(998, _MINES, climate, number + 5, 260))
+        zone = _zone(998, _MINES, climate, number + 5, 260)
+        yield layered(f"image/silver/bg{number}.jpg", 998, HEIGHT, *zone)
     for richness in range(1, 6):
         yield button_sheet(
             f"image/silver/silvers{richness}.png", 100, 84, place(mine(richness), 50, 62), states=2
