@@ -56,6 +56,8 @@ def run(program, test):
 
 def main(program, pattern):
     tests = list(list_tests(program, pattern))
+    # At once too: the build before it may have been quiet for a while.
+    print(f"tests: 0/{len(tests)}", flush=True)
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         pending = [pool.submit(run, program, test) for test in tests]
         # The count every few seconds, so that a long run never looks stuck.
