@@ -57,7 +57,7 @@ def render_part(asset, index):
     document, strip, count = _parts(asset)[index]
     width, height = _size(asset)
     if count == 1:
-        return _run(["rsvg-convert", "-w", str(width), "-h", str(height)], document.encode())
+        return _drawn_png(document, width, height)
     left, top, right, bottom = _strip_box(asset, strip, count)
     # Drawn wider along the longer side, where the strips meet, then cut back to the strip.
     across, down = (STRIP_MARGIN, 0) if width >= height else (0, STRIP_MARGIN)
@@ -67,8 +67,7 @@ def render_part(asset, index):
     unit_x, unit_y = float(view[1]) / width, float(view[2]) / height
     box = f"{x0 * unit_x:g} {y0 * unit_y:g} {(x1 - x0) * unit_x:g} {(y1 - y0) * unit_y:g}"
     document = document[: view.start()] + f'viewBox="{box}"' + document[view.end() :]
-    command = ["rsvg-convert", "-w", str(x1 - x0), "-h", str(y1 - y0)]
-    drawn = Image.open(io.BytesIO(_run(command, document.encode())))
+    drawn = Image.open(io.BytesIO(_drawn_png(document, x1 - x0, y1 - y0)))
     cut = (left - x0, top - y0, right - x0, bottom - y0)
     output = io.BytesIO()
     drawn.convert("RGBA").crop(cut).save(output, "PNG", compress_level=1)
@@ -108,6 +107,11 @@ class _Drawn:
         self.path, self.image = picture.path, image
 
 
+def _drawn_png(document, width, height):
+    """A PNG of the SVG document drawn at that size in pixels."""
+    return _run(["rsvg-convert", "-w", str(width), "-h", str(height)], document.encode())
+
+
 def _run(command, data):
     result = subprocess.run(command, input=data, capture_output=True, check=False)
     if result.returncode != 0:
@@ -123,7 +127,7 @@ def _rasterise(picture):
     image = Image.new("RGBA", (width * picture.columns, height * picture.rows))
     for index, document in enumerate(picture.frames):
         if document:
-            frame = _run(["rsvg-convert", "-w", str(width), "-h", str(height)], document.encode())
+            frame = _drawn_png(document, width, height)
             row, column = divmod(index, picture.columns)
             image.paste(Image.open(io.BytesIO(frame)).convert("RGBA"), (column * width, row * height))
     return image

@@ -244,8 +244,8 @@ def _map(map_type, land):
         )
     )
     # Drawn as layers on cores of their own: the farther half of what stands on the land, then the nearer.
-    layers = [toned(layer, 1, 1.1) for layer in (earth, sea + way, farther, nearer) if layer]
-    return layers[:-1] + [layers[-1] + rect(0, 0, WIDTH, 54, fade(BLACK, 0.35, 0))]
+    below = [toned(layer, 1, 1.1) for layer in (earth, sea + way, farther)]
+    return [*below, toned(nearer, 1, 1.1) + rect(0, 0, WIDTH, 54, fade(BLACK, 0.35, 0))]
 
 
 def pictures():

@@ -44,9 +44,9 @@ def layered(file, width, height, *layers):
     layers at once on cores of their own and lay each over those below. No effect may reach from one layer
     into another: an effect that spans the whole picture, such as `toned`, is given to each layer in turn.
     """
-    whole = picture(file, width, height, *layers)
-    drawn = tuple(document(width, height, join(layer)) for layer in layers if join(layer))
-    return replace(whole, layers=drawn)
+    drawings = [drawing for drawing in map(join, layers) if drawing]
+    documents = tuple(document(width, height, drawing) for drawing in drawings)
+    return replace(picture(file, width, height, *drawings), layers=documents)
 
 
 def sheet(file, width, height, frames, columns=1):

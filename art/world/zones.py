@@ -147,7 +147,6 @@ def _zone(width, sites, climate, seed, boulders=70):
     peaks = range_of_peaks(
         scatter(-30, 45, width + 60, 55, 34, seed), 72, climate.rocks, darker(climate.land, 0.1)
     )
-    # Drawn as layers on cores of their own: the land, the river and roads, and all that stands on them.
     lying = join(
         (_building_site(x, y, soil) for x, y in sites),
         tufts(scatter(0, 90, width, 450, 900, seed, is_open), climate.land),
@@ -159,6 +158,7 @@ def _zone(width, sites, climate, seed, boulders=70):
         grove(copses, trees, 0.95),
         vignette(width, HEIGHT, 0.3),
     )
+    # Drawn as layers on cores of their own: the land, the river and roads, and all that stands on them.
     return [
         repeated(land(width, HEIGHT, climate.land, seed), -8, -8, width + 16, HEIGHT + 16),
         within(rough(river + ground, 8, 9, seed), -8, top - 8, width + 16, HEIGHT + 8 - top + 8),
