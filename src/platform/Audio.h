@@ -14,7 +14,8 @@ public:
     virtual void playSound(const std::filesystem::path& file) = 0;
     /// Streams a track once, in place of the one playing.
     virtual void playMusic(const std::filesystem::path& file) = 0;
-    virtual void stopMusic() = 0;
+    /// Silences the music and every sound still playing.
+    virtual void stopAll() = 0;
 };
 
 }  // namespace kingdoms::platform

@@ -84,7 +84,7 @@ void Client::initMusic(Music kind) {
 
     platform::Audio& audio = *stage.platform().audio;
     if (utils.getSysValue("music") == "false") {
-        audio.stopMusic();
+        audio.stopAll();
         musicName_ = {};
         return;
     }

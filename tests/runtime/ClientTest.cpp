@@ -29,11 +29,14 @@ TEST_F(ClientTest, MusicFollowsTheSettingsAndIsNotRestarted) {
     EXPECT_THAT(device.audio().tracks, ElementsAre("soundBg.mp3", "soundFight.mp3", "soundBg.mp3"));
     EXPECT_EQ(client.utils.getSysValue("click"), "true");
 
+    client.playClick();
     client.utils.setSysValue("music", "false");
     client.utils.setSysValue("click", "false");
     client.initMusic();
-    client.playClick();
     EXPECT_EQ(device.audio().playing, "");
+    EXPECT_FALSE(device.audio().sounding) << "turning the music off stops all audio";
+    device.audio().sounds.clear();
+    client.playClick();
     EXPECT_THAT(device.audio().sounds, IsEmpty());
 
     client.utils.setSysValue("music", "true");

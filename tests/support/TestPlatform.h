@@ -30,13 +30,21 @@ private:
 class TestAudio final : public platform::Audio {
 public:
     void prepareSound(const std::filesystem::path& /*file*/) override {}
-    void playSound(const std::filesystem::path& file) override { sounds.push_back(file.filename()); }
+    void playSound(const std::filesystem::path& file) override {
+        sounds.push_back(file.filename());
+        sounding = true;
+    }
     void playMusic(const std::filesystem::path& file) override {
         tracks.push_back(playing = file.filename());
     }
-    void stopMusic() override { playing.clear(); }
+    void stopAll() override {
+        playing.clear();
+        sounding = false;
+    }
 
     std::vector<std::string> sounds;
+    /// Whether a sound played since the last stop of all audio.
+    bool sounding = false;
     std::vector<std::string> tracks;
     std::string playing;
 };

@@ -61,7 +61,10 @@ public:
         if (!music_ || Mix_PlayMusic(music_.get(), 1) != 0) log::missing("sound", file.string());
     }
 
-    void stopMusic() override { music_.reset(); }
+    void stopAll() override {
+        if (open_) Mix_HaltChannel(-1);
+        music_.reset();
+    }
 
 private:
     static bool openAudio() {
