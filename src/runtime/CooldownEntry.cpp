@@ -27,7 +27,8 @@ Seconds CooldownEntry::getDiffTime() const {
 }
 
 bool isBuildSlotInUse(const Value& slot) {
-    return slot["time"].asLong() != 0;
+    const std::optional<double> end = slot["time"].toNumber();
+    return !end || *end != 0;
 }
 
 bool isBuildSlotRunning(const Value& slot, Seconds now) {

@@ -30,8 +30,8 @@ private:
     const Utils* utils_;
 };
 
-/// The one rule for a build slot: it is in use from the moment its row has an end until that end
-/// is set back to 0. An end sent as text counts by its number, lest an idle "0" be shown in use.
+/// The one rule for a build slot: it is in use unless its end is 0, an absent end included. An end
+/// sent as text counts by its number, lest an idle "0" be shown in use.
 bool isBuildSlotInUse(const Value& slot);
 /// Whether the end of a build slot still lies ahead of `now`; one whose end has passed is free.
 bool isBuildSlotRunning(const Value& slot, Seconds now);

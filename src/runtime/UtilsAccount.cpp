@@ -32,8 +32,7 @@ Value retcodeOf(const Value& refusal) {
 }
 
 void alertRefusal(const Client& client, const std::string& keyPrefix, const Value& code) {
-    const std::string key = keyPrefix + code.asText();
-    client.navigator.newAlert(client.i18n._(client.i18n.has(key) ? key : "exception_0"));
+    client.navigator.newAlert(client.i18n._(keyPrefix + code.asText()));
 }
 
 }  // namespace

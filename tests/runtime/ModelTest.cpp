@@ -67,6 +67,14 @@ TEST_F(ModelTest, AnUpdateAppliesItsFirstCooldownRowAndKeepsTheWarehouseCount) {
     EXPECT_EQ(takeParams(), (Value{{"op", 201}}));
 }
 
+TEST(BuildSlotTest, OnlyAnEndOfZeroIsFree) {
+    const std::pair<Value, bool> cases[] = {
+        {Value{{"time", 0}}, false},      {Value{{"time", "0"}}, false}, {Value{{"time", 5}}, true},
+        {Value{{"time", "later"}}, true}, {Value::object(), true},
+    };
+    for (const auto& [slot, inUse] : cases) EXPECT_EQ(isBuildSlotInUse(slot), inUse) << slot.dump();
+}
+
 TEST_F(ModelTest, LookUpsMatchTypesAsText) {
     EXPECT_EQ(model.getBuildingByType(104)["level"], Value(3));
     EXPECT_TRUE(model.getBuildingByType(100).isAbsent());
@@ -147,6 +155,7 @@ TEST_F(ModelTest, RefusalsShowTheTextOfTheirCode) {
         {304, {{"ret", 111}}, _("exception_111")},
         {304, {{"ret", 112}}, _("exception_0")},
         {1818, {{"ret", 2}}, _("exception_0")},
+        {450, {{"ret", 5}}, _("exception_0")},
         {302, {{"ret", 2001}}, _("exception_0")},
         {304, {{"ret", 7}, {"exception", {{"message", "one_two_three"}}}}, "one"},
         {304, {{"ret", 7}}, _("exception_304007")},

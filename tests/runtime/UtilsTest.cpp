@@ -102,10 +102,13 @@ TEST_F(UtilsAccountTest, LooksUpRegistersOrAlerts) {
     EXPECT_EQ(loginInfo(refusal(112), R"({"userId": 2})")["userId"], Value(2));
     EXPECT_TRUE(loginInfo(refusal(4), R"({"className": "Exception", "code": 201})").isAbsent());
     EXPECT_TRUE(loginInfo(refusal(3)).isAbsent());
+    LogWatcher log;
+    log.expectMissing("login_check_msg_77");
+    EXPECT_TRUE(loginInfo(refusal(77)).isAbsent());
     EXPECT_TRUE(loginInfo("<html>").isAbsent());
     EXPECT_THAT(takeDialogs(),
                 ElementsAre("alert " + _("regist_check_msg_201"), "alert " + _("login_check_msg_3"),
-                            "alert " + _("sys_network_center_msg")));
+                            "alert " + _("default"), "alert " + _("sys_network_center_msg")));
     EXPECT_FALSE(stage.isBusy());
 }
 
