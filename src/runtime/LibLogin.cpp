@@ -22,7 +22,8 @@ constexpr Seconds kLongSuspension = 10;
 
 void LibLogin::login(const AccountRow& account) {
     Model& model = client_.model;
-    // The server screen can be reached without a logout, and may lead to another player's city.
+    // The server screen can be reached without a logout (the reconnect question's Cancel), and the replies
+    // kept from then would show this player the last one's city and world.
     if (scene) model.forgetPlayer();
 
     rememberServer(account);

@@ -28,6 +28,8 @@ void LibScene::changeInterface(SceneBase* old, SceneBase* next, const ChangeOpti
     const bool stranded = entry->role == Role::Stranded && next->isWaiting();
     const bool returning = entry->role == Role::Current;
 
+    // A replaced incoming screen can never be shown; kept, its timers and handlers would go on acting for a
+    // screen that nobody sees. It goes when this change ends.
     for (Entry& other : screens_) {
         const bool neverShown = other.role == Role::Made || other.role == Role::Stranded;
         if (other.role == Role::Incoming || (neverShown && other.screen.get() == old))

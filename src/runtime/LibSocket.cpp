@@ -193,6 +193,7 @@ void LibSocket::heartbeat() {
 }
 
 void LibSocket::reconnect() {
+    // While the question is open, a request would block for another series and put a second question over it.
     if (reconnecting_ || asking_) return;
     reconnecting_ = true;
     closeSocket();

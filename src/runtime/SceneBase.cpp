@@ -101,9 +101,7 @@ void SceneBase::end() {
     cleanListeners();
     setNativeObjectsHided(true);
     removeNode(nativeGroup_);
-    // Always: a screen whose group has left the display still holds what lies outside it, such as an
-    // open card on the window layer.
-    removeSelf();
+    if (ui->isDisplayed()) removeSelf();
     retire();
     ui->removeSelf();
 }

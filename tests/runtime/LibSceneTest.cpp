@@ -56,15 +56,24 @@ TEST_F(LibSceneTest, AScreenIsShownOnceAllItsRepliesHaveCome) {
     EXPECT_THAT(takeDialogs(), IsEmpty());
 }
 
-TEST_F(LibSceneTest, AScreenEndedWhateverItsGroupIsCleansUp) {
+TEST_F(LibSceneTest, OnlyAScreenStillInTheDisplayHearsItsRemoval) {
     int removals = 0;
+    int replies = 0;
     Weak<ProbeScreen> hidden = city;
     hidden->onRemove = [&] { ++removals; };
     libScene.changeInterface(city, build("next"), {.hidden = true});
-    EXPECT_EQ(removals, 0);
-    hidden->ui->removeSelf();
-    libScene.removeInterface(hidden.get());
+    libScene.changeInterface(current(), build("third"));
+    EXPECT_FALSE(hidden);
+    EXPECT_EQ(removals, 1) << "a hidden screen's group is still in the display";
+
+    const auto gone = build("gone");
+    gone->onRemove = [&] { ++removals; };
+    model.get(501, gone, [&](const ReplyEvent&) { ++replies; });
+    gone->ui->removeSelf();
+    libScene.removeInterface(gone.get());
+    receive(502);
     EXPECT_EQ(removals, 1);
+    EXPECT_EQ(replies, 0) << "its registrations are cleaned all the same";
 }
 
 TEST_F(LibSceneTest, AScreenMayLeaveFromItsOwnHandlerAndHearsNothingMore) {
