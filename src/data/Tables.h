@@ -50,7 +50,7 @@ struct Tables {
 
     Table<GearType> gearTypes;
     Table<Strengthening> strengthenInfo;  ///< by `Strengthening::key`
-    Table<EmporiumItem> emporiums;        ///< in ascending id order
+    Table<EmporiumItem> emporiums;        ///< in the file's order, which is free; the shop sorts by id
 
     Table<Tech> techInfo;
     Table<Table<TechLevel>> techRequires;  ///< by research key, then by level
