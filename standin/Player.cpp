@@ -124,7 +124,7 @@ int Player::heroesInTraining() const {
 Value Player::userValue() const {
     Value record = toValue(user);
     // Some screens know these two by other names.
-    record.set("userId", user.id);
+    record.set("userId", user.id + kUserIdOffset);
     record.set("country", user.countryId);
     return record;
 }

@@ -17,6 +17,9 @@ struct Player {
     static constexpr int kFirstCooldown = 31;
     /// The hero list names the legacy cooldown by an id of its own, which the speed-ups accept as well.
     static constexpr int kLegacyTimerOffset = 5000;
+    /// The user record's `userId` stands this far above its `id`, so that a reader who takes one for the
+    /// other finds nobody.
+    static constexpr int kUserIdOffset = 70'000;
 
     UserRecord user;
     UserExtend extend;

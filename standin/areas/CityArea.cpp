@@ -245,7 +245,9 @@ void CityArea::subjugate(const Player& lord, const Player& subject) {
 }
 
 Value CityArea::subjects(Player& player, const Value& params) {
-    const Player* lord = params["userId"].isPresent() ? world.findPlayer(params["userId"].asInt()) : &player;
+    const Value userId = params["userId"];
+    const Player* lord =
+        userId.isPresent() ? world.findPlayer(idBelow(userId, Player::kUserIdOffset)) : &player;
     const Value rows = Value::array();
     for (const Player* other : world.players()) {
         if (lord && lordOf(*other) == lord) rows.push(subjectValue(*other));

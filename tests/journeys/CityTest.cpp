@@ -256,7 +256,7 @@ TEST_F(CityJourney, GivesUpASubject) {
         reply.set("serverTime", reply["serverTime"].asLong() + 3600);
     });
     openHall("button_sujects");
-    expectRequest(C_SUBJECTS_GETINFO, {{"userId", player.id()}});
+    expectRequest(C_SUBJECTS_GETINFO, {{"userId", player.id() + standin::Player::kUserIdOffset}});
     EXPECT_TRUE(showsPart(client.utils.secondToString(subjects.at(0)["lastContribute"].asLong(), false)))
         << "a server's date is not shifted by the device's clock error";
     picture("CityHallSubject");
