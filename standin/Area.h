@@ -44,7 +44,7 @@ public:
     virtual void onLogin(Player& /*player*/) {}
     virtual void onLogout(Player& /*player*/) {}
     /// For what any area has told `World::record`.
-    virtual void onDeed(Player& /*player*/, data::Deed /*deed*/, int /*count*/) {}
+    virtual void onDeed(Player& /*player*/, Deed /*deed*/, int /*count*/) {}
 
 protected:
     /// Answers `op` with a member `Value handler(Player&)` or `Value handler(Player&, const Value& params)`.

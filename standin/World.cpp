@@ -40,6 +40,7 @@ void World::Saved::fields(Archive& field) {
 World::World(const Options& options, const Clock& clock)
     : clock_(clock),
       tables_(data::Tables::load(files::assetsFolder())),
+      taskRules_(TaskRules::load(files::assetsFolder() / "data")),
       startLevel_(options.startLevel),
       isKept_(!options.dataFolder.empty()),
       store_(options.dataFolder, "world.db"),
@@ -169,7 +170,7 @@ void World::startCooldown(Cooldown& row, Seconds length) const {
     if (length <= 0) row.end();
 }
 
-void World::record(Player& player, data::Deed deed, int count) {
+void World::record(Player& player, Deed deed, int count) {
     for (const auto& area : areas_) area->onDeed(player, deed, count);
 }
 

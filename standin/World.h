@@ -14,6 +14,7 @@
 #include "standin/Options.h"
 #include "standin/Player.h"
 #include "standin/Store.h"
+#include "standin/tableRules.h"
 
 namespace kingdoms::standin {
 
@@ -58,6 +59,7 @@ public:
     ~World();
 
     const data::Tables& tables() const { return tables_; }
+    const TaskRules& taskRules() const { return taskRules_; }
     Random& random() { return random_; }
     int startLevel() const { return startLevel_; }
     /// A number that no hero, gear, mail or anything else of this world has had.
@@ -98,7 +100,7 @@ public:
 
     void startCooldown(Cooldown& row, Seconds length) const;
     /// Tells every area, so that tasks and events can count it.
-    void record(Player& player, data::Deed deed, int count = 1);
+    void record(Player& player, Deed deed, int count = 1);
 
     /// Sends a push to a player who is online. It follows the user update and the reply to the request in
     /// hand.
@@ -138,6 +140,7 @@ private:
 
     const Clock& clock_;
     const data::Tables tables_;
+    const TaskRules taskRules_;
     const int startLevel_;
     const bool isKept_;
     Store store_;

@@ -48,7 +48,7 @@ void grantMeans(const data::Tables& tables, Player& player) {
     player.user.goldCoin = 2000 + 100 * level;
     player.user.exploit = 1000 + 5 * level * level;
     player.user.repute = level * level * level / 4;
-    player.user.nobilityId = tables.modelNobility.forRepute(player.user.repute).id;
+    player.user.nobilityId = forRepute(tables.modelNobility, player.user.repute).id;
     player.extend.warehouseSize += level / 2;
     player.extend.guideSteps = -1;
     player.extend.isNewGuide = 1;
@@ -74,7 +74,7 @@ void grantVictories(const data::Tables& tables, Player& player) {
             continue;
         }
         player.beatenArmies.insert(army.army_id);
-        const data::HeroType* leader = army.leaderVator() ? tables.leaderOf(army) : nullptr;
+        const data::HeroType* leader = army.leaderVator() ? leaderOf(tables, army) : nullptr;
         if (leader) player.heroTokens[leader->id] = leader->needToken;
     }
     for (const data::Campaign& campaign : tables.campaignIndexTable) {

@@ -55,12 +55,12 @@ void setBuildingLevel(const data::Tables& tables, Player& player, int typeId, in
 
 const data::Nobility& nobilityOf(const data::Tables& tables, const Player& player) {
     const data::Nobility* rank = tables.modelNobility.getInfo(player.user.nobilityId);
-    return rank ? *rank : tables.modelNobility.forRepute(player.user.repute);
+    return rank ? *rank : forRepute(tables.modelNobility, player.user.repute);
 }
 
 void addRepute(const data::Tables& tables, Player& player, int amount) {
     player.user.repute += amount;
-    const int rank = tables.modelNobility.forRepute(player.user.repute).id;
+    const int rank = forRepute(tables.modelNobility, player.user.repute).id;
     if (rank <= player.user.nobilityId) return;
     player.user.nobilityId = rank;
     player.extend.isTitle = std::ranges::count(kAnnouncedRanks, rank) > 0 ? 1 : 0;

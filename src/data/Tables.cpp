@@ -47,12 +47,6 @@ std::string Tables::guideMarker(int sequence) const {
     return steps && !steps->empty() ? steps->front().newbie.value_or("") : "";
 }
 
-const HeroType* Tables::leaderOf(const Army& army) const {
-    const auto leader = std::ranges::find_if(
-        herosAvator, [&](const HeroType& hero) { return hero.vator == army.leaderVator(); });
-    return leader == herosAvator.end() ? nullptr : &*leader;
-}
-
 const std::string& requiredText(const Tables& tables, std::string_view key) {
     const std::string* text = tables.texts.find(key);
     if (!text) throw StartupError(fmt::format("text/*.json: \"{}\" is missing", key));

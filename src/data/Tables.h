@@ -84,9 +84,6 @@ struct Tables {
 
     /// The marker with which one screen of the tutorial asks the main city for that guide sequence.
     std::string guideMarker(int sequence) const;
-
-    /// The hero who leads that army and whose tokens it drops, or null.
-    const HeroType* leaderOf(const Army& army) const;
 };
 
 }  // namespace kingdoms::data

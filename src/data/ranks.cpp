@@ -41,15 +41,6 @@ const Nobility& ModelNobility::next(const Nobility& rank) const {
     return above ? *above : rank;
 }
 
-const Nobility& ModelNobility::forRepute(std::int64_t repute) const {
-    // The loader leaves at least one rank, the first at no repute.
-    const Nobility* reached = nobilitys.find(1);
-    for (const Nobility& rank : nobilitys) {
-        if (rank.repute <= repute) reached = &rank;
-    }
-    return *reached;
-}
-
 void loadRanks(Tables& tables, const std::filesystem::path& folder) {
     for (const Row& row : readRows(folder / "alliancePosts.json")) {
         const int id = row.integer("id");

@@ -69,8 +69,6 @@ struct ModelNobility {
 
     /// The rank after this one; the last rank is its own successor.
     const Nobility& next(const Nobility& rank) const;
-    /// The highest rank that this much repute has reached.
-    const Nobility& forRepute(std::int64_t repute) const;
 };
 
 }  // namespace kingdoms::data

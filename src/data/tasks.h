@@ -7,52 +7,8 @@
 
 namespace kingdoms::data {
 
-/// Something a player does that a task or an event can count.
-enum class Deed {
-    UpgradeBuilding,
-    Levy,
-    CollectSalary,
-    Migrate,
-    TrainHero,
-    FosterHero,
-    RecruitHero,
-    PlaceHero,
-    Research,
-    BuyGear,
-    WearGear,
-    StrengthenGear,
-    SendScout,
-    WinCampaignBattle,
-    FightTeamBattle,
-    AttackPlayer,
-    OccupyMine,
-    DigMine,
-    Invest,
-    Trade,
-    Harvest,
-    JoinAlliance,
-    Donate,
-    Chat,
-    SpinWheel,
-};
-
-/// What a task asks for, in a form that a server can check.
-struct Goal {
-    enum class Kind {
-        Deeds,          ///< do `deed` `count` times
-        BuildingLevel,  ///< building type `subject` has level `count`
-        ArmyBeaten,     ///< army `subject` has been beaten
-        HeroLevel,      ///< some hero has level `count`
-        HeroCount,      ///< the player keeps `count` heroes
-        ResearchLevel,  ///< research `subject` has level `count`
-        Nobility,       ///< the player has rank `count`
-    };
-
-    Kind kind = Kind::Deeds;
-    Deed deed = Deed::UpgradeBuilding;
-    int subject = 0;
-    int count = 1;
-};
+/// A row of the daily file stands for one task of each grade from 1 to this, numbered from its `firstId`.
+inline constexpr int kDailyGrades = 5;
 
 struct MainTask {
     int id = 0;
@@ -62,7 +18,6 @@ struct MainTask {
     int star = 0;
     int reward = 0;   ///< silver
     int equipId = 0;  ///< the gear it gives, or 0
-    Goal goal;
 };
 
 struct DailyTask {
@@ -70,10 +25,8 @@ struct DailyTask {
     std::string name;
     std::string target;
     std::string desc;
-    int star = 0;  ///< the grade, and how many times `deed` is asked for
+    int star = 0;  ///< the grade, and how many times the task is to be done
     int equipId = 0;
-    Deed deed = Deed::UpgradeBuilding;
-    int needLevel = 0;          ///< the player level from which the deed can be done
     std::optional<int> reward;  ///< written by the task screen
 
     /// The exploit that it pays a player of that level.
@@ -86,8 +39,6 @@ struct Event {
     std::string name;
     std::string desc;
     int pointsLimit = 0;  ///< the score that earns the reward
-    Deed deed = Deed::UpgradeBuilding;
-    int pointsPerDeed = 0;
 };
 
 }  // namespace kingdoms::data

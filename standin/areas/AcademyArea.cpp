@@ -52,7 +52,7 @@ Value AcademyArea::place(Player& player, const Value& params) {
     positions[position - 1] = heroId;
     if (key == player.defaultFormation && isEmpty(positions)) return refuse(kDefaultLeftEmpty);
     player.formations[key] = positions;
-    if (heroId != 0) world.record(player, data::Deed::PlaceHero);
+    if (heroId != 0) world.record(player, Deed::PlaceHero);
     return {{"formation", formationValue(player, key)}};
 }
 
@@ -98,7 +98,7 @@ Value AcademyArea::research(Player& player, const Value& params) {
     if (tech->type == data::Tech::kFormation) player.formations.try_emplace(tech->key);
     world.startCooldown(cooldown, next->seconds(player.extend.researchTimes));
     ++player.extend.researchTimes;
-    world.record(player, data::Deed::Research);
+    world.record(player, Deed::Research);
     return {{"userTime", toValue(cooldown)}};
 }
 

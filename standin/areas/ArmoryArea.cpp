@@ -86,7 +86,7 @@ Value ArmoryArea::buy(Player& player, const Value& params) {
     if (isWarehouseFull(player)) return refuse(kWarehouseFull);
     if (!player.paySilver(armoryPrice(*type))) return refuse(kCannotPay);
     addGear(world, player, *type);
-    world.record(player, data::Deed::BuyGear);
+    world.record(player, Deed::BuyGear);
     return {{"user", player.userValue()}};
 }
 
@@ -116,7 +116,7 @@ Value ArmoryArea::buyInEmporium(Player& player, const Value& params) {
     if (!player.payGold(item->price)) return refuse(kCannotPay);
     ++player.state<ArmoryState>().boughtToday[item->id];
     addGear(world, player, *type);
-    world.record(player, data::Deed::BuyGear);
+    world.record(player, Deed::BuyGear);
     return {};
 }
 
@@ -146,7 +146,7 @@ Value ArmoryArea::sendScout(Player& player, const Value& params) {
     const data::GearType& type = rollFind(*scout);
     const Value find = toValue(addGearPiece(world, player, type));
     find.set("type", {{"color", type.color}});
-    world.record(player, data::Deed::SendScout);
+    world.record(player, Deed::SendScout);
     return {{"resArr", {{"userEquip", find}}}};
 }
 

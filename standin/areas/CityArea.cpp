@@ -145,7 +145,7 @@ Value CityArea::upgradeBuilding(Player& player, const Value& params) {
 
     world.startCooldown(**slot, upgrade->seconds(player.extend.buildTimes));
     setBuildingLevel(tables, player, typeId, level + 1);
-    world.record(player, data::Deed::UpgradeBuilding);
+    world.record(player, Deed::UpgradeBuilding);
     return {{"userBuilding", player.buildingValue(typeId)}};
 }
 
@@ -207,7 +207,7 @@ void CityArea::collectTaxes(Player& player, int bonus) {
         bond.lastContribute = world.now();
         lord->addSilver(tribute);
     }
-    world.record(player, data::Deed::Levy);
+    world.record(player, Deed::Levy);
 }
 
 Value CityArea::rank(Player& player) {
@@ -224,7 +224,7 @@ Value CityArea::collectSalary(Player& player) {
     if (isTreasuryFull(player)) return refuse(kTreasuryFull);
     player.state<CityState>().salaryTaken = true;
     player.addSilver(salary);
-    world.record(player, data::Deed::CollectSalary);
+    world.record(player, Deed::CollectSalary);
     return {};
 }
 
@@ -313,7 +313,7 @@ Value CityArea::migrate(Player& player, const Value& params) {
 
     moveToCity(world, player, *city);
     world.startCooldown(cooldown, kMigrateCooldown);
-    world.record(player, data::Deed::Migrate);
+    world.record(player, Deed::Migrate);
     return {{"user", player.userValue()}};
 }
 

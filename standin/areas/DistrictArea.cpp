@@ -180,7 +180,7 @@ Value DistrictArea::attack(Player& player, const Value& params) {
                          outcome.reportId);
     world.postReportMail(*target, !outcome.won, fmt::format("ถูก{}โจมตี", player.user.name),
                          fmt::format("{} ยกทัพมาโจมตีเมืองของท่าน", MailArea::mention(player)), outcome.reportId);
-    world.record(player, data::Deed::AttackPlayer);
+    world.record(player, Deed::AttackPlayer);
     return {{"report", outcome.reportId}};
 }
 
@@ -221,7 +221,7 @@ Value DistrictArea::trade(Player& player, const Value& params) {
     const int silver = (thriveOf(world, *market) / 2 + 20 * partner->level()) * (100 + offices) / 100;
     ++player.state<DistrictState>().caravans;
     player.addSilver(silver);
-    world.record(player, data::Deed::Trade);
+    world.record(player, Deed::Trade);
     return {{"user", {{"name", partner->user.name}}},
             {"userCaravan", {{"silver", silver}}},
             {"contributeSilver", player.user.allianceId != 0 ? silver * kAllianceShare / 100 : 0}};

@@ -122,7 +122,7 @@ Value GearArea::strengthen(Player& player, const Value& params) {
     }
     setGearLevel(tables, *gear, gear->level + 1);
     Value entry = entryValue(*gear);
-    world.record(player, data::Deed::StrengthenGear);
+    world.record(player, Deed::StrengthenGear);
     return entry;
 }
 
@@ -197,7 +197,7 @@ Value GearArea::wear(Player& player, const Value& params) {
     gear->heroId = hero->id;
     const Value worn = toValue(*gear);
     worn.set("id", std::to_string(gear->id));  // as some servers send it, to be compared as a number
-    world.record(player, data::Deed::WearGear);
+    world.record(player, Deed::WearGear);
     return {{"userEquip", worn}};
 }
 

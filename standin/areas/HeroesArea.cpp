@@ -116,7 +116,7 @@ Value HeroesArea::recruit(Player& player, const Value& params) {
     if (std::ssize(player.heroes) >= nobilityOf(tables, player).maxHero) return refuse(kTooManyHeroes);
     if (!player.paySilver(type->price)) return refuse(kLackingSilver);
     addHero(world, player, *type);
-    world.record(player, data::Deed::RecruitHero);
+    world.record(player, Deed::RecruitHero);
     return {};
 }
 
@@ -160,7 +160,7 @@ Value HeroesArea::foster(Player& player, const Value& params) {
     hero->tempLeadership = roll(type->leadership);
     hero->tempTactics = roll(type->tactics);
     hero->tempMagic = roll(type->magic);
-    world.record(player, data::Deed::FosterHero);
+    world.record(player, Deed::FosterHero);
     return {{"hero", heroValue(tables, *hero)}, {"needGold", fosterPrices(player)}};
 }
 

@@ -160,7 +160,7 @@ Value MineWarArea::dig(Player& player, Miner& miner, const data::MineCell& cell)
     const int income = fullYield * (share > 0 ? share : kCrowdedShare) / 100;
     player.addSilver(income);
     miner.digEnd = world.now() + kDigRest - 1;
-    world.record(player, data::Deed::DigMine);
+    world.record(player, Deed::DigMine);
     return {{"income", income}, {"digCoolTime", kDigRest}};
 }
 

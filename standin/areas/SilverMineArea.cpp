@@ -163,7 +163,7 @@ Value SilverMineArea::occupy(Player& player, const Value& params) {
     if (outcome.won) {
         if (holder) release(*holder);
         take(player, *site, kHoldingTime);
-        world.record(player, data::Deed::OccupyMine);
+        world.record(player, Deed::OccupyMine);
     }
     return {{"report", outcome.reportId}};
 }

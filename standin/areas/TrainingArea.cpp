@@ -130,7 +130,7 @@ Value TrainingArea::start(Player& player, const Value& params) {
     hero->trainingMode = kNormalSpeed;
     hero->expSpeed = experiencePerHour(player);
     hero->expMulti = 0;
-    world.record(player, data::Deed::TrainHero);
+    world.record(player, Deed::TrainHero);
     return {{"hero", heroValue(tables, *hero)}, {"user", player.userValue()}};
 }
 

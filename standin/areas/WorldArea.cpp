@@ -136,7 +136,7 @@ Value WorldArea::invest(Player& player, const Value& params) {
     thrive += prestige;
     addRepute(tables, player, 2 * prestige * player.level());
     world.startCooldown(cooldown, kInvestCooldown);
-    world.record(player, data::Deed::Invest);
+    world.record(player, Deed::Invest);
     return {};
 }
 
@@ -197,7 +197,7 @@ Value WorldArea::harvest(Player& player, const Value& params) {
     ++reapTimes;
     player.addSilver(outputOf(*farmId));
     Value reply{{"userFarmReap", {{"reapTimes", reapTimes}}}};
-    world.record(player, data::Deed::Harvest);
+    world.record(player, Deed::Harvest);
     return reply;
 }
 

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "base/Random.h"
+#include "standin/tableRules.h"
 
 namespace kingdoms::standin {
 namespace {
@@ -187,7 +188,7 @@ Side sideOf(const data::Tables& tables, const Player& player) {
 Side sideOf(const data::Tables& tables, const data::Army& army) {
     Side side{.name = army.name, .level = army.level, .avatar = army.avator};
     muster(side, Random(army.army_id), 1 + 0.04 * army.quality);
-    if (const data::HeroType* leader = army.leaderVator() ? tables.leaderOf(army) : nullptr) {
+    if (const data::HeroType* leader = army.leaderVator() ? leaderOf(tables, army) : nullptr) {
         Unit& first = side.units.front();
         first.avatar = leader->vator;
         first.soldierId = leader->soliderId;

@@ -49,8 +49,8 @@ TEST_F(TasksJourney, TheFirstTaskIsCompletedFromItsRow) {
 
 TEST_F(TasksJourney, AMainTaskIsCompletedFromItsDetailAndItsRowStaysSelected) {
     standin::Player& player = startInCity(12);
-    world().record(player, data::Deed::TrainHero);
-    world().record(player, data::Deed::WearGear);
+    world().record(player, standin::Deed::TrainHero);
+    world().record(player, standin::Deed::WearGear);
     tap("city_menu_tasks");
     picture("SceneTaskList");
     tap(tables.mainTaskTable.find(100002)->name);
@@ -112,7 +112,7 @@ TEST_F(TasksJourney, DailyTasksAreRefreshedCancelledBoughtAndEarned) {
     EXPECT_TRUE(shows(std::to_string(reward)));
 
     const int exploit = player.user.exploit;
-    world().record(player, task.deed, task.star);
+    world().record(player, world().taskRules().daily.find(task.id)->deed, task.star);
     openDaily(1);
     tapOk();
     expectRequest(C_TASK_DAILYCOMPLETE, {{"taskId", second["id"]}});
@@ -129,7 +129,8 @@ TEST_F(TasksJourney, EventPointsEarnARankAndAReward) {
     tap("task_collect");
     expectNoRequest(C_TASK_ACTIVITYCOLLECT);
 
-    world().record(player, event.deed, event.pointsLimit / event.pointsPerDeed);
+    const standin::EventRule& rule = world().area<standin::EventsArea>().currentRule();
+    world().record(player, rule.deed, event.pointsLimit / rule.pointsPerDeed);
     tap("task_viewOthers");
     picture("SceneTaskRank");
     tap("returnButton");

@@ -30,11 +30,12 @@ std::string standing(DiligentPlayer& player) {
 }
 
 /// Whether a task is still open that comes before the one for a city hall of that level or less.
-bool hasTasksLeftBelow(DiligentPlayer& player, const data::Tables& tables, int level) {
+bool hasTasksLeftBelow(DiligentPlayer& player, const World& world, int level) {
     const data::MainTask* next = player.nextTask();
-    return next && std::ranges::any_of(tables.mainTaskTable, [&](const data::MainTask& task) {
-               return task.id > next->id && task.goal.kind == data::Goal::Kind::BuildingLevel &&
-                      task.goal.subject == data::BUILDING_CITYHALL && task.goal.count <= level;
+    return next && std::ranges::any_of(world.tables().mainTaskTable, [&](const data::MainTask& task) {
+               const Goal& goal = *world.taskRules().mainGoals.find(task.id);
+               return task.id > next->id && goal.kind == Goal::Kind::BuildingLevel &&
+                      goal.subject == data::BUILDING_CITYHALL && goal.count <= level;
            });
 }
 
@@ -92,7 +93,7 @@ TEST(Career, EveryStartLevelCanBePlayedOn) {
         const Player& me = world.addPlayer(kUserId, {.level = level});
         DiligentPlayer player(world, clock, kUserId);
         EXPECT_TRUE(playUntil(player, world, 2 * kHour, [&] {
-            return me.level() > level + 1 && !hasTasksLeftBelow(player, world.tables(), level);
+            return me.level() > level + 1 && !hasTasksLeftBelow(player, world, level);
         })) << standing(player);
     }
 }

@@ -10,7 +10,6 @@ namespace kingdoms::standin {
 namespace {
 
 using namespace protocol;
-using data::Deed;
 
 constexpr Seconds kTurn = 10 * kMinute;
 constexpr int kTurnsPerDay = 48;
@@ -95,11 +94,11 @@ void DiligentPlayer::takeDailyTask() {
 /// What the open tasks ask for, and the investments that bring a higher rank.
 void DiligentPlayer::runErrands() {
     for (const Value& row : ask(C_TASK_LIST)["userTasks"].items()) {
-        const data::Goal& goal = tables_.mainTaskTable.find(row["taskId"])->goal;
-        if (goal.kind == data::Goal::Kind::Deeds) runErrand(goal.deed);
+        const Goal& goal = *world_.taskRules().mainGoals.find(row["taskId"]);
+        if (goal.kind == Goal::Kind::Deeds) runErrand(goal.deed);
     }
     const Value daily = ask(C_TASK_DAILYTASKLIST)["userTasks"].find("state", "1");
-    if (daily.isPresent()) runErrand(tables_.dailyTaskTable.find(daily["taskId"])->deed);
+    if (daily.isPresent()) runErrand(world_.taskRules().daily.find(daily["taskId"])->deed);
     if (me_.user.countryId != 0 && spareSilver() > me_.user.maxSilver / 10) runErrand(Deed::Invest);
 }
 

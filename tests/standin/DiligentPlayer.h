@@ -35,7 +35,7 @@ private:
     void collectRewards();
     void takeDailyTask();
     void runErrands();
-    void runErrand(data::Deed deed);
+    void runErrand(Deed deed);
     void build();
     void migrate();
     void research();

@@ -246,7 +246,7 @@ struct Keepsakes {
     static constexpr const char* kName = "keepsakes";
 
     std::map<int, std::vector<std::string>> notes;
-    std::optional<data::Deed> lastDeed;
+    std::optional<Deed> lastDeed;
 
     void fields(Archive& field) {
         field("notes", notes);
@@ -261,7 +261,7 @@ TEST(StandinSaveTest, WhatWasAnsweredSurvivesAKillAndAReceiptCountsOnce) {
     Server first({.dataFolder = folder.path() / "live", .cheapHashing = true}, clock);
     Player& player = first.createPlayer({.character = {.level = 30}});
     player.user.goldCoin = 0;
-    player.state<Keepsakes>() = {{{3, {"a", "b"}}}, data::Deed::Levy};
+    player.state<Keepsakes>() = {{{3, {"a", "b"}}}, Deed::Levy};
     const std::string report = first.world().storeReport(ReportKind::Lane, Value::array({1, Value(), 3}));
     WireClient before(first);
     before.login(player.id(), kCredentials);
@@ -275,7 +275,7 @@ TEST(StandinSaveTest, WhatWasAnsweredSurvivesAKillAndAReceiptCountsOnce) {
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(toValue(*loaded), toValue(player));
     EXPECT_THAT(loaded->state<Keepsakes>().notes[3], ElementsAre("a", "b"));
-    EXPECT_EQ(loaded->state<Keepsakes>().lastDeed, data::Deed::Levy);
+    EXPECT_EQ(loaded->state<Keepsakes>().lastDeed, Deed::Levy);
     EXPECT_EQ(second.world().players().size(), first.world().players().size());
 
     WireClient after(second);

@@ -93,7 +93,7 @@ void AdmissionArea::admit(Player& applicant, const Alliance& alliance) {
     withdrawApplication(world, applicant);
     joinAlliance(applicant, alliance);
     if (applicant.isSimulated) return;
-    world.record(applicant, data::Deed::JoinAlliance);
+    world.record(applicant, Deed::JoinAlliance);
     world.postSystemMail(applicant, "ยินดีต้อนรับสู่พันธมิตร", "พันธมิตร " + alliance.name + " รับท่านเป็นสมาชิกแล้ว");
     attractApplicants(alliance);
 }

@@ -109,7 +109,7 @@ Value AllianceArea::found(Player& player, const Value& params) {
     const Alliance& alliance = foundAlliance(world, player, name, params["badgeId"].asInt());
     affairsOf(world, alliance) = {.motto = motto, .founder = player.user.name};
     world.area<AdmissionArea>().attractApplicants(alliance);
-    world.record(player, data::Deed::JoinAlliance);
+    world.record(player, Deed::JoinAlliance);
     return {};
 }
 

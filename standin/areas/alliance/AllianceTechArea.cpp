@@ -93,7 +93,7 @@ Value AllianceTechArea::donate(Player& player, const Value& params) {
         progress = {.level = next->level, .contribute = progress.contribute - next->contribution};
         ++alliance->level;
     }
-    world.record(player, data::Deed::Donate);
+    world.record(player, Deed::Donate);
     return {{"allianceTech", recordOf(*tech, affairs)}};
 }
 

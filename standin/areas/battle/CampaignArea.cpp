@@ -203,14 +203,14 @@ std::string CampaignArea::fight(Player& player, const data::Army& army) {
         claimVictory(world, player, army, reward);
         if (army.quality > 0) ++eliteVictories(world, player, army);
         world.state<Victories>().add(army, player, outcome.reportId);
-        world.record(player, data::Deed::WinCampaignBattle);
+        world.record(player, Deed::WinCampaignBattle);
     }
     followTheFront(player, army, isFirstVictory);
     return outcome.reportId;
 }
 
 const data::HeroType* CampaignArea::tokenOnOffer(const Player& player, const data::Army& army) const {
-    const data::HeroType* leader = army.leaderVator() ? tables.leaderOf(army) : nullptr;
+    const data::HeroType* leader = army.leaderVator() ? leaderOf(tables, army) : nullptr;
     if (!leader) return nullptr;
     const auto held = player.heroTokens.find(leader->id);
     return (held == player.heroTokens.end() ? 0 : held->second) < leader->needToken ? leader : nullptr;

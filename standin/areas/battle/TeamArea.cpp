@@ -290,7 +290,7 @@ void TeamArea::fight(const Team& team) {
     for (Player* player : players) {
         tireArmy(world, *player);
         if (outcome.won) claimVictory(world, *player, army, reward);
-        world.record(*player, data::Deed::FightTeamBattle);
+        world.record(*player, Deed::FightTeamBattle);
         world.push(*player, protocol::S_BATTLE_UPDATA_LIST, {{"report", outcome.reportId}});
         told.insert(player->id());
     }

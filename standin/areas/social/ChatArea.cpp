@@ -53,7 +53,7 @@ Value ChatArea::chat(Player& player, const Value& params) {
     Seconds& silentUntil = silentUntil_[player.id()];
     if (world.now() < silentUntil) return {{"type", channel}, {"msg", ""}};
     silentUntil = world.now() + kPauseBetweenLines;
-    world.record(player, data::Deed::Chat);
+    world.record(player, Deed::Chat);
     return say(player, channel, message);
 }
 

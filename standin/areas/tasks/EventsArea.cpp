@@ -8,7 +8,6 @@ namespace kingdoms::standin {
 namespace {
 
 using Kind = Prize::Kind;
-using Goal = data::Goal;
 
 constexpr std::size_t kRankedPlayers = 10;
 constexpr Seconds kBangkokOffset = 7 * kHour;
@@ -49,12 +48,12 @@ std::vector<HotTask> allHotTasks() {
         {2,
          "ขุนศึกไร้พ่าย",
          "ชนะศึกในสมรภูมิให้ครบ 10 ครั้ง แสดงให้ทั้งแผ่นดินเห็นฝีมือของท่าน",
-         {.deed = data::Deed::WinCampaignBattle, .count = 10},
+         {.deed = Deed::WinCampaignBattle, .count = 10},
          {{Kind::Exploit, 500}, {Kind::Repute, 100}, {Kind::Mobility, 10}}},
         {3,
          "ท้องพระคลังมั่งคั่ง",
          "เก็บภาษีให้ครบ 5 ครั้ง แล้วราษฎรจะยินดีจ่ายเพิ่มให้อีก",
-         {.deed = data::Deed::Levy, .count = 5},
+         {.deed = Deed::Levy, .count = 5},
          {{Kind::Silver, 5000}, {Kind::Levies, 5}}},
         {4,
          "เมืองใหญ่ระดับ 10",
@@ -106,16 +105,19 @@ void EventsArea::onNewDay(Player& player) {
     player.state<EventState>().collected = false;
 }
 
-void EventsArea::onDeed(Player& player, data::Deed deed, int count) {
-    if (deed == currentEvent().deed)
-        player.state<EventState>().points += count * currentEvent().pointsPerDeed;
+const EventRule& EventsArea::currentRule() const {
+    return *world.taskRules().events.find(currentEvent().id);
+}
+
+void EventsArea::onDeed(Player& player, Deed deed, int count) {
+    if (deed == currentRule().deed) player.state<EventState>().points += count * currentRule().pointsPerDeed;
 }
 
 int EventsArea::pointsOf(Player& player) const {
     constexpr int kMostSimulatedDeeds = 40;
     if (!player.isSimulated) return player.state<EventState>().points;
     return Random(player.id() * 1000 + world.day()).between(0, kMostSimulatedDeeds) *
-           currentEvent().pointsPerDeed;
+           currentRule().pointsPerDeed;
 }
 
 Value EventsArea::event(Player& player) {

@@ -10,9 +10,11 @@ public:
     explicit EventsArea(World& home);
 
     void onNewDay(Player& player) override;
-    void onDeed(Player& player, data::Deed deed, int count) override;
+    void onDeed(Player& player, Deed deed, int count) override;
 
     const data::Event& currentEvent() const;
+    /// What counts towards the event of the day.
+    const EventRule& currentRule() const;
 
 private:
     Value event(Player& player);

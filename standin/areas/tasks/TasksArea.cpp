@@ -72,12 +72,21 @@ void TasksArea::onNewDay(Player& player) {
     player.state<TaskState>().offers.clear();
 }
 
-void TasksArea::onDeed(Player& player, data::Deed deed, int count) {
+void TasksArea::onDeed(Player& player, Deed deed, int count) {
     player.state<DeedTally>()[deed] += count;
     for (Offer& offer : player.state<TaskState>().offers) {
         const data::DailyTask& task = *tables.dailyTaskTable.find(offer.taskId);
-        if (offer.accepted && task.deed == deed) offer.value = std::min(task.star, offer.value + count);
+        if (offer.accepted && ruleOf(task).deed == deed)
+            offer.value = std::min(task.star, offer.value + count);
     }
+}
+
+const Goal& TasksArea::goalOf(const data::MainTask& task) const {
+    return *world.taskRules().mainGoals.find(task.id);
+}
+
+const DailyRule& TasksArea::ruleOf(const data::DailyTask& task) const {
+    return *world.taskRules().daily.find(task.id);
 }
 
 int TasksArea::mainTaskRecord(int taskId) {
@@ -98,7 +107,7 @@ Value TasksArea::mainTasks(Player& player) {
     for (const data::MainTask* task : openMainTasks(player)) {
         rows.push({{"id", mainTaskRecord(task->id)},
                    {"taskId", task->id},
-                   {"isFinish", hasReached(player, task->goal) ? 1 : 0}});
+                   {"isFinish", hasReached(player, goalOf(*task)) ? 1 : 0}});
     }
     return {{"userTasks", rows}};
 }
@@ -106,7 +115,7 @@ Value TasksArea::mainTasks(Player& player) {
 Value TasksArea::completeMain(Player& player, const Value& params) {
     const data::MainTask* task = tables.mainTaskTable.find(idBelow(params["taskId"], kMainRecordOffset));
     if (!task || std::ranges::count(openMainTasks(player), task) == 0) return refuse(kUnknownTask);
-    if (!hasReached(player, task->goal)) return refuse(kNotFinished);
+    if (!hasReached(player, goalOf(*task))) return refuse(kNotFinished);
     player.state<TaskState>().completed.insert(task->id);
     player.addSilver(task->reward);
     award(world, player, {Prize::Kind::Gear, 1, task->equipId});
@@ -117,14 +126,14 @@ Value TasksArea::completeMain(Player& player, const Value& params) {
 void TasksArea::fillOffer(Player& player) {
     std::vector<const data::DailyTask*> candidates;
     for (const data::DailyTask& task : tables.dailyTaskTable) {
-        if (task.needLevel <= player.level()) candidates.push_back(&task);
+        if (ruleOf(task).needLevel <= player.level()) candidates.push_back(&task);
     }
     world.random().shuffle(candidates);
 
     std::vector<Offer>& offers = player.state<TaskState>().offers;
     for (const data::DailyTask* task : candidates) {
         const auto hasSameDeed = [&](const Offer& offer) {
-            return tables.dailyTaskTable.find(offer.taskId)->deed == task->deed;
+            return ruleOf(*tables.dailyTaskTable.find(offer.taskId)).deed == ruleOf(*task).deed;
         };
         if (offers.size() < kOffers && std::ranges::none_of(offers, hasSameDeed))
             offers.push_back({world.newId(), task->id});

@@ -10,7 +10,7 @@ public:
     explicit TasksArea(World& home);
 
     void onNewDay(Player& player) override;
-    void onDeed(Player& player, data::Deed deed, int count) override;
+    void onDeed(Player& player, Deed deed, int count) override;
 
     /// The id of the player's record of a main task, which the requests name it by.
     static int mainTaskRecord(int taskId);
@@ -25,6 +25,8 @@ private:
     Value forceFinish(Player& player, const Value& params);
     Value cancel(Player& player, const Value& params);
 
+    const Goal& goalOf(const data::MainTask& task) const;
+    const DailyRule& ruleOf(const data::DailyTask& task) const;
     std::vector<const data::MainTask*> openMainTasks(Player& player) const;
     void fillOffer(Player& player);
     void payDaily(Player& player, int offerId);

@@ -96,7 +96,7 @@ Value WheelArea::spin(Player& player) {
     --spins;
     const int slot = world.random().between(1, static_cast<int>(kSlots.size()));
     player.state<WheelState>().held.push_back(slot);
-    world.record(player, data::Deed::SpinWheel);
+    world.record(player, Deed::SpinWheel);
     return {{"item", slotValue(slot)},
             {"turntableRemainingTimes", extend.turntableFreeTimes + extend.turntableRemainingTimes}};
 }

@@ -35,8 +35,8 @@ void award(World& world, Player& player, const Prize& prize) {
     }
 }
 
-bool hasReached(Player& player, const data::Goal& goal) {
-    using Kind = data::Goal::Kind;
+bool hasReached(Player& player, const Goal& goal) {
+    using Kind = Goal::Kind;
     switch (goal.kind) {
         case Kind::Deeds: return player.state<DeedTally>()[goal.deed] >= goal.count;
         case Kind::BuildingLevel: return player.buildingLevel(goal.subject) >= goal.count;

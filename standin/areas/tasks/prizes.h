@@ -33,10 +33,10 @@ struct DeedTally {
 
     std::map<int, int> byDeed;
 
-    int& operator[](data::Deed deed) { return byDeed[static_cast<int>(deed)]; }
+    int& operator[](Deed deed) { return byDeed[static_cast<int>(deed)]; }
     void fields(Archive& field) { field("byDeed", byDeed); }
 };
 
-bool hasReached(Player& player, const data::Goal& goal);
+bool hasReached(Player& player, const Goal& goal);
 
 }  // namespace kingdoms::standin
