@@ -121,6 +121,8 @@ void LibScene::showNativeObjects() {
 }
 
 bool LibScene::markArrived(int replyNumber) {
+    // Every screen, not only the incoming one: a hidden screen that asks while hidden is returned to at once,
+    // where an entry left unmarked would keep the way back waiting for good.
     for (const Entry& entry : screens_) entry.screen->listenerObject_[replyNumber] = true;
     const SceneBase* newest = isChanging() ? withRole(Role::Incoming) : newInterface();
     return !newest || !newest->isWaiting();
