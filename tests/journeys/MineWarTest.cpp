@@ -330,6 +330,25 @@ TEST_F(MineWarJourney, PlaysInTurnTheBattlesPushedBeforeTheState) {
     EXPECT_TRUE(standsOn(kHome));
 }
 
+TEST_F(MineWarJourney, PlaysABattlePushedWhileItWasOutOfSightOnceItIsShown) {
+    setBoard({});
+    enter();
+    const std::string report =
+        world().area<MineWarArea>().fightFor(strongestEnemy(), cell(303), false)["hash"].asText();
+    SceneBase* war = libScene.newInterface();
+    libScene.changeInterface(war, navigator.sceneMain(), {.hidden = true});
+    settle();
+    push(S_MWARS_BE_ATTACK, {{"isSuccess", 1}, {"hash", report}});
+    wait(300);
+    EXPECT_TRUE(allSent(C_BATTLE_GET_REPORT).empty());
+    libScene.changeInterface(libScene.newInterface(), war);
+    settle();
+    expectRequest(C_BATTLE_GET_REPORT, {{"hash", report}});
+    skipBattle();
+    rest();
+    EXPECT_TRUE(standsOn(kHome));
+}
+
 TEST_F(MineWarJourney, SurvivesPushesWhileThereIsNoMap) {
     rewriteField(S_MWARS_GET_INFO, "mapCountry", "306", {});
     enter();
