@@ -397,7 +397,8 @@ void LibComponent::confirmGold(const Owner* owner, const std::string& message, d
 
 void LibComponent::buyMobility(Owner* owner, const std::string& textKey, Action onBought) {
     const Value price = client_.model[protocol::S_MAINCITY_BUILDINGS]["buyMobilityGold"];
-    // The player must never agree to a price that was not named.
+    // Without a stored price the confirm would name none and the gold check would pass on an empty purse:
+    // the player would agree to spend an unknown amount. The price is asked for; the next tap offers it.
     if (price.isAbsent()) return client_.model.requestBuildings();
 
     const auto onReply = [this, owner, onBought = std::move(onBought)](const ReplyEvent& event) {

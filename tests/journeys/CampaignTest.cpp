@@ -272,6 +272,21 @@ TEST_F(CampaignJourney, GoldBuysRestMobilityAndFurtherAttacks) {
     EXPECT_EQ(screenName(), "SceneSinglePVE");
 }
 
+TEST_F(CampaignJourney, MobilityIsOfferedOnlyAtAKnownPrice) {
+    Player& player = startBefore(110);
+    player.user.currMobility = 0;
+    openCampaigns();
+    tapArmy(107);
+    model[S_MAINCITY_BUILDINGS].erase("buyMobilityGold");
+    forgetRequests();
+    tap("button_attack");
+    EXPECT_THAT(sentOps(), testing::ElementsAre(C_MAINCITY_BUILDINGS));
+    EXPECT_FALSE(shows("user_buy_mobility_confirm2"));
+    tap("button_attack");
+    acceptDialog(_("user_buy_mobility_confirm2", {{"gold", model[S_MAINCITY_BUILDINGS]["buyMobilityGold"]}}));
+    EXPECT_GT(player.user.currMobility, 0);
+}
+
 TEST_F(CampaignJourney, AnAttackWhoseReportNeverComesHoldsNoPushedReport) {
     startBefore(110);
     openCampaigns();
