@@ -339,9 +339,9 @@ Image* LibComponent::countryFlag(Group* parent, Point center, const Value& count
 Group* LibComponent::buffList(Group* parent, Point topLeft, const Value& buffIds) {
     if (buffIds.empty()) return nullptr;
     const auto renderer = [this](ListItem* cell, const Value& buff) {
-        const int id = buff.asInt();
-        if (id < 1 || id > icon::kBuffCount) return;
-        libUI_.getIconSprite({.parent = cell, .point = Anchor::TopLeft, .frame = icon::kBuffBase + id});
+        const int frame = icon::kBuffBase + buff.asInt();
+        if (frame < 1 || frame > icon::kColumns * icon::kRows) return;
+        libUI_.getIconSprite({.parent = cell, .point = Anchor::TopLeft, .frame = frame});
     };
     return libUI_.newList({.parent = parent,
                            .x = topLeft.x,

@@ -5,6 +5,7 @@
 #include "standin/rules.h"
 #include "standin/wars.h"
 #include "support/WorldJourney.h"
+#include "ui/Icon.h"
 
 namespace kingdoms {
 namespace {
@@ -101,10 +102,18 @@ TEST_F(MineWarJourney, WalksDigsCheersLooksAroundAndWinsACell) {
     EXPECT_NEAR(tipOf(income).bottom(), heroPoint().y - 20, 1) << "the tip stands 20 above the hero";
     EXPECT_NEAR(tipOf(income).center().x, heroPoint().x, 1);
     EXPECT_TRUE(shows(std::to_string(player->user.currSilver)) && !isEnabled("digButton"));
-    rewriteField(1814, "", "curBuff", Value::array({2, 5}));
+    rewriteField(1814, "", "curBuff", Value::array({2, 13}));
     tap("goldCheerButton");
     expectRequest(C_MWARS_INSPIRE, {{"useGold", true}});
-    EXPECT_TRUE(shows("mineWar_cheer_success") && shows("buffList") && !isEnabled("cheerButton"));
+    EXPECT_TRUE(shows("mineWar_cheer_success") && !isEnabled("cheerButton"));
+    std::vector<int> buffFrames;
+    for (Node* node : findAll(icon::kSheet)) {
+        for (Node* above = node; above; above = above->parent()) {
+            if (above->name() == "buffList")
+                buffFrames.push_back(dynamic_cast<Sprite&>(*node).currentFrame());
+        }
+    }
+    EXPECT_THAT(buffFrames, testing::ElementsAre(60, 71)) << "58 + the buff's id";
     wait(200);
     picture("SceneMineWar-busy");
 
