@@ -163,6 +163,21 @@ TEST_F(MineWarJourney, WalksDigsCheersLooksAroundAndWinsACell) {
     EXPECT_EQ(screenName(), "SceneMain");
 }
 
+TEST_F(MineWarJourney, TheHeroRestsOnlyWhileItsWalkCoolsDown) {
+    setBoard({});
+    enter();
+    const auto moves = [&] { return dynamic_cast<Sprite*>(findAnywhere("hero"))->isPlaying(); };
+    rewriteField(1804, "", "moveCoolTime", 1);
+    tap("move305");
+    wait(1500);
+    EXPECT_TRUE(standsOn(305) && !shows("walkCountdown"));
+    EXPECT_TRUE(moves());
+    rest();
+    tap("move306");
+    waitFor("walkCountdown");
+    EXPECT_FALSE(moves());
+}
+
 TEST_F(MineWarJourney, UsesAllFourOrders) {
     setBoard({{305, 2}, {101, 3}, {505, 1}});
     enter();
