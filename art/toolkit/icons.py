@@ -40,7 +40,8 @@ def _tile(colour, symbol):
     )
 
 
-def _buffs():
+def _buffs(taken):
+    """A tile for every buff id whose frame, 58 + id, no other icon of the atlas takes."""
     effects = (
         (RED, arms.slanted(arms.sword(breadth=12))),
         (BLUE, arms.shield(SILVER)),
@@ -50,8 +51,24 @@ def _buffs():
         (TEAL, symbols.drum()),
         (ORANGE, arms.horse_head(CREAM)),
         (SLATE, signs.five_star()),
+        (JADE, symbols.leaf(YELLOW)),
+        (BLUE, symbols.drop(CYAN)),
+        (SLATE, symbols.crescent()),
+        (RED, symbols.radiant_sun()),
+        (GREEN, arms.bow()),
+        (LACQUER, arms.axe()),
+        (TEAL, arms.spear()),
+        (PURPLE, arms.staff()),
+        (GREEN, signs.plus()),
+        (ORANGE, symbols.wheel()),
+        (BLUE, arms.hammer()),
+        (RED, arms.helmet(SILVER)),
+        (TEAL, signs.arrow()),
+        (JADE, symbols.gate()),
+        (SLATE, symbols.people(CREAM)),
     )
-    return {FIRST_BUFF + index: _tile(*effect) for index, effect in enumerate(effects)}
+    frames = [frame for frame in range(FIRST_BUFF, COLUMNS * ROWS + 1) if frame not in taken]
+    return {frame: _tile(*effect) for frame, effect in zip(frames, effects, strict=True)}
 
 
 def _nobility():
@@ -82,7 +99,7 @@ def _country_bonus(strength):
 
 
 def _symbols_by_frame():
-    return {
+    others = {
         1: symbols.ingot(),
         2: symbols.coins(),
         3: symbols.sheaf(),
@@ -115,9 +132,9 @@ def _symbols_by_frame():
         79: symbols.crystal(),
         80: symbols.crystal("#e060d8"),
         88: symbols.lotus(),
-        **_buffs(),
         **_nobility(),
     }
+    return others | _buffs(others)
 
 
 def pictures():

@@ -17,7 +17,10 @@ void TeamReports::awaitReport() {
 
 void TeamReports::reportSettled() {
     reportAwaited_ = false;
-    playHeldReport();
+    // Later, as the wait may be settled while the scene manager is removing screens.
+    client_.stage.scheduler().after(*this, 0, [this] {
+        if (!reportAwaited_) playHeldReport();
+    });
 }
 
 void TeamReports::Listener420(const ReplyEvent& event) {

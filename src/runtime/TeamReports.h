@@ -21,7 +21,8 @@ public:
     void listenToServer();
     /// A playback has asked for its report.
     void awaitReport();
-    /// The report came, or the playback stopped waiting for it: a held report is played now.
+    /// The report came, or the playback stopped waiting for it or was removed: a held report is played
+    /// on the next turn of the loop.
     void reportSettled();
 
 private:

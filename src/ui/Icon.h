@@ -32,9 +32,8 @@ inline constexpr int kAttack = 26;
 inline constexpr int kDefence = 27;
 inline constexpr int kTroops = 55;
 inline constexpr int kLosses = 58;
-/// Buff n, from 1 to kBuffCount, is frame kBuffBase + n.
+/// Buff n is frame kBuffBase + n; every frame from there on that no other icon takes shows a buff.
 inline constexpr int kBuffBase = 58;
-inline constexpr int kBuffCount = 8;
 inline constexpr int kCountryBonusLow = 74;
 inline constexpr int kCountryBonusMedium = 75;
 inline constexpr int kCountryBonusHigh = 76;

@@ -339,9 +339,9 @@ Image* LibComponent::countryFlag(Group* parent, Point center, const Value& count
 Group* LibComponent::buffList(Group* parent, Point topLeft, const Value& buffIds) {
     if (buffIds.empty()) return nullptr;
     const auto renderer = [this](ListItem* cell, const Value& buff) {
-        const int id = buff.asInt();
-        if (id < 1 || id > icon::kBuffCount) return;
-        libUI_.getIconSprite({.parent = cell, .point = Anchor::TopLeft, .frame = icon::kBuffBase + id});
+        const int frame = icon::kBuffBase + buff.asInt();
+        if (frame < 1 || frame > icon::kColumns * icon::kRows) return;
+        libUI_.getIconSprite({.parent = cell, .point = Anchor::TopLeft, .frame = frame});
     };
     return libUI_.newList({.parent = parent,
                            .x = topLeft.x,
@@ -397,7 +397,8 @@ void LibComponent::confirmGold(const Owner* owner, const std::string& message, d
 
 void LibComponent::buyMobility(Owner* owner, const std::string& textKey, Action onBought) {
     const Value price = client_.model[protocol::S_MAINCITY_BUILDINGS]["buyMobilityGold"];
-    // The player must never agree to a price that was not named.
+    // Without a stored price the confirm would name none and the gold check would pass on an empty purse:
+    // the player would agree to spend an unknown amount. The price is asked for; the next tap offers it.
     if (price.isAbsent()) return client_.model.requestBuildings();
 
     const auto onReply = [this, owner, onBought = std::move(onBought)](const ReplyEvent& event) {

@@ -272,6 +272,35 @@ TEST_F(CampaignJourney, GoldBuysRestMobilityAndFurtherAttacks) {
     EXPECT_EQ(screenName(), "SceneSinglePVE");
 }
 
+TEST_F(CampaignJourney, MobilityIsOfferedOnlyAtAKnownPrice) {
+    Player& player = startBefore(110);
+    player.user.currMobility = 0;
+    openCampaigns();
+    tapArmy(107);
+    model[S_MAINCITY_BUILDINGS].erase("buyMobilityGold");
+    forgetRequests();
+    tap("button_attack");
+    EXPECT_THAT(sentOps(), testing::ElementsAre(C_MAINCITY_BUILDINGS));
+    EXPECT_FALSE(shows("user_buy_mobility_confirm2"));
+    tap("button_attack");
+    acceptDialog(_("user_buy_mobility_confirm2", {{"gold", model[S_MAINCITY_BUILDINGS]["buyMobilityGold"]}}));
+    EXPECT_GT(player.user.currMobility, 0);
+}
+
+TEST_F(CampaignJourney, AnAttackWhoseReportNeverComesHoldsNoPushedReport) {
+    startBefore(110);
+    openCampaigns();
+    tapArmy(110);
+    dropNext(S_BATTLE_GET_REPORT);
+    tap("button_attack");
+    waitFor("sys_network_data_lose", 20'000);
+    acceptDialog("sys_network_data_lose");
+    push(S_BATTLE_UPDATA_LIST, {{"report", "T77"}});
+    wait(1000);
+    expectRequest(C_BATTLE_GET_REPORT, {{"hash", "T77"}});
+    EXPECT_EQ(screenName(), "SceneBattlePVP");
+}
+
 TEST_F(CampaignJourney, TheLaterTutorialAttacksGoOutEvenAfterTheTutorial) {
     Player& player = startBefore(110);
     const std::pair<int, int> cases[] = {{35, 40}, {55, 61}, {18, 0}};

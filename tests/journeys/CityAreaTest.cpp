@@ -257,7 +257,8 @@ TEST_F(CityAreaJourney, OccupiesAndAbandonsASilverMine) {
     EXPECT_TRUE(shows("image/silver/silvers5.png") && !isEnabled("addPageButton2"));
     picture("SceneSilver");
     tapOnMap("mine15");
-    EXPECT_TRUE(shows("silver_Npc"));
+    EXPECT_TRUE(shows("silver_Npc") && shows("silver_Session") && shows("silver_Alliance"));
+    EXPECT_FALSE(shows("–")) << "no time and no alliance leave their rows empty";
     picture("SilverMine");
 
     player.user.currMobility = 0;
@@ -286,8 +287,8 @@ TEST_F(CityAreaJourney, OccupiesAndAbandonsASilverMine) {
     model.getUserObject().set("userTimes", Value::array());
     forgetRequests();
     tap("silver_occupy");
-    acceptDialog("exception_610004");
-    expectNoRequest(C_MAINCITY_ENDCD_COSTS);
+    expectRequest(C_CITY_ATTACK_SILVERORE, {{"position", 15}, {"zoneId", 1}});
+    EXPECT_FALSE(shows("exception_610004")) << "the order cooldown is answered by its speed-up alone";
 }
 
 TEST_F(CityAreaJourney, AMineIsHeldUntilItsTimeRunsOut) {

@@ -182,6 +182,25 @@ TEST_F(LaneBattleJourney, APlaybackThatGaveUpOnItsReportHoldsNoPushedOne) {
     EXPECT_EQ(screenName(), "SceneBattlePVP");
 }
 
+TEST_F(LaneBattleJourney, APushedPlaybackThatIsGivenUpPlaysTheReportThatItHeld) {
+    dropNext(402);
+    push(420, {{"report", store(report("[[7]]"))}});
+    wait(500);
+    const std::string held = store(report("[[1,0,1],[1,1,1],[7]]"));
+    push(420, {{"report", held}});
+    waitFor("sys_network_data_lose", 20'000);
+    acceptDialog("sys_network_data_lose");
+    wait(1000);
+    expectRequest(401, {{"hash", held}});
+    EXPECT_EQ(screenName(), "SceneBattlePVP");
+
+    const std::string later = store(report("[[7]]"));
+    skip(60'000);
+    push(420, {{"report", later}});
+    wait(1000);
+    expectRequest(401, {{"hash", later}});
+}
+
 TEST_F(LaneBattleJourney, GeneratedReportsEndWithEveryTroopOfTheLoserBeaten) {
     std::vector<standin::Player*> rivals = world().simulatedPlayers();
     const auto party = [&](int count) {

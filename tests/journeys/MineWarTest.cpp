@@ -5,6 +5,7 @@
 #include "standin/rules.h"
 #include "standin/wars.h"
 #include "support/WorldJourney.h"
+#include "ui/Icon.h"
 
 namespace kingdoms {
 namespace {
@@ -101,10 +102,18 @@ TEST_F(MineWarJourney, WalksDigsCheersLooksAroundAndWinsACell) {
     EXPECT_NEAR(tipOf(income).bottom(), heroPoint().y - 20, 1) << "the tip stands 20 above the hero";
     EXPECT_NEAR(tipOf(income).center().x, heroPoint().x, 1);
     EXPECT_TRUE(shows(std::to_string(player->user.currSilver)) && !isEnabled("digButton"));
-    rewriteField(1814, "", "curBuff", Value::array({2, 5}));
+    rewriteField(1814, "", "curBuff", Value::array({2, 13}));
     tap("goldCheerButton");
     expectRequest(C_MWARS_INSPIRE, {{"useGold", true}});
-    EXPECT_TRUE(shows("mineWar_cheer_success") && shows("buffList") && !isEnabled("cheerButton"));
+    EXPECT_TRUE(shows("mineWar_cheer_success") && !isEnabled("cheerButton"));
+    std::vector<int> buffFrames;
+    for (Node* node : findAll(icon::kSheet)) {
+        for (Node* above = node; above; above = above->parent()) {
+            if (above->name() == "buffList")
+                buffFrames.push_back(dynamic_cast<Sprite&>(*node).currentFrame());
+        }
+    }
+    EXPECT_THAT(buffFrames, testing::ElementsAre(60, 71)) << "58 + the buff's id";
     wait(200);
     picture("SceneMineWar-busy");
 
@@ -152,6 +161,21 @@ TEST_F(MineWarJourney, WalksDigsCheersLooksAroundAndWinsACell) {
     tap("battlefieldButton1");
     expectRequest(C_MWARS_OUT);
     EXPECT_EQ(screenName(), "SceneMain");
+}
+
+TEST_F(MineWarJourney, TheHeroRestsOnlyWhileItsWalkCoolsDown) {
+    setBoard({});
+    enter();
+    const auto moves = [&] { return dynamic_cast<Sprite*>(findAnywhere("hero"))->isPlaying(); };
+    rewriteField(1804, "", "moveCoolTime", 1);
+    tap("move305");
+    wait(1500);
+    EXPECT_TRUE(standsOn(305) && !shows("walkCountdown"));
+    EXPECT_TRUE(moves());
+    rest();
+    tap("move306");
+    waitFor("walkCountdown");
+    EXPECT_FALSE(moves());
 }
 
 TEST_F(MineWarJourney, UsesAllFourOrders) {
@@ -326,6 +350,25 @@ TEST_F(MineWarJourney, PlaysInTurnTheBattlesPushedBeforeTheState) {
     skipBattle();
     skipBattle();
     EXPECT_EQ(allSent(C_BATTLE_GET_REPORT).size(), 2U);
+    rest();
+    EXPECT_TRUE(standsOn(kHome));
+}
+
+TEST_F(MineWarJourney, PlaysABattlePushedWhileItWasOutOfSightOnceItIsShown) {
+    setBoard({});
+    enter();
+    const std::string report =
+        world().area<MineWarArea>().fightFor(strongestEnemy(), cell(303), false)["hash"].asText();
+    SceneBase* war = libScene.newInterface();
+    libScene.changeInterface(war, navigator.sceneMain(), {.hidden = true});
+    settle();
+    push(S_MWARS_BE_ATTACK, {{"isSuccess", 1}, {"hash", report}});
+    wait(300);
+    EXPECT_TRUE(allSent(C_BATTLE_GET_REPORT).empty());
+    libScene.changeInterface(libScene.newInterface(), war);
+    settle();
+    expectRequest(C_BATTLE_GET_REPORT, {{"hash", report}});
+    skipBattle();
     rest();
     EXPECT_TRUE(standsOn(kHome));
 }

@@ -60,8 +60,15 @@ TEST_F(SingleBattleJourney, PlaysEveryKindOfRecordToItsEnd) {
     EXPECT_FALSE(shows("battle_pve_attack_hard"));
     waitUntilTime(1050);
     EXPECT_TRUE(shows("battle_pve_attack_hard"));
+    // Under the caption of the critical strike or of the hit, not behind it.
+    const auto standsBelow = [&](std::string_view lower, std::string_view caption) {
+        return find(lower)->contentBounds().center().y > find(caption)->contentBounds().bottom();
+    };
+    EXPECT_TRUE(standsBelow(skill(2005), "battle_pve_attack_hard"));
+    picture("UISinglePVE-critical");
     waitFor("battle_pve_block");
     EXPECT_TRUE(shows("-999") && shows(effect(1000)));
+    EXPECT_TRUE(standsBelow("-999", "battle_pve_block"));
     EXPECT_EQ(figures(12), 1);
     picture("UISinglePVE");
 

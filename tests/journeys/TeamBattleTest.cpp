@@ -60,6 +60,16 @@ TEST_F(TeamBattleJourney, ACaptainFoundsFillsAndLeadsATeam) {
     EXPECT_FALSE(shows("X"));
 
     waitForMembers(2);
+    rewriteNext(S_BATTLE_GET_LIST, [](const Value& reply) {
+        for (const Value& row : reply["teams"].items()) {
+            for (const Value& member : row["members"].items()) member.set("isNpc", 0);
+        }
+    });
+    push(S_BATTLE_UPDATA_LIST);
+    wait(500);
+    EXPECT_FALSE(shows("X")) << "only the text \"0\" marks a player";
+    push(S_BATTLE_UPDATA_LIST);
+    wait(500);
     const int joiner = team().members[1].userId;
     tap("X");
     expectRequest(C_BATTLE_QUIT_TEAM, {{"userId", joiner}});
@@ -80,7 +90,11 @@ TEST_F(TeamBattleJourney, ACaptainFoundsFillsAndLeadsATeam) {
     forgetRequests();
     tap("button_employ");
     expectNoRequest(C_BATTLE_GET_EMPLOY_GOLD);
-    const int teamId = team().id;
+    // The team is named as the reply names it, not as its row does.
+    const std::string teamId = std::to_string(team().id);
+    rewriteNext(S_BATTLE_GET_LIST, [&](const Value& reply) { reply.set("myTeamId", teamId); });
+    push(S_BATTLE_UPDATA_LIST);
+    wait(500);
     tap("button_attack");
     expectRequest(C_BATTLE_ATTACK_CROPS, {{"teamId", teamId}});
     skipToResult("SceneBattlePVP");

@@ -121,6 +121,8 @@ TEST_F(WorldMapJourney, HarvestsAbandonsAndAppliesForFarms) {
     expectRequest(C_WORLD_ABANDONFARM, {{"farmId", 9}});
     EXPECT_EQ(badgesOnFarm(), 0);
     EXPECT_TRUE(isCentred("city102")) << "a fetched map ends on the own city";
+    tapOnMap("farm9");
+    EXPECT_TRUE(shows(_("world_farm_alliance", {{"name", ""}}))) << "a farm that no alliance holds";
 
     for (const int farmId : {3, 7}) {  // the second answer is that a war has been declared already
         open<SceneWorld>();

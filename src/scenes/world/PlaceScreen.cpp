@@ -64,11 +64,6 @@ Label* PlaceScreen::addFact(const Rect& area, int iconFrame) {
                            .shrinkToFit = true});
 }
 
-void PlaceScreen::addNote(std::string_view key, double top, double inset) {
-    ui->addText(_(key), {kTextColumn + inset, top},
-                {.size = 12, .color = LibUI::darkGoldColor, .width = kColumnWidth - 8 - 2 * inset});
-}
-
 Button* PlaceScreen::addAction(std::string_view captionKey, Action action, ButtonOptions look) {
     const double width = look.width.value_or(kActionWidth);
     look.parent = ui;

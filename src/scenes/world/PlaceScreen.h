@@ -23,8 +23,6 @@ protected:
     static constexpr double kRowPitch = 36;
     /// The middle of the plate at the foot of the picture.
     static constexpr Point kPictureCaption{87, 230};
-    /// Stands for a fact that has no value.
-    static constexpr const char* kNothing = "–";
 
     struct Portrait {
         /// The landscape that the place stands in.
@@ -43,8 +41,6 @@ protected:
     Label* addHeading(const Value& text, Color color = LibUI::goldColor);
     /// An icon and an empty label in a well.
     Label* addFact(const Rect& area, int iconFrame);
-    /// A few quiet lines on how the place works.
-    void addNote(std::string_view key, double top, double inset = 0);
     /// The next button of the row; it is disabled when there is no action.
     Button* addAction(std::string_view captionKey, Action action, ButtonOptions look = {});
 

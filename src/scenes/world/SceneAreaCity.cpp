@@ -189,7 +189,6 @@ void SceneAreaCity::addHatred() {
                             .text = _("city_area_hatred", {{"name", hatred->name}}),
                             .textColor = LibUI::brightYellowColor,
                             .offset = 4});
-    addNote("city_area_hatred_note", kDetailTop + 46, /*inset=*/5);
 }
 
 void SceneAreaCity::showProtection(const Value& protectTime) {

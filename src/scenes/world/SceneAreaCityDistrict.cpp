@@ -49,6 +49,8 @@ void SceneAreaCityDistrict::go() {
     if (!sceneArea_ || isClosing()) return close();
 
     const auto zone = Value(input_->getText()).toNumber();
+    // A fraction such as 2.5 names no zone: taken on, it would go to the server as the zone asked for, and
+    // paging would go on from it. It is refused like text.
     if (!zone || *zone != std::floor(*zone)) {
         // The alert keeps the field out of sight for as long as it is open.
         libUI.newAlert(_("city_area_go_invalid"));

@@ -17,10 +17,8 @@ void SceneWorldFarm::init(const Value& farm, const FarmSite& site) {
     addHeading(farm["name"], kWhite);
     addFact({kColumn, kFirstRow, kColumnWidth, kRowHeight}, icon::kSilver)
         ->setText(_("world_farm_output", {{"num", farm["output"]}}));
-    const std::string allianceName = farm["allianceName"].asText();
     addFact({kColumn, kFirstRow + kRowPitch, kColumnWidth, kRowHeight}, icon::kDefence)
-        ->setText(_("world_farm_alliance", {{"name", allianceName.empty() ? kNothing : allianceName}}));
-    addNote("world_farm_note", 194);
+        ->setText(_("world_farm_alliance", {{"name", farm["allianceName"].asText()}}));
 
     sending(protocol::C_WORLD_FARM, &SceneWorldFarm::Listener918)();
 }
@@ -70,7 +68,8 @@ void SceneWorldFarm::showHarvests(const Value& reapTimes) {
     setValue({{"reapTimes", reapTimes.asText("0") + "/" + harvestNum_.asText("0")}});
 }
 
-// Stays registered (docs/architecture.md): the button invites quick taps, and each may have been a harvest.
+// Stays registered (docs/architecture.md): the button invites quick taps, and each may have been a harvest;
+// removed at the first reply, the later replies would go unheard and the count stay short.
 void SceneWorldFarm::Listener910(const ReplyEvent& event) {
     if (exception.throw_(event)) return;
     showHarvests(event.value["userFarmReap"]["reapTimes"]);

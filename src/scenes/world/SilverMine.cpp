@@ -34,7 +34,6 @@ void SilverMine::init(const Value& mine, int cityId, int zoneId) {
                  .rows = 2,
                  .top = kInfo.y});
     addInfo();
-    addNote("silver_note", kInfo.bottom() + 10);
     if (mine["userId"].asInt(-1) == model.getUser()["id"].asInt()) {
         addAction("silver_abandon", [this] { confirmAbandon(); });
     } else {
@@ -62,21 +61,14 @@ void SilverMine::addInfo() {
         libComponent.iconLabel(
             {.parent = ui, .x = kValueColumn, .y = top, .frame = frame, .text = text, .offset = 2});
     };
-    const auto addNothing = [&] {
-        ui->addText(kNothing, {kValueColumn, top}, {.color = LibUI::darkGoldColor});
-    };
     const Value owner = silverInfo_["owner"];
 
     addRow("silver_Output");
-    addAmount(icon::kSilver, silverInfo_["output"].asNumber() != 0 ? silverInfo_["output"] : Value(kNothing));
+    addAmount(icon::kSilver, silverInfo_["output"].asNumber() != 0 ? silverInfo_["output"] : Value());
 
     addRow("silver_Session");
     const Seconds left = Deadline(silverInfo_["expireTime"]).remaining(silverInfo_["unixtime"].asLong());
-    if (left > 0) {
-        addAmount(icon::kTime, Utils::formatSecond(left));
-    } else {
-        addNothing();
-    }
+    if (left > 0) addAmount(icon::kTime, Utils::formatSecond(left));
 
     addRow("silver_Owner");
     ui->addText(owner.isObject() ? nameAndLevel(owner) : _("silver_Npc"), {kValueColumn, top},
@@ -85,11 +77,8 @@ void SilverMine::addInfo() {
 
     addRow("silver_Alliance");
     const std::string allianceName = owner["allianceName"].asText();
-    if (silverInfo_["userId"].asInt() != 0 && !allianceName.empty()) {
+    if (silverInfo_["userId"].asInt() != 0 && !allianceName.empty())
         ui->addText(allianceName, {kValueColumn, top})->shrinkToWidth(kValueWidth);
-    } else {
-        addNothing();
-    }
 }
 
 Action SilverMine::openingZone() const {
@@ -104,9 +93,9 @@ void SilverMine::occupy() {
 
 void SilverMine::Listener610(const ReplyEvent& event) {
     stopListening(event);
-    const auto cooldownData = model.getCooldownTime(data::COOLDOWN_ORDER);
-    if (event.value["ret"].asInt() == kOrderCooling && cooldownData) {
-        return libComponent.speedUp(this, {.id = cooldownData->id,
+    if (event.value["ret"].asInt() == kOrderCooling) {
+        const auto cooldownData = model.getCooldownTime(data::COOLDOWN_ORDER);
+        return libComponent.speedUp(this, {.id = cooldownData ? cooldownData->id : Value(),
                                            .textKey = "user_quick_finish11",
                                            .placeholder = "gold",
                                            .checkGold = true,

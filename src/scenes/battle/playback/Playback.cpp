@@ -75,6 +75,12 @@ void Playback::openCampaignMap(bool showConquest) {
 }
 
 void Playback::removeSelf() {
+    // Removed while it still waits, as the scene manager removes a screen whose replies do not come: else
+    // every pushed report would stay held for the rest of the run.
+    if (patience_.isActive()) {
+        patience_.cancel();
+        client.state<TeamReports>().reportSettled();
+    }
     if (window) window->close();
 }
 

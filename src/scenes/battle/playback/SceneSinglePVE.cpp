@@ -58,7 +58,8 @@ void SceneSinglePVE::addTitles(Group* field) {
         _("battle_pve_title", {{"name", report_.attacker.name}, {"level", report_.attacker.level}});
     const std::string defender =
         _("battle_pve_title", {{"name", report_.defender.name}, {"level", report_.defender.level}});
-    // A name too long for its half of the banner sets both smaller, so that the two sides match.
+    // At size 14 a long defender's name runs off the right edge of the screen. Both are set smaller alike,
+    // so that the two sides match.
     const TextStyle style{.size = kTitleSize, .font = LibUI::defaultFont};
     const double widest =
         std::max(stage.measureText(attacker, style).width, stage.measureText(defender, style).width);

@@ -7,12 +7,13 @@ namespace {
 
 constexpr Millis kFlightTime = 150;
 constexpr Millis kSkillCaptionTime = 2000;
-constexpr Millis kFlinchTime = 300;
 constexpr int kTacticsCost = 100;
-/// A number hangs from the top of its front, so as not to be taken for that of the row behind.
-constexpr double kNumberHalfHeight = 8;
-/// How much of a front's top a caption takes. A number or a skill's name moves below it.
+/// A skill's name stands this far left of its front's centre and above its top.
+constexpr Point kSkillCaptionOffset{-30, -10};
+/// How much of a front's top a hit's or a critical strike's caption takes.
 constexpr double kCaptionRoom = 23;
+/// Half a floating number's height.
+constexpr double kNumberHalfHeight = 8;
 
 constexpr int kTacticsSkills = 2000;
 constexpr int kMagicSkills = 3000;
@@ -59,7 +60,8 @@ void UISinglePVE::changeHp(int change, bool captioned) {
     frontSprite_->setAmount(frontSprite_->nowAmountRate() + change);
     LibSprite::popNumberTips({.parent = ground_.layer(BattleLayer::Air),
                               .x = box().center().x,
-                              .y = box().y + kNumberHalfHeight + (captioned ? kCaptionRoom : 0),
+                              // At the top, the number would stand behind the caption of its hit.
+                              .y = box().y + (captioned ? kCaptionRoom + kNumberHalfHeight : 0),
                               .number = change,
                               .time = 500});
 }
@@ -109,8 +111,9 @@ void UISinglePVE::announceSkill(bool captioned) {
     const bool isUsed = skillId_ > kMagicSkills || (needsMorale && nowMorale_ >= maxMorale);
     const std::string* skill = isUsed ? tables.skillInfo.find(skillId_) : nullptr;
     if (!skill) return;
-    const Point at{box().center().x - 30, box().y + (captioned ? kCaptionRoom : -10)};
-    Label* caption = newCaption(*skill, at, LibUI::goldColor);
+    // Above the top, the name and a critical strike's caption would cover each other.
+    const Point offset = captioned ? Point{kSkillCaptionOffset.x, kCaptionRoom} : kSkillCaptionOffset;
+    Label* caption = newCaption(*skill, Point{box().center().x, box().y} + offset, LibUI::goldColor);
     caption->tween(
         {.time = kSkillCaptionTime, .alpha = 0.3, .onComplete = [caption] { caption->removeSelf(); }});
 }
@@ -125,15 +128,9 @@ void UISinglePVE::generalAttack(Action onEnd) {
 
 void UISinglePVE::hitResult(int result, Action onEnd) {
     if (!isAttacking_) frontSprite_->play("hit");
-    const auto recover = [this] {
-        if (!isAttacking_) frontSprite_->prepare("default");
-    };
-    // A plain hit is over at once for the record loop, but its flinch is left to be seen.
-    const bool hasCaption = result != 0;
-    if (!hasCaption) after(kFlinchTime, recover);
-    playEffect(ModelSinglePVE::kHitCaptions + result, [hasCaption, recover, onEnd = std::move(onEnd)] {
-        if (hasCaption) recover();
+    playEffect(ModelSinglePVE::kHitCaptions + result, [this, onEnd = std::move(onEnd)] {
         if (onEnd) onEnd();
+        if (!isAttacking_) frontSprite_->prepare("default");
     });
 }
 

@@ -60,6 +60,7 @@ void SceneBattleTeamAttack::Listener422(const ReplyEvent& event) {
 
     teamGroup_->removeChildren();
     if (event.value["myTeamId"].asNumber() == 0) return libScene.open<SceneBattleTeamInfo>(*army_);
+    myTeamId_ = event.value["myTeamId"];
     team_ = ownTeam(event.value);
     if (team_.isAbsent()) return;
 
@@ -105,7 +106,7 @@ void SceneBattleTeamAttack::membersRenderer(ListItem* slot, const Value& member)
                                {.color = leads ? LibUI::goldColor : LibUI::brightYellowColor});
     name->place(Anchor::CenterLeft, 42, kSlotMiddle);
     name->shrinkToWidth(126);
-    if (leads || !isCaptain(model.getUser()["id"]) || member["isNpc"].asText() != "0") return;
+    if (leads || !isCaptain(model.getUser()["id"]) || member["isNpc"] != Value("0")) return;
     libComponent.blueSmallButton({.parent = slot,
                                   .x = kSlot.width - 18,
                                   .y = kSlotMiddle,
@@ -151,7 +152,7 @@ bool SceneBattleTeamAttack::isCaptain(const Value& userId) const {
 
 void SceneBattleTeamAttack::attack() {
     if (team_["members"].size() >= maxMember_ / 2.0)
-        return act(protocol::C_BATTLE_ATTACK_CROPS, {{"teamId", team_["id"]}});
+        return act(protocol::C_BATTLE_ATTACK_CROPS, {{"teamId", myTeamId_}});
     employTip_ = true;
     askHirePrice();
 }

@@ -33,6 +33,7 @@ private:
 
     const data::Army* army_ = nullptr;
     int maxMember_ = 0;
+    Value myTeamId_;
     Value team_;
     /// Whether the captain has tried to attack with too few members.
     bool employTip_ = false;

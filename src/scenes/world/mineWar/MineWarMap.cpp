@@ -127,7 +127,6 @@ void MineWarMap::moveTo(const data::MineCell& mine, Seconds seconds, bool instan
 
 void MineWarMap::arrive(Seconds seconds) {
     currentMine_ = destination_;
-    hero_->pause();
     actions_.onArrive(*currentMine_);
     tellCells(EVENT_HEROARRIVE);
     // The walk itself has taken one of the seconds.
@@ -136,6 +135,7 @@ void MineWarMap::arrive(Seconds seconds) {
 }
 
 void MineWarMap::walkCD(Seconds seconds) {
+    hero_->pause();
     // Of two rests that overlap, the one that ends later is shown.
     if (walkCDTimer_ && walkCDTimer_->timestamp >= seconds) return;
     removeNode(walkCDTimer_);

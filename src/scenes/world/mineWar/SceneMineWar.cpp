@@ -50,8 +50,6 @@ void SceneMineWar::addMapView() {
 
 void SceneMineWar::Listener1802(const ReplyEvent& event) {
     stopListening(event);
-    // By the next frame this screen is shown, and the battles pushed meanwhile can be played.
-    after(0, [this] { checkReportQueue(); });
     if (const std::int64_t code = Exception::codeOf(event)) return refuseEntry(code);
 
     model.set(event);

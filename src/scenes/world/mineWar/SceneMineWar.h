@@ -60,6 +60,7 @@ private:
     void Listener1810(const ReplyEvent& event);
     void queueBattle(BattleEntry entry);
     void checkReportQueue();
+    void awaitShowing();
     void endReplay(const BattleEntry& entry);
     void applyBattle(const BattleEntry& entry);
     void Listener1812(const ReplyEvent& event);
@@ -86,6 +87,8 @@ private:
     std::deque<BattleEntry> reportQueue_;
     /// The playback that lies over the map.
     Weak<SceneBase> replay_;
+    /// Runs while battles wait for this screen to be shown.
+    Job showing_;
 };
 
 }  // namespace kingdoms

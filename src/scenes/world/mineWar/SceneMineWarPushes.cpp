@@ -39,9 +39,10 @@ void SceneMineWar::queueBattle(BattleEntry entry) {
 
 void SceneMineWar::checkReportQueue() {
     const bool isFighting = replay_ != nullptr;
-    // A replay laid over the screen that this one replaces would go with it; battles that come before the
-    // state wait until this screen is shown.
-    if (isFighting || reportQueue_.empty() || libScene.newInterface() != this) return;
+    if (isFighting || reportQueue_.empty()) return;
+    // A replay laid over another screen would go with it, and the battle be lost: battles that come before
+    // this screen is shown wait, and are played on the first frame that shows it.
+    if (libScene.newInterface() != this) return awaitShowing();
     const BattleEntry entry = std::move(reportQueue_.front());
     reportQueue_.pop_front();
     log::info(fmt::format("mine war battle: {}", entry.value.dump()));
@@ -54,6 +55,15 @@ void SceneMineWar::checkReportQueue() {
         libUI.openWindow<WindowSingleLineTip>(
             SingleLineTipOptions{.message = _("mineWar_beAttack"), .textColor = LibUI::redColor});
     }
+}
+
+void SceneMineWar::awaitShowing() {
+    if (showing_.isActive()) return;
+    showing_ = stage.scheduler().everyFrame(*this, [this](Millis /*now*/) {
+        if (libScene.newInterface() != this) return true;
+        checkReportQueue();
+        return false;
+    });
 }
 
 void SceneMineWar::endReplay(const BattleEntry& entry) {
