@@ -511,11 +511,13 @@ TEST_F(EntryJourney, TheAccountListDeletesCreatesAndStarts) {
     tap("login_createNew", 0);
     EXPECT_EQ(screenName(), "SceneRegister");
 
+    model.loginUserId = "4242";  // as another account's sign-in leaves it
     open<SceneAccount>();
     tap("somchai@sukjai.th");
     tap("login_startGame");
     EXPECT_EQ(rows().at(0)["isDefault"], Value("1"));
     enterNewestServer();
+    EXPECT_EQ(lastSent(protocol::C_LOGIN).at(1), Value(std::to_string(player.id())));
     EXPECT_EQ(model.getUser()["id"], Value(player.id()));
 }
 
