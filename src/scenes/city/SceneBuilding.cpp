@@ -145,7 +145,7 @@ void SceneBuilding::upgrade() {
 
 void SceneBuilding::Listener304(const ReplyEvent& event) {
     stopListening(event);
-    const bool hasSlots = !model.getUserObject()["buildQueueData"].empty();
+    const bool hasSlots = !model.buildSlots().empty();
     if (event.value["ret"].asInt() == kNoFreeBuildSlot && hasSlots) return offerSpeedUp();
     if (exception.throw_(event)) return;
 
@@ -165,8 +165,8 @@ void SceneBuilding::Listener304(const ReplyEvent& event) {
 }
 
 void SceneBuilding::offerSpeedUp() {
-    const Value targetData = std::ranges::min(model.getUserObject()["buildQueueData"].items(), {},
-                                              [](const Value& slot) { return slot["time"].asLong(); });
+    const Value targetData =
+        std::ranges::min(model.buildSlots(), {}, [](const Value& slot) { return slot["time"].asLong(); });
     libComponent.speedUp(this, {.id = targetData["id"],
                                 .textKey = "quicker_building_cooldown",
                                 .placeholder = "needgold",
