@@ -2,6 +2,7 @@
 #include "runtime/LibSocket.h"
 #include "runtime/LibStore.h"
 #include "scenes/city/CityHallUI.h"
+#include "scenes/city/SceneBuilding.h"
 #include "scenes/city/SceneMain.h"
 #include "standin/rules.h"
 #include "support/Journey.h"
@@ -135,6 +136,22 @@ TEST_F(CityJourney, PricesAnUpgradeAndGrantsWhatTheNewLevelUnlocks) {
     EXPECT_TRUE(findAnywhere("building103")) << "the academy comes at level 11";
     EXPECT_TRUE(shows(*tables.guideINfo.find(53)->front().content));
     EXPECT_EQ(model.newbie, "");
+}
+
+TEST_F(CityJourney, EveryBuildingsDescriptionFitsItsBox) {
+    startInCity(12);
+    const auto withoutBlanks = [](std::string text) {
+        std::erase(text, ' ');
+        return text;
+    };
+    for (const data::BuildingType& type : tables.buildingTypes) {
+        open<SceneBuilding>(type, model.getBuildingByType(data::BUILDING_CITYHALL));
+        const auto* box = dynamic_cast<const Text*>(find(type.desc));
+        ASSERT_TRUE(box) << type.name;
+        std::string shown;
+        for (const std::string& line : box->lines()) shown += line;
+        EXPECT_EQ(withoutBlanks(shown), withoutBlanks(type.desc)) << "a line left out of " << type.name;
+    }
 }
 
 TEST_F(CityJourney, EachBuildingLeadsToWhatItHouses) {
