@@ -2,6 +2,7 @@
 #include "scenes/heroes/hall/TrainingCosts.h"
 #include "standin/rules.h"
 #include "support/HeroesJourney.h"
+#include "support/LogWatcher.h"
 
 namespace kingdoms {
 namespace {
@@ -255,7 +256,7 @@ TEST_F(HeroHallJourney, FostersKeepsAndAccepts) {
     hero.leadership = 51 + 30;
     openHeroes();
     tap("button_elighten");
-    EXPECT_TRUE(shows("48"));
+    EXPECT_TRUE(find("fosterPrice")->contentBounds().contains(centerOf("48"))) << "four exploit a level";
     EXPECT_TRUE(shows("51 +30"));
     EXPECT_EQ(count("image/hero/lock.png"), 1);
     picture("FosterDialog");
@@ -332,8 +333,9 @@ TEST_F(HeroHallJourney, ActsOnlyOnTheSelectedHero) {
     EXPECT_FALSE(shows("TrainDialog") || shows("FosterDialog"));
 }
 
-TEST_F(HeroHallJourney, ARefusedDetailEndsTheExperienceTimer) {
-    startInCity(30).heroes[0].exp = *tables.heroExp.find(29) - 50;
+TEST_F(HeroHallJourney, ARefusedDetailEndsTheExperienceTimerAndLeavesTheHeroShown) {
+    Hero& hero = startInCity(30).heroes[0];
+    hero.exp = *tables.heroExp.find(29) - 50;
     openHeroes();
     train();
     tap("returnButton");
@@ -341,6 +343,20 @@ TEST_F(HeroHallJourney, ARefusedDetailEndsTheExperienceTimer) {
     refuseNext(S_TRAIN_GETHERO, 1);
     skip(30'000);
     EXPECT_EQ(allSent(C_TRAIN_GETHERO).size(), 1U);
+    acceptDialog("exception_1112001");
+    EXPECT_TRUE(shows(line(hero, 28)) && shows("trainModeButton") && shows("button_stop"));
+}
+
+TEST_F(HeroHallJourney, ASlotCountThatNoPriceCoversOffersNoSlot) {
+    LogWatcher log;
+    log.expectMissing("trainNum");
+    startInCity(30);
+    replaceNext(S_TRAIN_GETHEROlIST, {{"trainingHeroNum", 0}, {"heros", Value::array()}});
+    model.getUser().set("maxTraining", 0);
+    openHeroes();
+    tap("addButton");
+    EXPECT_FALSE(shows(_("hero_add_training_confirm", {{"needCoin", 0}})));
+    expectNoRequest(C_HERO_ADDTEAM);
 }
 
 TEST_F(HeroHallJourney, TheTutorialsDialogGivesWayToTheSlotOffer) {

@@ -84,6 +84,7 @@ void SceneGearDetail::addStrengthening() {
     silverControls_->addText(_("gear_strengthen_silver"), kCaption, layout::kHeading);
     silverPrice_ = layout::addPrice(libComponent, silverControls_, kPrice, icon::kSilver);
     fillPrice_ = layout::addPrice(libComponent, silverControls_, kPrice + Point{82, 0}, icon::kGold);
+    fillPrice_->setName("fillPrice");
     upButton_ = libComponent.upButton(
         {.parent = silverControls_, .x = kButton.x, .y = kButton.y, .onRelease = [this] {
              strengthenForSilver();
