@@ -374,6 +374,24 @@ TEST_F(HeroHallJourney, TheTutorialsDialogGivesWayToTheSlotOffer) {
     EXPECT_FALSE(shows("TrainDialog")) << "it has no way out but the purchase";
 }
 
+TEST_F(HeroHallJourney, TheCardShowsTheTokensHeldEvenWithoutAGoalAndNoMoreThanARow) {
+    startInCity(12);
+    const std::array<std::array<int, 4>, 2> cases{{{2, 0, 2, 0}, {3, 1'000'000, 3, 11}}};
+    for (const auto& [held, goal, filled, missing] : cases) {
+        rewriteNext(S_HERO_TOKENLIST, [held = held, goal = goal](const Value& reply) {
+            const Value entry = reply["list"]["heros"].at(0);
+            entry.set("status", 0);
+            entry.set("currToken", held);
+            entry.set("maxToken", goal);
+        });
+        openHeroes(2);
+        tapGridCell(1);
+        EXPECT_EQ(count("token"), filled) << goal;
+        EXPECT_EQ(count("missingToken"), missing) << goal;
+        tap("returnButton");
+    }
+}
+
 TEST_F(HeroHallJourney, RecruitsAndDismisses) {
     Player& player = startInCity(12);
     player.heroes.resize(1);
