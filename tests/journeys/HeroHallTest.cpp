@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "scenes/heroes/common/TrainingBars.h"
 #include "scenes/heroes/hall/TrainingCosts.h"
 #include "standin/rules.h"
@@ -99,8 +101,14 @@ TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
     ASSERT_EQ(screenName(), "SceneHeroTrainMode");
 
     EXPECT_TRUE(shows(model[S_TRAIN_GETHEROlIST]["legacyGold"].asText()));
+    std::int64_t limit = 0;
+    rewriteNext(S_TRAIN_LEAGCY, [&](const Value& reply) {
+        limit = *tables.heroExp.find(reply["hero"]["level"].asInt() + 1);
+        reply["hero"].set("exp", limit + 123);
+    });
     tap("legacyButton2");
     expectRequest(C_TRAIN_LEAGCY, {{"heroId", heroId}, {"type", 0}});
+    EXPECT_TRUE(shows(fmt::format("{}/{}", limit + 123, limit))) << "a legacy's experience as it came";
     EXPECT_TRUE(shows(std::to_string(player.user.exploit)));
     tap("150%");
     picture("SceneHeroTrainMode");
