@@ -206,6 +206,8 @@ void HeroesPage::Listener1140(const ReplyEvent& event) {
 }
 
 void HeroesPage::elightenAlert() {
+    // Only for the selected hero: the stored detail may be another hero's, or from an earlier opening, and
+    // the foster would be paid for a hero that is not shown.
     if (selectHero_.isAbsent()) return;
     const Value detail = model[protocol::S_TRAIN_GETHERO]["hero"];
     const Value hero = isSameHero(detail, selectHero_) ? detail : selectHero_;
