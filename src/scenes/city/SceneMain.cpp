@@ -230,7 +230,7 @@ void SceneMain::addBuildButton() {
             },
     });
     refreshBuildBt();
-    every(kRecountInterval, [this] { recountBuildQueue(); });
+    buildTimer_ = every(kRecountInterval, [this] { recountBuildQueue(); });
 
     constexpr Millis kBlinkInterval = 100;
     constexpr int kBlinks = 10;
