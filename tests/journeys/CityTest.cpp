@@ -280,12 +280,15 @@ TEST_F(CityJourney, LeviesTaxesAndCollectsTheSalary) {
     acceptDialog("exception_322001");
 }
 
-TEST_F(CityJourney, ALevyCooldownThatIsOverShowsNoCountdown) {
+TEST_F(CityJourney, ALevyCooldownWhoseEndHasPassedShowsItsCountdownAtZeroUntilIdle) {
     startInCity(5);
-    model.getUserObject()["userTimes"].find("type", "2").set("time", client.utils.getCurrTime() - 20);
+    const Value levy = model.getUserObject()["userTimes"].find("type", "2");
+    levy.set("time", client.utils.getCurrTime() - 20);
     open<CityHallUI>();
-    EXPECT_FALSE(shows("smallQuickButton"));
-    EXPECT_FALSE(shows("00:00:00"));
+    EXPECT_TRUE(shows("smallQuickButton") && shows("00:00:00"));
+    levy.set("time", 0);
+    open<CityHallUI>();
+    EXPECT_FALSE(shows("smallQuickButton") || shows("00:00:00"));
 }
 
 TEST_F(CityJourney, GivesUpASubject) {

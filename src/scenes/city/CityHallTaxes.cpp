@@ -94,8 +94,7 @@ void CityHallTaxes::showPrices(const Value& silver, const Value& gold) {
 void CityHallTaxes::update(Seconds endTime) {
     removeNode(taxesCdLabel_);
     const auto cooldown = model.getCooldownTime(data::COOLDOWN_LEVY);
-    // Nor for an end that has passed: a countdown from 0 never ends, and would offer to speed up nothing.
-    if (!cooldown || cooldown->time == 0 || endTime <= utils.getCurrTime()) return;
+    if (!cooldown || cooldown->time == 0) return;
 
     taxesCdLabel_ = addGroup(kLevyCard + 48, 180);
     libComponent.smallQuickButton(

@@ -133,8 +133,6 @@ void FosterDialog::showDecisionButtons(bool deciding) {
 
 void FosterDialog::clearResult() {
     rightFosterGroup_->removeChildren();
-    rightFosterGroup_->addText(_("hero_foster_hint"), {0, 56},
-                               layout::boxed(layout::kHint, kValuePanel.width, Align::Center));
 }
 
 void FosterDialog::leftFosterInfo(const Value& hero) {
