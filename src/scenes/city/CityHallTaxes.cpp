@@ -100,7 +100,7 @@ void CityHallTaxes::update(Seconds endTime) {
     libComponent.smallQuickButton(
         {.parent = taxesCdLabel_, .x = 100, .y = 10, .onRelease = [this] { speedUp(); }});
     libComponent.timerLabel({.parent = taxesCdLabel_,
-                             .timestamp = endTime - utils.getCurrTime(),
+                             .timestamp = utils.secondsUntil(Value(endTime)),
                              .fontSize = 14,
                              .textColor = cooldown->getColor(),
                              .completeHandler = [this] { removeNode(taxesCdLabel_); }});
