@@ -140,6 +140,14 @@ void Model::setBuildQueue(const Value::Array& slots) {
     userObject.set("freeBuildQueue", std::ranges::count_if(slots, isBuildSlotInUse));
 }
 
+Value::Array Model::buildSlots() const {
+    Value::Array slots = getUserObject()["buildQueueData"].items();
+    std::erase_if(slots, [kind = std::to_string(data::COOLDOWN_BUILD)](const Value& slot) {
+        return slot["type"].asText() != kind;
+    });
+    return slots;
+}
+
 Value Model::getBuildingByType(int type) const {
     return getUserObject()["userBuildings"].find("typeId", std::to_string(type));
 }

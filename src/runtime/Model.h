@@ -65,6 +65,9 @@ public:
     void refreshBuildingQueue();
     /// Makes these rows the build queue, and counts them likewise.
     void setBuildQueue(const Value::Array& slots);
+    /// The rows of `buildQueueData` that are build slots: a bought slot's reply may leave other cooldowns
+    /// there.
+    Value::Array buildSlots() const;
     /// A row of `userBuildings`, or an absent value.
     Value getBuildingByType(int type) const;
     std::optional<CooldownEntry> getCooldownTime(int kind) const;

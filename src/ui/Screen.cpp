@@ -7,7 +7,7 @@ void Screen::updateGold() {
 }
 
 void Screen::refreshTopGroup() {
-    if (topGroup) topGroup->rebuild();
+    if (topGroup && topGroup->isDisplayed()) topGroup->rebuild();
 }
 
 void Screen::centerPosition(double x, double y) {

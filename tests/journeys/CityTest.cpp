@@ -1,6 +1,8 @@
 #include "data/protocol.h"
 #include "runtime/LibSocket.h"
+#include "runtime/LibStore.h"
 #include "scenes/city/CityHallUI.h"
+#include "scenes/city/SceneBuilding.h"
 #include "scenes/city/SceneMain.h"
 #include "standin/rules.h"
 #include "support/Journey.h"
@@ -79,7 +81,11 @@ TEST_F(CityJourney, UpgradesUntilTheSlotsAreFullThenSpeedsUpAndBuysOne) {
     EXPECT_TRUE(shows("1/2"));
     picture("SceneMain-upgraded");
     upgrade(115);
-    upgrade(116);
+    openBuilding(116);
+    // As a bought slot's reply may leave it: another cooldown among the slots, ending first.
+    model.getUserObject()["buildQueueData"].push(
+        {{"id", 999}, {"type", "5"}, {"time", world().now() + 1}, {"flag", 0}});
+    tap("upgradeButton");
 
     const int soonest = player.buildSlots().front()->id;
     expectRequest(C_MAINCITY_ENDCD_COSTS, {{"id", soonest}});
@@ -132,6 +138,22 @@ TEST_F(CityJourney, PricesAnUpgradeAndGrantsWhatTheNewLevelUnlocks) {
     EXPECT_EQ(model.newbie, "");
 }
 
+TEST_F(CityJourney, EveryBuildingsDescriptionFitsItsBox) {
+    startInCity(12);
+    const auto withoutBlanks = [](std::string text) {
+        std::erase(text, ' ');
+        return text;
+    };
+    for (const data::BuildingType& type : tables.buildingTypes) {
+        open<SceneBuilding>(type, model.getBuildingByType(data::BUILDING_CITYHALL));
+        const auto* box = dynamic_cast<const Text*>(find(type.desc));
+        ASSERT_TRUE(box) << type.name;
+        std::string shown;
+        for (const std::string& line : box->lines()) shown += line;
+        EXPECT_EQ(withoutBlanks(shown), withoutBlanks(type.desc)) << "a line left out of " << type.name;
+    }
+}
+
 TEST_F(CityJourney, EachBuildingLeadsToWhatItHouses) {
     const std::tuple<int, const char*, int> ways[] = {
         {101, "button_train", C_TRAIN_GETHEROlIST},      {101, "hero_Recruit", C_HERO_TOKENLIST},
@@ -172,19 +194,39 @@ TEST_F(CityJourney, ABoughtSlotTakesTheServersListAndTheTablesPrice) {
     EXPECT_TRUE(shows(_("city_confirm_addQueue", {{"cost", 500}})));
 }
 
-TEST_F(CityJourney, TheQueueListsOnlyTheBuildSlotsOfABoughtSlotsList) {
+TEST_F(CityJourney, OnlyTheBuildSlotsOfABoughtSlotsListAreListedAndCounted) {
     startInCity(12);
     tap("buildButton");
-    const auto row = [end = world().now() + 600](int id, const char* type) {
-        return Value{{"id", id}, {"type", type}, {"time", end}, {"flag", 0}};
+    const auto row = [now = world().now()](int id, const char* type, int left) {
+        return Value{{"id", id}, {"type", type}, {"time", now + left}, {"flag", 0}};
     };
+    // The other cooldown ends first, and would be the one offered if it were taken for a slot.
     replaceNext(C_MAINCITY_ADDTEAM + 1,
                 {{"nextGold", 300},
-                 {"userTimes", Value::array({row(901, "1"), row(902, "1"), row(903, "1"), row(904, "5")})}});
+                 {"userTimes", Value::array({row(901, "1", 600), row(902, "1", 500), row(903, "1", 700),
+                                             row(904, "5", 100)})}});
     tap("addQueueButton");
     tapOk();
     EXPECT_EQ(findAll("smallQuickButton").size(), 3U);
     EXPECT_EQ(count("addQueueButton"), 1);
+
+    EXPECT_TRUE(shows("4/4")) << "as the reply counts them";
+    skip(10'000);
+    EXPECT_TRUE(shows("3/3")) << "the recount counts build slots alone";
+}
+
+TEST_F(CityJourney, LaysOutEveryRowOfAKnownTypeAndStartsTheStoreWithoutAny) {
+    rewriteNext(S_USER_OBJ, [](const Value& reply) {
+        for (const Value& building : reply["userBuildings"].items()) building.set("typeId", "999");
+    });
+    startInCity(12);
+    EXPECT_FALSE(findAnywhere("building100"));
+    EXPECT_TRUE(client.libStore.initialized()) << "receipts are filed and sent whatever the buildings";
+
+    model.getUserObject()["userBuildings"].push({{"typeId", "100"}, {"level", 3}});
+    model.getUserObject()["userBuildings"].push({{"typeId", "100"}, {"level", 4}});
+    open<SceneMain>();
+    EXPECT_EQ(std::ssize(findAll("building100")), 2);
 }
 
 TEST_F(CityJourney, EveryCountTakesAnIdleSlotSentAsTextForFree) {
@@ -238,12 +280,15 @@ TEST_F(CityJourney, LeviesTaxesAndCollectsTheSalary) {
     acceptDialog("exception_322001");
 }
 
-TEST_F(CityJourney, ALevyCooldownThatIsOverShowsNoCountdown) {
+TEST_F(CityJourney, ALevyCooldownWhoseEndHasPassedShowsItsCountdownAtZeroUntilIdle) {
     startInCity(5);
-    model.getUserObject()["userTimes"].find("type", "2").set("time", client.utils.getCurrTime() - 20);
+    const Value levy = model.getUserObject()["userTimes"].find("type", "2");
+    levy.set("time", client.utils.getCurrTime() - 20);
     open<CityHallUI>();
-    EXPECT_FALSE(shows("smallQuickButton"));
-    EXPECT_FALSE(shows("00:00:00"));
+    EXPECT_TRUE(shows("smallQuickButton") && shows("00:00:00"));
+    levy.set("time", 0);
+    open<CityHallUI>();
+    EXPECT_FALSE(shows("smallQuickButton") || shows("00:00:00"));
 }
 
 TEST_F(CityJourney, GivesUpASubject) {

@@ -123,7 +123,12 @@ TEST_F(EntryJourney, StartScreenShowsHelpAndTheBackKeyAsksOnce) {
     EXPECT_THAT(fields(), IsEmpty());
     tapCancel();
     EXPECT_FALSE(stage().isExitRequested());
+
     key(platform::Key::Back);
+    libScene.replaceInterface(navigator.sceneFirst());
+    key(platform::Key::Back);
+    EXPECT_EQ(findAll("sure of exiting?").size(), 2U)
+        << "each build of the start screen starts with no question open";
     tapOk();
     EXPECT_TRUE(stage().isExitRequested());
 }
@@ -294,7 +299,11 @@ TEST_F(EntryJourney, TheLastServerHeadsTheHistory) {
 
     tap("server_show_all");
     EXPECT_EQ(serverCells().size(), 6U);
-    EXPECT_TRUE(shows("ดาวประจำเมืองยามรุ่งสาง " + _("server_status_normal") + "》"));
+    const auto* longCell =
+        dynamic_cast<const Text*>(find("ดาวประจำเมืองยามรุ่งสาง " + _("server_status_normal") + "》"));
+    ASSERT_TRUE(longCell);
+    EXPECT_GT(longCell->lines().size(), 1U) << "a caption wraps at the cell's label width, at its own size";
+    EXPECT_EQ(longCell->scaleX(), 1);
     picture("SceneSelectServer-all");
     tap("backButton");
     tap("backButton");
@@ -502,11 +511,13 @@ TEST_F(EntryJourney, TheAccountListDeletesCreatesAndStarts) {
     tap("login_createNew", 0);
     EXPECT_EQ(screenName(), "SceneRegister");
 
+    model.loginUserId = "4242";  // as another account's sign-in leaves it
     open<SceneAccount>();
     tap("somchai@sukjai.th");
     tap("login_startGame");
     EXPECT_EQ(rows().at(0)["isDefault"], Value("1"));
     enterNewestServer();
+    EXPECT_EQ(lastSent(protocol::C_LOGIN).at(1), Value(std::to_string(player.id())));
     EXPECT_EQ(model.getUser()["id"], Value(player.id()));
 }
 

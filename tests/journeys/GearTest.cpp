@@ -1,5 +1,6 @@
 #include "scenes/heroes/gear/GearLook.h"
 #include "support/HeroesJourney.h"
+#include "ui/kit/IconLabel.h"
 
 namespace kingdoms {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(GearJourney, StrengthensDowngradesAndSells) {
     picture("OwnGearPage");
     tap("gearCell");
     tap("button_max");
-    EXPECT_TRUE(shows("15"));
+    EXPECT_EQ(dynamic_cast<const IconLabel&>(*find("fillPrice")).getValue(), "15");
     tap("upButton");
     expectRequest(C_EQUIP_STRENGTHEN, {{"id", id}, {"magic", "0"}, {"buyMagic", 1}});
     passTip("gear_strengthen_succeed");

@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include "scenes/heroes/common/TrainingBars.h"
 #include "scenes/heroes/hall/TrainingCosts.h"
 #include "standin/rules.h"
 #include "support/HeroesJourney.h"
+#include "support/LogWatcher.h"
 
 namespace kingdoms {
 namespace {
@@ -98,8 +101,14 @@ TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
     ASSERT_EQ(screenName(), "SceneHeroTrainMode");
 
     EXPECT_TRUE(shows(model[S_TRAIN_GETHEROlIST]["legacyGold"].asText()));
+    std::int64_t limit = 0;
+    rewriteNext(S_TRAIN_LEAGCY, [&](const Value& reply) {
+        limit = *tables.heroExp.find(reply["hero"]["level"].asInt() + 1);
+        reply["hero"].set("exp", limit + 123);
+    });
     tap("legacyButton2");
     expectRequest(C_TRAIN_LEAGCY, {{"heroId", heroId}, {"type", 0}});
+    EXPECT_TRUE(shows(fmt::format("{}/{}", limit + 123, limit))) << "a legacy's experience as it came";
     EXPECT_TRUE(shows(std::to_string(player.user.exploit)));
     tap("150%");
     picture("SceneHeroTrainMode");
@@ -255,7 +264,7 @@ TEST_F(HeroHallJourney, FostersKeepsAndAccepts) {
     hero.leadership = 51 + 30;
     openHeroes();
     tap("button_elighten");
-    EXPECT_TRUE(shows("48"));
+    EXPECT_TRUE(find("fosterPrice")->contentBounds().contains(centerOf("48"))) << "four exploit a level";
     EXPECT_TRUE(shows("51 +30"));
     EXPECT_EQ(count("image/hero/lock.png"), 1);
     picture("FosterDialog");
@@ -332,8 +341,9 @@ TEST_F(HeroHallJourney, ActsOnlyOnTheSelectedHero) {
     EXPECT_FALSE(shows("TrainDialog") || shows("FosterDialog"));
 }
 
-TEST_F(HeroHallJourney, ARefusedDetailEndsTheExperienceTimer) {
-    startInCity(30).heroes[0].exp = *tables.heroExp.find(29) - 50;
+TEST_F(HeroHallJourney, ARefusedDetailEndsTheExperienceTimerAndLeavesTheHeroShown) {
+    Hero& hero = startInCity(30).heroes[0];
+    hero.exp = *tables.heroExp.find(29) - 50;
     openHeroes();
     train();
     tap("returnButton");
@@ -341,6 +351,20 @@ TEST_F(HeroHallJourney, ARefusedDetailEndsTheExperienceTimer) {
     refuseNext(S_TRAIN_GETHERO, 1);
     skip(30'000);
     EXPECT_EQ(allSent(C_TRAIN_GETHERO).size(), 1U);
+    acceptDialog("exception_1112001");
+    EXPECT_TRUE(shows(line(hero, 28)) && shows("trainModeButton") && shows("button_stop"));
+}
+
+TEST_F(HeroHallJourney, ASlotCountThatNoPriceCoversOffersNoSlot) {
+    LogWatcher log;
+    log.expectMissing("trainNum");
+    startInCity(30);
+    replaceNext(S_TRAIN_GETHEROlIST, {{"trainingHeroNum", 0}, {"heros", Value::array()}});
+    model.getUser().set("maxTraining", 0);
+    openHeroes();
+    tap("addButton");
+    EXPECT_FALSE(shows(_("hero_add_training_confirm", {{"needCoin", 0}})));
+    expectNoRequest(C_HERO_ADDTEAM);
 }
 
 TEST_F(HeroHallJourney, TheTutorialsDialogGivesWayToTheSlotOffer) {
@@ -356,6 +380,24 @@ TEST_F(HeroHallJourney, TheTutorialsDialogGivesWayToTheSlotOffer) {
     EXPECT_TRUE(showsPart("ไม่มีช่องฝึกว่าง"));
     tapCancel();
     EXPECT_FALSE(shows("TrainDialog")) << "it has no way out but the purchase";
+}
+
+TEST_F(HeroHallJourney, TheCardShowsTheTokensHeldEvenWithoutAGoalAndNoMoreThanARow) {
+    startInCity(12);
+    const std::array<std::array<int, 4>, 2> cases{{{2, 0, 2, 0}, {3, 1'000'000, 3, 11}}};
+    for (const auto& [held, goal, filled, missing] : cases) {
+        rewriteNext(S_HERO_TOKENLIST, [held = held, goal = goal](const Value& reply) {
+            const Value entry = reply["list"]["heros"].at(0);
+            entry.set("status", 0);
+            entry.set("currToken", held);
+            entry.set("maxToken", goal);
+        });
+        openHeroes(2);
+        tapGridCell(1);
+        EXPECT_EQ(count("token"), filled) << goal;
+        EXPECT_EQ(count("missingToken"), missing) << goal;
+        tap("returnButton");
+    }
 }
 
 TEST_F(HeroHallJourney, RecruitsAndDismisses) {

@@ -121,6 +121,8 @@ std::string CityHallSubject::describe(const Value& subject, const data::WorldCit
               {"allianceName", subject["allianceName"].asText(_("alliance_none"))},
               {"cityName", city ? city->name : ""},
               {"silver", subject["contribute"]},
+              // Without the offset: the time is the server's already, and the offset would shift it by the
+              // device clock's error.
               {"nowDate", utils.secondToString(subject["lastContribute"].asLong(), /*addOffset=*/false)},
               {"zoneId", subject["zoneId"]}});
 }

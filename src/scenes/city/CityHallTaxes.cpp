@@ -94,13 +94,13 @@ void CityHallTaxes::showPrices(const Value& silver, const Value& gold) {
 void CityHallTaxes::update(Seconds endTime) {
     removeNode(taxesCdLabel_);
     const auto cooldown = model.getCooldownTime(data::COOLDOWN_LEVY);
-    if (!cooldown || cooldown->time == 0 || endTime <= utils.getCurrTime()) return;
+    if (!cooldown || cooldown->time == 0) return;
 
     taxesCdLabel_ = addGroup(kLevyCard + 48, 180);
     libComponent.smallQuickButton(
         {.parent = taxesCdLabel_, .x = 100, .y = 10, .onRelease = [this] { speedUp(); }});
     libComponent.timerLabel({.parent = taxesCdLabel_,
-                             .timestamp = endTime - utils.getCurrTime(),
+                             .timestamp = utils.secondsUntil(Value(endTime)),
                              .fontSize = 14,
                              .textColor = cooldown->getColor(),
                              .completeHandler = [this] { removeNode(taxesCdLabel_); }});

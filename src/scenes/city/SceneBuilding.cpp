@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kTextColumn = 182;
 constexpr double kUpgradeRow = 226;
+constexpr Size kDescBox{280, 50};
 constexpr Point kFirstTypeButton{62, 290};
 constexpr double kTypeButtonPitch = 96;
 
@@ -43,7 +44,8 @@ void SceneBuilding::addDescription() {
                 {.size = 18, .font = Font::Bold, .color = LibUI::goldColor, .shadow = kBlack});
     libComponent.silverBar({.parent = ui, .x = 350, .y = 57, .user = model.getUser()});
     ui->addLine({kTextColumn, 86}, {448, 86}, LibUI::darkGoldColor.withAlpha(90));
-    ui->addText(type_->desc, {kTextColumn, 94}, {.color = LibUI::brightYellowColor, .width = 266});
+    ui->addText(type_->desc, {kTextColumn, 94},
+                {.color = LibUI::brightYellowColor, .width = kDescBox.width, .height = kDescBox.height});
 }
 
 void SceneBuilding::addUpgrade() {
@@ -139,13 +141,14 @@ void SceneBuilding::showGuides() {
 }
 
 void SceneBuilding::upgrade() {
+    // The row's `typeId` goes back as the server sent it, text, not the number the tables are keyed by.
     model.get(protocol::C_MAINCITY_UPDATEBUILDING, this, &SceneBuilding::Listener304,
               {{"typeId", building_["typeId"]}});
 }
 
 void SceneBuilding::Listener304(const ReplyEvent& event) {
     stopListening(event);
-    const bool hasSlots = !model.getUserObject()["buildQueueData"].empty();
+    const bool hasSlots = !model.buildSlots().empty();
     if (event.value["ret"].asInt() == kNoFreeBuildSlot && hasSlots) return offerSpeedUp();
     if (exception.throw_(event)) return;
 
@@ -165,8 +168,8 @@ void SceneBuilding::Listener304(const ReplyEvent& event) {
 }
 
 void SceneBuilding::offerSpeedUp() {
-    const Value targetData = std::ranges::min(model.getUserObject()["buildQueueData"].items(), {},
-                                              [](const Value& slot) { return slot["time"].asLong(); });
+    const Value targetData =
+        std::ranges::min(model.buildSlots(), {}, [](const Value& slot) { return slot["time"].asLong(); });
     libComponent.speedUp(this, {.id = targetData["id"],
                                 .textKey = "quicker_building_cooldown",
                                 .placeholder = "needgold",

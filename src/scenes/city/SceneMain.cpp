@@ -83,15 +83,13 @@ void SceneMain::layOutCity() {
     model.refreshBuildingQueue();
     // In the table's order, whatever the server's, so that nearer buildings cover farther ones.
     const Value::Array buildings = model.getUserObject()["userBuildings"].items();
-    bool anyBuilding = false;
     for (const data::BuildingType& type : tables.buildingTypes) {
-        const auto owned =
-            std::ranges::find(buildings, type.id, [](const Value& row) { return row["typeId"].asInt(); });
-        if (owned == buildings.end()) continue;
-        addBuilding(type, *owned);
-        anyBuilding = true;
+        for (const Value& owned : buildings) {
+            if (owned["typeId"].asInt() == type.id) addBuilding(type, owned);
+        }
     }
-    if (anyBuilding) client.libStore.init();
+    // Whatever the buildings: a city of none that the table knows would never file or send a receipt.
+    client.libStore.init();
 
     topGroup = libComponent.topFunction(this);
     ui->add<BottomMenu>(*this, cityGuides::gearTabAt(model.tutorialStep()));
@@ -232,7 +230,7 @@ void SceneMain::addBuildButton() {
             },
     });
     refreshBuildBt();
-    every(kRecountInterval, [this] { recountBuildQueue(); });
+    buildTimer_ = every(kRecountInterval, [this] { recountBuildQueue(); });
 
     constexpr Millis kBlinkInterval = 100;
     constexpr int kBlinks = 10;
@@ -247,12 +245,12 @@ void SceneMain::refreshBuildBt() {
 }
 
 void SceneMain::recountBuildQueue() {
-    const Value slots = model.getUserObject()["buildQueueData"];
-    if (slots.isAbsent()) return;
+    if (!model.getUserObject()["buildQueueData"].isPresent() || !buildBt_ || !buildBt_->isDisplayed()) return;
+    const Value::Array slots = model.buildSlots();
     const auto isBusy = [now = utils.getCurrTime()](const Value& slot) {
         return isBuildSlotRunning(slot, now);
     };
-    buildBt_->setText(fraction(std::ranges::count_if(slots.items(), isBusy), slots.size()));
+    buildBt_->setText(fraction(std::ranges::count_if(slots, isBusy), std::ssize(slots)));
 }
 
 void SceneMain::addMagicLineAndChat() {
@@ -273,6 +271,7 @@ void SceneMain::addMagicLineAndChat() {
 }
 
 void SceneMain::updateChat(const Event& /*event*/) {
+    if (!ui || !ui->isDisplayed()) return;
     removeNode(chat_);
     if (model.chats.empty()) return;
     const ChatLine& newest = model.chats.back();

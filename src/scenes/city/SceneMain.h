@@ -40,6 +40,8 @@ private:
 
     Group* cityContainer_ = nullptr;
     Weak<ImageButton> buildBt_;
+    /// The recount of the build button, for as long as the screen lives.
+    Job buildTimer_;
     Weak<Group> chat_;
 };
 

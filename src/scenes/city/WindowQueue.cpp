@@ -32,10 +32,7 @@ void WindowQueue::addVacantCells() {
 }
 
 void WindowQueue::rebuildList() {
-    Value::Array slots = model.getUserObject()["buildQueueData"].items();
-    std::erase_if(slots, [kind = std::to_string(data::COOLDOWN_BUILD)](const Value& slot) {
-        return slot["type"].asText() != kind;
-    });
+    Value::Array slots = model.buildSlots();
     bool anyFree = false;
     for (const Value& slot : slots) {
         if (isBuildSlotRunning(slot, utils.getCurrTime())) continue;

@@ -142,6 +142,8 @@ void SceneHeroEquip::wear(const Value& gear) {
     std::erase_if(userNoHerosEquips_, hasIdOf(gear));
 }
 
+// Appended once only: the unload-all reply may name a gear that left its slot already, and a repeated
+// reply would move the same gear again, so that one gear stood in two cells.
 void SceneHeroEquip::putAway(const Value& gear) {
     if (gear.has("id") && std::ranges::none_of(userNoHerosEquips_, hasIdOf(gear)))
         userNoHerosEquips_.push_back(gear);

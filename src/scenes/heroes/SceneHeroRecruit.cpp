@@ -63,7 +63,9 @@ void SceneHeroRecruit::init(const data::HeroType& type, const Value& entry, int 
 void SceneHeroRecruit::addUnlockProgress(const data::HeroType& type, const Value& entry) {
     const int currToken = entry["currToken"].asInt();
     const int maxToken = entry["maxToken"].asInt();
-    const int tokens = maxToken > 0 ? std::min(std::max(currToken, maxToken), kMostTokens) : 0;
+    // Held ones, then missing ones; at most a row across the card, as a hostile count would build an icon
+    // each.
+    const int tokens = std::min(std::max(currToken, maxToken), kMostTokens);
     const std::string condition =
         maxToken == 0 ? _("hero_unlock_repute_number", {{"repute", type.repute}})
                       : _("hero_unlock_number", {{"currToken", currToken}, {"maxToken", maxToken}});

@@ -135,7 +135,7 @@ void SceneHeroTrainMode::Listener1106(const ReplyEvent& event) {
 
     if (const Value hero = event.value["hero"]; hero.isObject()) createHeroExpTimer(hero);
     heroInfoLabel_->setText(heroLine(tables, trainee_));
-    bars_->show(trainee_, trainee_["exp"].asLong());
+    bars_->show(trainee_, trainee_["exp"].asLong(), /*capped=*/false);
     leagcyTime_->update(event.value["time"]["time"]);
     goldLabel_->setValue(model.getUser()["goldCoin"]);
     exploitLabel_->setValue(model.getUser()["exploit"]);

@@ -88,7 +88,6 @@ bool EntryScreen::signIn(const std::string& passport, const std::string& passwor
 }
 
 void EntryScreen::takeUserId(const std::string& userId) {
-    model.forgetLogin();
     model.loginUserId = userId;
 }
 

@@ -7,9 +7,14 @@ namespace kingdoms {
 class Client;
 
 /// Has the device's back key ask whether to leave the game, on every screen, from its making on.
+/// One handler serves every build of the start screen; each build clears the flag, as a new handler would
+/// start with it clear.
 class ExitPrompt : public Owner {
 public:
     explicit ExitPrompt(Client& client);
+
+    /// Called by each build of the start screen.
+    void reset() { isPressed_ = false; }
 
 private:
     void ask();

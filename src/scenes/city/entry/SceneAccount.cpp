@@ -56,9 +56,10 @@ void SceneAccount::init() {
 
 std::string SceneAccount::captionOf(const Entry& entry) const {
     if (!entry) return _("login_createNew");
-    // A guest's passport gives its password away.
+    // Not the passport: a guest's password is the start of its passport, so the cell would show it.
     if (entry->isGuest()) return _("login_trial");
     if (entry->passport.size() <= kLongestPassport) return entry->passport;
+    // Cut before the character that the fourteenth byte falls in: a cut inside it draws as a broken glyph.
     return std::string(utf8::truncate(entry->passport, kCutPassport)) + "...";
 }
 
@@ -85,6 +86,7 @@ void SceneAccount::slide(const ListEvent<Entry>& event) {
 }
 
 bool SceneAccount::startGame(const AccountRow& user) {
+    // Signed in first: the login carries the user id of whoever signed in last, another account's or none.
     if (!signIn(user.passport, user.passwd)) return false;
     utils.setAccountDefault({{"id", user.id}});
     libScene.open<SceneSelectServer>(user);
@@ -92,7 +94,7 @@ bool SceneAccount::startGame(const AccountRow& user) {
 }
 
 bool SceneAccount::bindGuest(const AccountRow& user) {
-    // The bridge binds whoever is signed in.
+    // Signed in first: the bridge binds whoever is signed in, which may be another account.
     if (!signIn(user.passport, user.passwd)) return false;
     libScene.open<SceneBind>(/*hasBackButton=*/false);
     return true;

@@ -10,7 +10,7 @@ void SceneFirst::init() {
     ui->addText(_("sys_game_name"), {},
                 {.size = 22, .font = Font::Bold, .color = LibUI::goldColor, .shadow = kBlack})
         ->place(Anchor::Center, kContentCenter.x, 181);
-    client.state<ExitPrompt>();
+    client.state<ExitPrompt>().reset();
     listen(events::kAdDataUpdate, &SceneFirst::event_adData_update);
     zelvor.initZelvor();
     checkVersion();

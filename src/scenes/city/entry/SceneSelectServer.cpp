@@ -176,9 +176,9 @@ void SceneSelectServer::renderServer(ListItem* cell, const ServerRecord& server,
     const std::string caption =
         server.serverName + " " + _(server.isOpen() ? "server_status_normal" : "server_status_down") + "》";
     const auto addCaption = [&](Color color) {
-        Text* text = cell->addText(caption, {}, {.size = 12, .color = color});
+        Text* text = cell->addText(
+            caption, {}, {.size = 12, .color = color, .width = kCellTextWidth, .align = Align::Center});
         text->place(Anchor::Center, size.width / 2, size.height / 2 - 1);
-        text->shrinkToWidth(kCellTextWidth);
         return text;
     };
     cell->addRect({{}, size}, {});
@@ -221,7 +221,9 @@ void SceneSelectServer::goLogin(const ServerRecord& server) {
 }
 
 void SceneSelectServer::goBack() {
-    // A login may be under way, or the city may have been left for a binding without a logout.
+    // A whole logout, not only the login fields: a login under way would go on behind the login screen, its
+    // busy indicator turning until a reply that may never come, and a late reply would sign the player in
+    // there.
     client.libLogin.logout();
     libScene.open<SceneInit>();
 }

@@ -79,7 +79,7 @@ void TrainingBars::follow(const Value& hero) {
     if (limit && experienceOf(*this, hero) < *limit) show(hero, experienceOf(*this, hero));
 }
 
-void TrainingBars::show(const Value& hero, std::int64_t experience) {
+void TrainingBars::show(const Value& hero, std::int64_t experience, bool capped) {
     const auto limit = limitOf(tables, hero);
     if (!limit) {
         expBg_->setValue(1, 1);
@@ -87,7 +87,7 @@ void TrainingBars::show(const Value& hero, std::int64_t experience) {
     }
     const auto shown = std::clamp<std::int64_t>(experience, 0, *limit);
     expBg_->setValue(shown, *limit);
-    caption_->setText(fmt::format("{}/{}", shown, *limit));
+    caption_->setText(fmt::format("{}/{}", capped ? shown : experience, *limit));
 }
 
 void confirmStopTraining(const Owner* owner, Client& client, Action stop) {

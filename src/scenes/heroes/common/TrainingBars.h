@@ -19,7 +19,8 @@ public:
 
     /// Shows the live experience, as long as it is short of the limit.
     void follow(const Value& hero);
-    void show(const Value& hero, std::int64_t experience);
+    /// The caption names the smaller of the experience and the limit, or, `capped` false, both as they are.
+    void show(const Value& hero, std::int64_t experience, bool capped = true);
 
 private:
     ProgressBar* addBar(double y, const char* fill);

@@ -84,6 +84,7 @@ void SceneGearDetail::addStrengthening() {
     silverControls_->addText(_("gear_strengthen_silver"), kCaption, layout::kHeading);
     silverPrice_ = layout::addPrice(libComponent, silverControls_, kPrice, icon::kSilver);
     fillPrice_ = layout::addPrice(libComponent, silverControls_, kPrice + Point{82, 0}, icon::kGold);
+    fillPrice_->setName("fillPrice");
     upButton_ = libComponent.upButton(
         {.parent = silverControls_, .x = kButton.x, .y = kButton.y, .onRelease = [this] {
              strengthenForSilver();
@@ -98,11 +99,7 @@ void SceneGearDetail::addStrengthening() {
         {.parent = goldControls, .x = kButton.x, .y = kButton.y, .name = "goldUpButton", .onRelease = [this] {
              strengthenForGold();
          }});
-    if (model.getUser()["level"].asInt() >= kGoldStrengtheningLevel) return;
-    goldControls->setVisible(false);
-    ui->addText(_("gear_strengthen_gold_locked", {{"level", kGoldStrengtheningLevel}}),
-                kGoldRow.topLeft() + Point{0, 6},
-                layout::boxed(layout::kHint, kGoldRow.width, Align::Center));
+    goldControls->setVisible(model.getUser()["level"].asInt() >= kGoldStrengtheningLevel);
 }
 
 void SceneGearDetail::addGain() {
@@ -237,7 +234,6 @@ void SceneGearDetail::showExpiry() {
     silverControls_->setVisible(!expires);
     collectGroup_->removeChildren();
     if (!expires) return;
-    collectGroup_->addText(_("gear_collect_within"), kCaption, layout::kHeading);
     libComponent.timerLabel({.parent = collectGroup_,
                              .x = kPrice.x,
                              .y = kPrice.y,

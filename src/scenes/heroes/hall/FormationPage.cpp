@@ -205,8 +205,8 @@ void FormationPage::setTeam(const Value& formation, int position, const Value& h
         {{"position", position}, {"isSwap", false}, {"heroId", heroId}, {"formationId", formation["id"]}});
 }
 
-// Meanwhile the player may have tapped another place or turned to another formation, so the page stays
-// registered, and each reply goes to the formation that it names.
+// Stays registered (docs/architecture.md): meanwhile the player may have tapped another place or turned to
+// another formation, and each reply goes to the formation that it names.
 void FormationPage::Listener1154(const ReplyEvent& event) {
     if (exception.throw_(event)) return;
     const Value changed = event.value["formation"];

@@ -36,6 +36,7 @@ FosterDialog::FosterDialog(Stage& onStage, SceneHero& hall, Value hero, Action o
     addImage("image/hero/fosterArrow.png", {.x = 240, .y = 166});
     rightFosterGroup_ = addValuePanel(264, "hero_new");
     priceGroup_ = addGroup(70, kButtonRow - 10);
+    priceGroup_->setName("fosterPrice");
     addButtons(std::move(onClose));
     addKinds();
 
@@ -132,8 +133,6 @@ void FosterDialog::showDecisionButtons(bool deciding) {
 
 void FosterDialog::clearResult() {
     rightFosterGroup_->removeChildren();
-    rightFosterGroup_->addText(_("hero_foster_hint"), {0, 56},
-                               layout::boxed(layout::kHint, kValuePanel.width, Align::Center));
 }
 
 void FosterDialog::leftFosterInfo(const Value& hero) {
@@ -179,8 +178,8 @@ void FosterDialog::addRow(Group* panel, int row, const Value& value, const char*
 
 void FosterDialog::foster() {
     if (elightenType_ != kExploitKind && model.checkLackingGold(goldPrice())) return;
-    // The hall listens, and goes on listening: a roll is paid for even if the dialog has closed meanwhile,
-    // and after a double tap it is the second roll that the server holds.
+    // The hall listens, and stays registered (docs/architecture.md): a roll is paid for even if the dialog
+    // has closed meanwhile, and after a double tap it is the second roll that the server holds.
     const auto showRoll = guard([this](const Value& hero) { beginDeciding(hero); });
     const auto Listener1118 = [&hall = hall_, showRoll](const ReplyEvent& event) {
         if (hall.exception.throw_(event)) return;

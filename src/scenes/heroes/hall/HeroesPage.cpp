@@ -1,5 +1,6 @@
 #include "scenes/heroes/hall/HeroesPage.h"
 
+#include "base/log.h"
 #include "scenes/heroes/SceneHeroEquip.h"
 #include "scenes/heroes/SceneHeroTrainMode.h"
 #include "scenes/heroes/common/CooldownTimer.h"
@@ -165,7 +166,13 @@ void HeroesPage::Listener1112(const ReplyEvent& event) {
     model.set(event);
     // Also on a refusal: a running timer would ask again every second, each time with an error dialog.
     clearHeroExpTimer();
-    if (exception.throw_(event)) return;
+    const Value refreshed = std::exchange(refreshed_, Value());
+    if (exception.throw_(event)) {
+        // The timer had emptied the card and the training area: show them as they were, or the hero would
+        // stand with neither, nor a train button, until selected again.
+        if (isSameHero(refreshed, selectHero_)) showRefused(refreshed);
+        return;
+    }
 
     heroDetailInfo(hero);
     const bool canRise = hero["level"].asInt() <= std::ssize(tables.heroExp);
@@ -199,6 +206,8 @@ void HeroesPage::Listener1140(const ReplyEvent& event) {
 }
 
 void HeroesPage::elightenAlert() {
+    // Only for the selected hero: the stored detail may be another hero's, or from an earlier opening, and
+    // the foster would be paid for a hero that is not shown.
     if (selectHero_.isAbsent()) return;
     const Value detail = model[protocol::S_TRAIN_GETHERO]["hero"];
     const Value hero = isSameHero(detail, selectHero_) ? detail : selectHero_;
@@ -275,10 +284,17 @@ void HeroesPage::trainInfo(const Value& hero) {
 void HeroesPage::followExperience(const Value& hero) {
     if (hasEarnedLevel(*this, hero)) {
         clearHeroList();
+        refreshed_ = hero;
         requestDetail(hero["id"]);
     } else if (bars_) {
         bars_->follow(hero);
     }
+}
+
+void HeroesPage::showRefused(const Value& hero) {
+    heroDetailInfo(hero);
+    trainInfo(hero);
+    clearHeroExpTimer();
 }
 
 void HeroesPage::showIdle() {
@@ -321,7 +337,10 @@ void HeroesPage::setTrainingText(std::int64_t training, std::int64_t slots) {
 void HeroesPage::addTraining(SlotOffer offer) {
     if (userMaxTraining_ >= kMostSlots) return;
     const int* listed = tables.trainNum.find(userMaxTraining_);
-    const int price = allTrainingCost_.maxTrainingCost.value_or(listed ? *listed : 0);
+    // No price from the server nor the table (a slot count outside it): no offer, rather than one for 0 gold.
+    if (!allTrainingCost_.maxTrainingCost && !listed)
+        return log::missing("trainNum", std::to_string(userMaxTraining_));
+    const int price = allTrainingCost_.maxTrainingCost.value_or(*listed);
     const char* key =
         offer == SlotOffer::AllBusy ? "hero_add_training_confirm2" : "hero_add_training_confirm";
     libComponent.confirmGold(this, _(key, {{"needCoin", price}}), price,

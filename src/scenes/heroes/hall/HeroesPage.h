@@ -48,6 +48,8 @@ private:
     void countTraining(int change, const Value& user);
     void toSceneHeroTrainMode(const Value& hero);
 
+    /// The card and training area of a hero whose fresh detail was refused, no longer followed.
+    void showRefused(const Value& hero);
     void setTrainingText(std::int64_t training, std::int64_t slots);
     void addTraining(SlotOffer offer);
     void Listener1138(const ReplyEvent& event);
@@ -58,6 +60,8 @@ private:
     Value selectHero_;
     /// Detail requests not yet answered. Replies come in the order asked.
     int detailsAwaited_ = 0;
+    /// The training hero whose detail the experience timer emptied and asked for again; absent otherwise.
+    Value refreshed_;
     TrainingCosts allTrainingCost_;
     std::int64_t trainingHeroNum_;
     std::int64_t userMaxTraining_;
