@@ -502,7 +502,10 @@ TEST_F(EntryJourney, TheAccountListDeletesCreatesAndStarts) {
     tap("login_createNew", 0);
     EXPECT_EQ(screenName(), "SceneRegister");
 
+    // Fourteen bytes end inside the fifth letter of a Thai passport.
+    client.dbHelper.add(DBHelper::TABLE_USER, row("เจ้าเมือง@kingdoms.game", "x", 2, 0));
     open<SceneAccount>();
+    EXPECT_TRUE(shows("เจ้า..."));
     tap("somchai@sukjai.th");
     tap("login_startGame");
     EXPECT_EQ(rows().at(0)["isDefault"], Value("1"));

@@ -59,6 +59,7 @@ std::string SceneAccount::captionOf(const Entry& entry) const {
     // A guest's passport gives its password away.
     if (entry->isGuest()) return _("login_trial");
     if (entry->passport.size() <= kLongestPassport) return entry->passport;
+    // Cut at a whole letter: fourteen bytes may end inside one, and the cell would show broken text.
     return std::string(utf8::truncate(entry->passport, kCutPassport)) + "...";
 }
 
