@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "standin/rules.h"
 
 namespace kingdoms::standin {
@@ -44,7 +46,8 @@ void raiseCity(const data::Tables& tables, Player& player, int level) {
 
 void grantMeans(const data::Tables& tables, Player& player) {
     const int level = player.level();
-    player.user.currSilver = player.user.maxSilver / 2;
+    // A young city is nearly full and an old one far from it, so that no two levels show one bar.
+    player.user.currSilver = player.user.maxSilver / 100 * std::max(20, 90 - level / 2);
     player.user.goldCoin = 2000 + 100 * level;
     player.user.exploit = 1000 + 5 * level * level;
     player.user.repute = level * level * level / 4;

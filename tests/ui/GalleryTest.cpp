@@ -48,7 +48,7 @@ TEST_F(WidgetGallery, Buttons) {
 TEST_F(WidgetGallery, Controls) {
     libComponent.titlePlate({.parent = ui, .text = "ลานฝึกขุนพล"});
     libUI.newTabBar(
-        {.parent = ui, .x = 16, .y = 40, .labels = {"ขุนพล", "รับสมัคร", "ค่ายกล", "วิจัย"}, .initialIndex = 2});
+        {.parent = ui, .x = 16, .y = 40, .labels = {"ขุนพล", "รับสมัคร", "กระบวนทัพ", "วิจัย"}, .initialIndex = 2});
     const auto group = libUI.newRadioGroup();
     const auto radio = [&](int value, const char* text) {
         return libUI.newRadioButton(

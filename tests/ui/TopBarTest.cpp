@@ -110,6 +110,9 @@ TEST_F(TopBarTest, ShowsTheUserAndAsksForItsMarks) {
          {"120/50", "25", "1250000", "86250", "1:02:05", "mailMark", "lobbyMark", "wheelMark"}) {
         EXPECT_TRUE(driver.shows(shown)) << shown;
     }
+    // 1,250,000 of 2,000,000 fills five eighths of the 76-wide track, less its 5.
+    EXPECT_NEAR(driver.find("image/dialog/res_progress_green.png")->contentBounds().width, 76 * 0.625 - 5,
+                0.01);
     driver.picture("TopBar");
     driver.tap("payButton");
     driver.waitFor("ช่วงCBTไม่สามารถเติมเงินได้");

@@ -30,18 +30,21 @@ private:
     bool withInput_;
 };
 
+/// A titled window with a notice and a button centred on its plate, whose middle is `okX` into `ui`.
 template <class Base>
 class Titled : public Base {
 public:
-    Titled(Client& of, std::string text) : Base(of, std::move(text)) {}
+    Titled(Client& of, std::string text, double okX = 210) : Base(of, std::move(text)), okX_(okX) {}
 
 private:
     void init() override {
         this->libUI.newLabel(
             {.parent = this->ui, .x = 20, .y = 50, .text = kLongNotice, .bounds = {0, 0, 300, 20}});
         this->libComponent.okButton(
-            {.parent = this->ui, .x = 210, .y = 130, .onRelease = [this] { this->close(); }});
+            {.parent = this->ui, .x = okX_, .y = 130, .onRelease = [this] { this->close(); }});
     }
+
+    double okX_;
 };
 
 class WindowTest : public UiFixture {
@@ -166,7 +169,8 @@ TEST_F(WindowTest, ATitledWindowSizesItsBarAndClosesOnlyByItsButton) {
     EXPECT_EQ(openWindows(), 0);
 
     const std::string title = "คลังอาวุธเต็ม โปรดจัดที่ว่างก่อนรับอาวุธใหม่";
-    libUI.openWindow<Titled<TitleWindowSmall>>(title);
+    // The dialogs' plate is 360 wide, and `ui` stands 10 into it.
+    libUI.openWindow<Titled<TitleWindowSmall>>(title, 170);
     driver.wait(250);
     driver.picture("TitleWindowSmall");
     EXPECT_DOUBLE_EQ(driver.find("titlePlate")->width(),
@@ -184,13 +188,22 @@ TEST_F(WindowTest, ATitledWindowSizesItsBarAndClosesOnlyByItsButton) {
 
 TEST_F(WindowTest, TheScrollTipUnrollsAboutItsTextAndGoes) {
     libUI.popUpTip(kLongNotice);
-    driver.wait(700);
+    const auto bounds = [&](const char* picture) { return driver.find(picture)->contentBounds(); };
+    // The strip and the caps part about y 160, where the text stands: the paper stays between its rollers
+    // while it unrolls and when it is open.
+    for (Millis step : {250, 450}) {
+        driver.wait(step);
+        const Rect strip = bounds("image/components/popup/c.png");
+        EXPECT_GE(strip.y, bounds("image/components/popup/t.png").y) << step;
+        EXPECT_LE(strip.bottom(), bounds("image/components/popup/b.png").bottom()) << step;
+    }
     driver.picture("WindowTip");
-    // The strip grows down from (80, 160) while the caps part about y 160, where the text stands.
-    const Rect strip = driver.find("image/components/popup/c.png")->contentBounds();
+    const Rect strip = bounds("image/components/popup/c.png");
     const Rect text = driver.find(kLongNotice)->contentBounds();
-    const Rect top = driver.find("image/components/popup/t.png")->contentBounds();
-    EXPECT_EQ(strip.topLeft(), Point(80, 160));
+    const Rect top = bounds("image/components/popup/t.png");
+    EXPECT_EQ(strip.x, 80);
+    EXPECT_NEAR(strip.y, top.bottom(), 0.01);
+    EXPECT_NEAR(strip.bottom(), bounds("image/components/popup/b.png").y, 0.01);
     EXPECT_NEAR(strip.height, text.height + 20, 0.01);
     EXPECT_NEAR(text.center().y, 160, 0.01);
     EXPECT_NEAR(text.center().x, 240, 0.01);

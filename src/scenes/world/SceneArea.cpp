@@ -13,6 +13,8 @@ namespace {
 constexpr Size kMap{1000, 600};
 constexpr int kMapPictures = 5;
 constexpr Size kCity{112, 112};
+/// The owner's arrow bobs just over the city's roofs, which stand below the top of the city's picture.
+constexpr double kMarkerLift = 40;
 
 /// The colour of an owner's name, by enmity level.
 constexpr std::array<Color, 9> hateColorTabel{{{204, 204, 204},
@@ -99,7 +101,7 @@ void SceneArea::addCity(const Value& owner, int cityId) {
         libComponent.countryFlag(button, kEmblem, owner["countryId"]);
     }
     if (owner["userId"].asInt(-1) == model.getUser()["id"].asInt()) {
-        addOwnerMarker(libUI, container_, middle - Point{0, 54});
+        addOwnerMarker(libUI, container_, middle - Point{0, kMarkerLift});
         sc->centerPosition(middle.x, middle.y);
     }
 }

@@ -37,18 +37,23 @@ void WindowTip::init() {
     label_->setAlpha(0);
 
     const double height = label_->height() + 2 * kMargin;
-    roll(height, height / 2 + topCap_->height() / 2, [this] {
+    // The strip rises by half its height as it grows: kept at its corner, the paper hung below its rollers.
+    roll(height, kStripCorner.y - height / 2, height / 2 + topCap_->height() / 2, [this] {
         label_->place(Anchor::Center, kContentWidth / 2, kStripCorner.y);
         hold();
     });
 }
 
-/// The strip keeps its top-left corner; the caps move about the middle of the content area.
-void WindowTip::roll(double height, double capGap, Action onDone) {
+/// The strip's top goes to `top` as its height goes to `height`; the caps move about the middle of the
+/// content area.
+void WindowTip::roll(double height, double top, double capGap, Action onDone) {
     topCap_->tween({.time = kRollTime, .y = kStripCorner.y - capGap, .easing = Easing::InOutQuad});
     bottomCap_->tween({.time = kRollTime, .y = kStripCorner.y + capGap, .easing = Easing::InOutQuad});
-    bg()->tween(
-        {.time = kRollTime, .height = height, .easing = Easing::InOutQuad, .onComplete = std::move(onDone)});
+    bg()->tween({.time = kRollTime,
+                 .y = top,
+                 .height = height,
+                 .easing = Easing::InOutQuad,
+                 .onComplete = std::move(onDone)});
 }
 
 void WindowTip::hold() {
@@ -59,7 +64,7 @@ void WindowTip::hold() {
 
 void WindowTip::rollUp() {
     label_->tween({.time = kFadeTime, .delay = 150, .alpha = 0, .easing = Easing::InOutQuad});
-    roll(1, kRolledUpCapGap, [this] {
+    roll(1, kStripCorner.y, kRolledUpCapGap, [this] {
         contentContainer->tween({.time = kFadeTime, .alpha = 0, .onComplete = [this] { close(); }});
     });
 }

@@ -14,6 +14,8 @@ constexpr double kBoxWidth = 280;
 constexpr double kRewardTop = 168;
 constexpr double kDropX = 340;
 constexpr double kDropSize = 40;
+/// Just below the camp and the reward, so that a hint fits under the buttons.
+constexpr double kFrameBottom = 258;
 constexpr const char* kDropBuffType = "2";
 constexpr int kDropBuffFrame = 9;
 
@@ -21,7 +23,7 @@ constexpr int kDropBuffFrame = 9;
 
 void ArmyScreen::addArmy(const data::Army& row, const std::string& title, std::string_view rewardKey) {
     army_ = &row;
-    addFrame(title, {.color = LibUI::darkYellowColor, .shadow = kBlack});
+    addFrame(title, {.color = LibUI::darkYellowColor, .shadow = kBlack}, kFrameBottom);
     addDropBuff();
     addLeader();
     addCamp();

@@ -14,6 +14,7 @@ constexpr double kGoldCheerX = 142;
 // Above the cheer buttons.
 constexpr double kCountdownRow = 262;
 constexpr double kTipRow = 250;
+constexpr double kEdgeMargin = 4;
 
 }  // namespace
 
@@ -110,6 +111,9 @@ void MineWarBars::startCheerCountdown(bool overGold, Seconds seconds) {
                                         .textColor = LibUI::redColor,
                                         .hidden = true,
                                         .completeHandler = [this] { enableCheering(true); }});
+    // The plain cheer stands nearer the edge than half the chip is wide.
+    const double cut = kEdgeMargin - cheerCountdown_->contentBounds().x;
+    if (cut > 0) cheerCountdown_->translate(cut, 0);
 }
 
 void MineWarBars::enableCheering(bool enabled) {
