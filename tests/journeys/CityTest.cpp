@@ -75,13 +75,6 @@ TEST_F(CityJourney, UpgradesUntilTheSlotsAreFullThenSpeedsUpAndBuysOne) {
     tap("returnButton");
 
     upgrade(115);
-<<<<<<< HEAD
-    openBuilding(116);
-    // As a bought slot's reply may leave it: another cooldown among the slots, ending first.
-    model.getUserObject()["buildQueueData"].push(
-        {{"id", 999}, {"type", "5"}, {"time", world().now() + 1}, {"flag", 0}});
-    tap("upgradeButton");
-=======
     expectRequest(C_MAINCITY_UPDATEBUILDING, {{"typeId", "115"}});
     EXPECT_TRUE(shows("image/city/upgradeEffect.png"));
     EXPECT_TRUE(shows("building115")) << "the city comes back centred on the building";
@@ -91,8 +84,11 @@ TEST_F(CityJourney, UpgradesUntilTheSlotsAreFullThenSpeedsUpAndBuysOne) {
     EXPECT_TRUE(shows("image/city/upgradeEffect.png"));
     picture("SceneMain-upgraded");
     upgrade(114);
-    upgrade(116);
->>>>>>> w-gallery1
+    openBuilding(116);
+    // As a bought slot's reply may leave it: another cooldown among the slots, ending first.
+    model.getUserObject()["buildQueueData"].push(
+        {{"id", 999}, {"type", "5"}, {"time", world().now() + 1}, {"flag", 0}});
+    tap("upgradeButton");
 
     const int soonest = player.buildSlots().front()->id;
     expectRequest(C_MAINCITY_ENDCD_COSTS, {{"id", soonest}});
