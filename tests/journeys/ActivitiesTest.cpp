@@ -220,6 +220,46 @@ TEST_F(ActivitiesJourney, ALostOrRefusedSpinLeavesTheWheelUsable) {
     EXPECT_EQ(screenName(), "SceneMain");
 }
 
+TEST_F(ActivitiesJourney, AManualSpinLeavesAutoAndBuyUntilItsAnswerAndALateAnswerStillCounts) {
+    standin::Player& player = startInCity(10);
+    player.extend.turntableRemainingTimes = 5;
+    wait(200);
+    tap("wheelButton");
+    const auto controls = [this] {
+        return std::vector<bool>{isEnabled("turntable_start"), isEnabled("turntable_auto"),
+                                 isEnabled("addButton"), isEnabled("returnButton")};
+    };
+    tap("turntable_start");
+    wait(300);
+    EXPECT_THAT(controls(), testing::ElementsAre(false, false, false, false)) << "while the light runs";
+    wait(6000);
+    EXPECT_THAT(controls(), testing::ElementsAre(true, true, true, true));
+
+    whileLagging([&] {
+        tap("turntable_start");
+        EXPECT_THAT(controls(), testing::ElementsAre(false, true, true, false)) << "before the answer";
+        wait(LibScene::kPatience + 1000);
+        EXPECT_TRUE(isEnabled("returnButton"));
+    });
+    EXPECT_EQ(allSent(C_TURNTABLE_REWARDS).size(), 2U) << "the late prize is credited";
+    const int left = player.extend.turntableFreeTimes + player.extend.turntableRemainingTimes;
+    EXPECT_TRUE(shows(_("turntable_label3") + std::to_string(left)));
+}
+
+TEST_F(ActivitiesJourney, ASpinLostWithItsConnectionTakesNoLaterAnswer) {
+    startInCity(10).extend.turntableRemainingTimes = 5;
+    wait(200);
+    tap("wheelButton");
+    dropNext(S_TURNTABLE_START);
+    tap("turntable_auto");
+    wait(1600);
+    tap("turntable_stop");
+    server().dropConnections();
+    settle();
+    spinAndWait();
+    EXPECT_TRUE(shows("image/components/popup/c.png")) << "the manual spin has its show";
+}
+
 TEST_F(ActivitiesJourney, ALatePageOfTheLogIsNotTakenForTheNewPrize) {
     const auto logOf = [](int amount) {
         return Value{{"log", Value::array({{{"typeId", 1}, {"num", amount}}})}, {"pageSum", 2}};

@@ -81,6 +81,7 @@ bool WheelRing::turntableMove(int wonSlot) {
     const int lit = turntableStartSite_;
     light(lit);
     turntableStartSite_ = lit % kSlots + 1;
+    // A slot that is not on the ring is never lit: waiting for it, the light would run for ever.
     return slowing && (lit == wonSlot || !isSlot(wonSlot));
 }
 
