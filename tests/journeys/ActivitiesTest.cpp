@@ -280,6 +280,18 @@ TEST_F(ActivitiesJourney, ALatePageOfTheLogIsNotTakenForTheNewPrize) {
     EXPECT_FALSE(findAnywhere("222" + _("turntable_Silver")));
 }
 
+TEST_F(ActivitiesJourney, ARefusedPageOfTheLogIsAskedForAgain) {
+    startInCity(10);
+    rewriteNext(S_TURNTABLE_INFO, [](const Value& reply) { reply.set("pageSum", 3); });
+    tap("wheelButton");
+    refuseNext(S_TURNTABLE_PAGEINFO, 1);
+    drag({80, 240}, {80, 100});
+    acceptDialog("exception_0");
+    drag({80, 100}, {80, 240});
+    drag({80, 240}, {80, 100});
+    EXPECT_THAT(allSent(C_TURNTABLE_PAGEINFO), testing::ElementsAre(Value{{"page", 2}}, Value{{"page", 2}}));
+}
+
 TEST_F(ActivitiesJourney, AutomaticSpinsRunOutAndMoreAreBought) {
     const standin::Player& player = startInCity(10);
     open<SceneTurntable>();
