@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
 #include "ui/widgets/Scroller.h"
@@ -28,7 +29,7 @@ public:
     void arrived(int page, int totalPages) {
         page_ = page;
         totalPages_ = totalPages;
-        if (page == 1) counted_ = 1;
+        counted_ = page == 1 ? 1 : std::max(counted_, page);
     }
     /// What was asked for after the last page that came was refused, or will never come. Counted past, a
     /// refused page would be missing from the list for good: the count goes back to ask for it again.
