@@ -5,6 +5,7 @@
 #include "scenes/tasks/activities/SceneTurntable.h"
 #include "standin/rules.h"
 #include "support/Journey.h"
+#include "ui/widgets/ListBase.h"
 
 namespace kingdoms {
 namespace {
@@ -138,6 +139,44 @@ TEST_F(ActivitiesJourney, TheRankingPagesAndSearches) {
     EXPECT_EQ(libScene.newInterface()->ui->y(), 0);
     tap("common_return");
     EXPECT_TRUE(fields().empty());
+}
+
+TEST_F(ActivitiesJourney, TheRankingShowsOnlyTheListLastAskedFor) {
+    const standin::Player& player = startInCity(30);
+    tap("activityButton");
+    tap("player_Prestige");
+    const auto rowsShown = [this] {
+        for (Node* node = find("image/PlayerPrestige/4.png"); node; node = node->parent())
+            if (const auto* list = dynamic_cast<ListBase*>(node)) return list->itemCount();
+        return 0;
+    };
+    const auto toTheEnd = [this] {
+        for (int i = 0; i < 3; ++i) drag({240, 245}, {240, 100});
+    };
+    const auto isMarked = [&] {
+        const auto* name = dynamic_cast<const Text*>(find(player.user.name));
+        return name && name->style().color == LibUI::greenColor;
+    };
+
+    whileLagging([&] {
+        tap("ScenePlayerPrestige_view_self");
+        tap("country1", 0);
+    });
+    EXPECT_FALSE(isMarked()) << "the new tab's first page replaces a search answered late";
+
+    whileLagging([&] {
+        tap("ScenePlayerPrestige_view_self");
+        toTheEnd();
+    });
+    EXPECT_TRUE(isMarked());
+    EXPECT_LE(rowsShown(), 12) << "no page is added to a search result";
+
+    tap("list_all", 0);
+    whileLagging([&] {
+        tap("country2", 0);
+        toTheEnd();
+    });
+    EXPECT_LE(rowsShown(), 12) << "no page of the tab left is added to the new tab's";
 }
 
 TEST_F(ActivitiesJourney, TheWheelStopsOnThePrizeOfEverySlot) {
