@@ -1,5 +1,6 @@
 #include "data/protocol.h"
 #include "scenes/tasks/shop/BoxPage.h"
+#include "scenes/tasks/shop/SceneBox.h"
 #include "scenes/tasks/shop/ScenePrepaid.h"
 #include "standin/areas/tasks/BoxesArea.h"
 #include "support/Journey.h"
@@ -24,6 +25,15 @@ TEST_F(ShopJourney, TheEmporiumListsWhatTheArmoryAllows) {
     EXPECT_EQ(tables.emporiums.find(1208)->remainNum, tables.emporiums.find(1208)->maxNum);
     EXPECT_EQ(tables.emporiums.find(1209)->remainNum, 1);
     EXPECT_EQ(model.getUserExtend()["countWarehouse"].asInt(), 7);
+}
+
+TEST_F(ShopJourney, ANoviceIsToldWhenTheArmoryOpensWithinTheScreen) {
+    startInCity(1);
+    open<SceneBox>();
+    picture("EmporiumPage-novice");
+    const Node* notice = find(_("gear_stockNotice5"));
+    ASSERT_TRUE(notice);
+    EXPECT_LE(notice->contentBounds().right(), kContentWidth);
 }
 
 TEST_F(ShopJourney, AnEmporiumPurchaseLowersTheStockByOne) {
