@@ -121,6 +121,21 @@ TEST_F(ShopJourney, TwoLimitedBoxesAreBoughtAndOpened) {
     EXPECT_FALSE(shows("image/treasure/2.jpg"));
 }
 
+TEST_F(ShopJourney, ABoxPriceIsTakenAsSent) {
+    startInCity(12);
+    // The tab and its first shelf ask for the boxes each.
+    for (int i = 0; i < 2; ++i) {
+        rewriteNext(S_BOX_GET_ALL, [](const Value& reply) {
+            for (const Value& box : reply["treasureboxInfos"].items()) box.set("price", 2.5);
+        });
+    }
+    open<SceneBox>(SceneBox::Tab::Boxes);
+    tap("image/treasure/2.jpg");
+    const Point thumb = centerOf("image/treasure/pointer.png");
+    drag(thumb, thumb + Point{48, 0});
+    EXPECT_TRUE(shows("2") && shows("5")) << "two boxes at 2.5";
+}
+
 TEST_F(ShopJourney, APictureNameCannotLeaveItsFolder) {
     startInCity(12);
     rewriteNext(S_BOX_GET_ALL,
