@@ -86,6 +86,7 @@ bool WheelRing::turntableMove(int wonSlot) {
 }
 
 void WheelRing::jumpTo(int slot) {
+    // A slot that is not on the ring has no corner to stand on, nor a next slot to step to.
     if (!isSlot(slot)) return;
     light(slot);
     turntableStartSite_ = slot;
