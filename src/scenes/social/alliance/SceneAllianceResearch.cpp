@@ -81,7 +81,8 @@ void SceneAllianceResearch::donate() {
 }
 
 void SceneAllianceResearch::give(int amount, OwnedAction onGiven) {
-    // One at a time; one that has waited longer than any reply takes no longer bars the next.
+    // One at a time, or a quick second OK gives the silver twice; but one that has waited longer than any
+    // reply takes no longer bars the next.
     if (awaitingDonation_.isActive()) return;
     awaitingDonation_ = after(LibScene::kPatience, [] {});
     donations_.push_back({amount, std::move(onGiven)});
