@@ -271,6 +271,34 @@ TEST_F(AllianceJourney, ALateDonationCountsWithTheAmountSent) {
     EXPECT_TRUE(shows(_("alliance_today_donated", {{"todayCon", 700}, {"maxCon", 15'000}})));
 }
 
+TEST_F(AllianceJourney, EachDonationCountsWithItsOwnAmount) {
+    startAsLeader().user.currSilver = 10'000;
+    openAlliance(3);
+    const int before = model[S_ALLANCE_GET_TECHES]["todayContribute"].asInt();
+    go("tech1");
+    // Taps the slider at that part of its length.
+    const auto donate = [this](double part) {
+        tap("alliance_donate");
+        const Rect slider = find("donationSlider")->contentBounds();
+        tapAt({slider.x + part * slider.width, slider.center().y});
+        tapOk();
+    };
+    whileLagging([&] {
+        donate(0.5);
+        tapCancel();
+        donate(0.7);
+        tapCancel();
+        wait(LibScene::kPatience);
+        donate(0.25);
+    });
+    const std::vector<Value> sent = allSent(C_ALLIANCE_UPGRADETECH);
+    ASSERT_EQ(sent.size(), 2U) << "one at a time, in a window opened again too, until it may be lost";
+    EXPECT_LT(sent[1]["contribute"].asInt(), sent[0]["contribute"].asInt());
+    EXPECT_EQ(model[S_ALLANCE_GET_TECHES]["todayContribute"].asInt(),
+              before + sent[0]["contribute"].asInt() + sent[1]["contribute"].asInt());
+    EXPECT_FALSE(shows("okButton")) << "the window is closed by its own answer";
+}
+
 using AllianceGarbledJourney = GarbledJourney<AllianceJourney>;
 
 TEST_P(AllianceGarbledJourney, EveryScreenLeavesAWayOut) {

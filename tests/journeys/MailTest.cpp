@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "scenes/social/mail/SceneMailList.h"
+#include "scenes/world/SceneArea.h"
 #include "standin/areas/social/MailArea.h"
 #include "standin/battle/battle.h"
 #include "support/Journey.h"
@@ -146,15 +147,14 @@ TEST_F(MailJourney, ReadsReplaysSharesAndLocatesAReport) {
     settle();
     openMailbox(*this, "mail_Report");
     tap("01234567...");
-    for (const Value& unusable : {Value{{"ret", 1}}, Value{{"cityUser", "nowhere"}}}) {
-        replaceNext(S_MAIL_USERINFO, unusable);
-        tap("mail_view_him");
-        acceptDialog("exception_1712001");
-    }
+    replaceNext(S_MAIL_USERINFO, {{"ret", 1}});
+    tap("mail_view_him");
+    acceptDialog("exception_1712001");
     tap("mail_view_him");
     settle();
     expectRequest(C_MAIL_USERINFO, {{"userId", std::to_string(neighbour.id())}});
-    EXPECT_EQ(screenName(), "SceneArea");
+    ASSERT_EQ(screenName(), "SceneArea");
+    EXPECT_EQ(screen<SceneArea>()->zoneId(), (neighbour.user.position + 15) / 16);
 
     tap(neighbour.user.name);
     settle();

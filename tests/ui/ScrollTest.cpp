@@ -129,29 +129,45 @@ TEST_F(ScrollTest, APassiveListLeavesTouchesToItsButtons) {
     EXPECT_LT(list->scroller()->contentBox()->y(), -70);
 }
 
-TEST_F(ScrollTest, APagerAsksForEachPageOnce) {
-    Pager pager([this](int page) { heard.push_back("page " + std::to_string(page)); });
-    ListOptions<int> options = rows({1, 2, 3, 4});
-    options.selectable = false;
-    options.scrollerChange = pager.scrollerChange();
-    auto* list = libUI.newList(options);
-    const auto scrollToEnd = [&] {
-        driver.drag({100, 70}, {100, 100});
-        driver.drag({100, 175}, {100, 0});
+TEST_F(ScrollTest, APagerAsksAtTheEndOfTheList) {
+    using Asks = Pager::Asks;
+    struct Case {
+        Asks asks;
+        int totalPages;
+        std::vector<std::string> twoEnds;
+        std::vector<std::string> afterARefusal;
     };
-    pager.arrived(1, 2);
-    scrollToEnd();
-    scrollToEnd();
-    EXPECT_THAT(takeHeard(), ElementsAre("page 2"));
-    pager.failed();
-    scrollToEnd();
-    EXPECT_THAT(takeHeard(), ElementsAre("page 2"));
+    const Case cases[] = {
+        {Asks::AfterTheLastThatCame, 3, {"page 2", "page 2"}, {"page 2"}},
+        {Asks::AtEveryEndCounted, 3, {"page 2", "page 3"}, {"page 2"}},
+        {Asks::AfterTheLastThatCame, 0, {}, {}},
+        {Asks::AtEveryEndCounted, 1, {}, {}},
+    };
+    for (const Case& test : cases) {
+        Pager pager([this](int page) { heard.push_back("page " + std::to_string(page)); }, test.asks);
+        ListOptions<int> options = rows({1, 2, 3, 4});
+        options.selectable = false;
+        options.scrollerChange = pager.scrollerChange();
+        auto* list = libUI.newList(options);
+        const auto scrollToEnd = [&] {
+            driver.drag({100, 70}, {100, 100});
+            driver.drag({100, 175}, {100, 0});
+        };
+        pager.arrived(1, test.totalPages);
+        scrollToEnd();
+        scrollToEnd();
+        EXPECT_EQ(takeHeard(), test.twoEnds) << test.totalPages;
+        pager.failed();
+        scrollToEnd();
+        EXPECT_EQ(takeHeard(), test.afterARefusal) << test.totalPages;
 
-    pager.arrived(2, 2);
-    list->addItems({5, 6});
-    scrollToEnd();
-    EXPECT_EQ(list->scroller()->contentBox()->y(), -120);
-    EXPECT_THAT(heard, IsEmpty());
+        pager.arrived(test.totalPages, test.totalPages);
+        list->addItems({5, 6});
+        scrollToEnd();
+        EXPECT_EQ(list->scroller()->contentBox()->y(), -120);
+        EXPECT_THAT(takeHeard(), IsEmpty()) << "nothing after the last page";
+        list->removeSelf();
+    }
 }
 
 TEST_F(ScrollTest, AScrollerReportsItsOffsetAndOnlyScrollsWhatOverflows) {

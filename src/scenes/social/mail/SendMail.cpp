@@ -18,8 +18,6 @@ constexpr double kButtonRow = 290;
 constexpr double kLeftEdge = 10;
 constexpr double kButtonWidth = 70;
 
-constexpr int kNoSuchPlayer = 1712001;
-
 }  // namespace
 
 void SendMail::init(MailListType listType, const MailRecord& mail) {
@@ -156,12 +154,8 @@ void SendMail::Listener1712(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
     const Value cityUser = event.value["cityUser"];
-    const int position = cityUser["position"].asInt();
-    const int cityId = cityUser["cityId"].asInt();
-    if (position < 1 || !tables.worldCitys.find(cityId))
-        return navigator.openWindowError(exception.lang(kNoSuchPlayer));
-    const int area = (position - 1) / data::AREA_POSITION_NUM + 1;
-    libScene.changeInterface(this, navigator.sceneArea(area, cityId));
+    libScene.changeInterface(
+        this, navigator.sceneArea(data::areaOf(cityUser["position"].asNumber()), cityUser["cityId"].asInt()));
 }
 
 }  // namespace kingdoms
