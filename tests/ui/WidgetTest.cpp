@@ -258,6 +258,10 @@ TEST_F(WidgetTest, ACountdownTicksAtOnceAndCompletesOnce) {
     driver.wait(1000);
     EXPECT_FALSE(timer);
 
+    // A dark countdown is drawn like any other: its clock and its figures, nothing behind them.
+    EXPECT_EQ(
+        libComponent.timerLabel({.parent = ui, .timestamp = 9, .textColor = LibUI::redColor})->childCount(),
+        2);
     libComponent.timerLabel({.parent = ui, .completeHandler = note("never started")});
     libComponent.timerLabel({.parent = ui, .timestamp = 1, .completeHandler = note("removed")})->removeSelf();
     driver.wait(3000);
