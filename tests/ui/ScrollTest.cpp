@@ -357,5 +357,41 @@ TEST_F(ScrollTest, PagesTurnBeyondFortyUnits) {
     EXPECT_EQ(pages[0]->x(), 240);
 }
 
+TEST_F(ScrollTest, OnlyThePagedViewBuiltLastTurnsAndAMoveStopsOnlyTheLastSlide) {
+    const std::vector<Group*> first{block({480, 320}), block({480, 320})};
+    auto* older = ui->add<LibDragPage>(
+        DragPageOptions{.pages = first, .onPageChange = [this](int) { heard.push_back("first"); }});
+    const std::vector<Group*> pages{block({480, 320}), block({480, 320}), block({480, 320})};
+    auto* view = ui->add<LibDragPage>(
+        DragPageOptions{.pages = pages, .onPageChange = [this](int) { heard.push_back("last"); }});
+    older->toFront();
+    driver.drag({240, 160}, {100, 160});
+    EXPECT_THAT(takeHeard(), ElementsAre("last"));
+    EXPECT_EQ(first[0]->x(), 240);
+
+    // Mid-slide, a move stops the page coming in; the page going out slides on to its end.
+    driver.press({240, 160});
+    driver.moveTo({200, 160});
+    driver.release({100, 160});
+    driver.wait(50);
+    driver.press({240, 160});
+    driver.moveTo({239, 160});
+    const double incoming = pages[2]->x();
+    driver.wait(500);
+    EXPECT_EQ(pages[1]->x(), -240);
+    EXPECT_EQ(pages[2]->x(), incoming);
+
+    // The settling that follows: cancelTween only remembers it, and stops it at the next call.
+    driver.release({239, 160});
+    view->cancelTween();
+    driver.wait(50);
+    EXPECT_NE(pages[2]->x(), incoming);
+    view->cancelTween();
+    const double stopped = pages[2]->x();
+    driver.wait(500);
+    EXPECT_NE(stopped, 240);
+    EXPECT_EQ(pages[2]->x(), stopped);
+}
+
 }  // namespace
 }  // namespace kingdoms
