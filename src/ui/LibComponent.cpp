@@ -98,16 +98,17 @@ Group* LibComponent::titlePlate(const TitleOptions& options) {
                                     .imgPath = options.imgPath,
                                     .cuts = {18, 118, 0, 28},
                                     .name = "titlePlate"});
+    const double end = options.acrossEnds ? 0 : kTitlePlateEnd;
     libUI_.newLabel({.parent = plate,
-                     .x = kTitlePlateEnd,
+                     .x = end,
                      .text = options.text,
                      .size = style.size,
                      .font = style.font,
                      .textColor = options.style.color,
                      .shadowColor = options.style.shadow,
-                     .bounds = {0, 8, width - 2 * kTitlePlateEnd, 20},
-                     .offset = -3,
-                     .shrinkToFit = true});
+                     .bounds = {0, 8, width - 2 * end, 20},
+                     .offset = options.acrossEnds ? 0 : -3,
+                     .shrinkToFit = !options.acrossEnds});
     return plate;
 }
 

@@ -63,6 +63,9 @@ struct TitleOptions {
     std::string imgPath = "image/components/bar.png";
     std::string text;
     TitleStyle style{};
+    /// Centres the text as it is across the whole plate, instead of between the end ornaments, set
+    /// smaller where it is too long for them.
+    bool acrossEnds = false;
 };
 
 /// The game's own widgets and flows, so that each looks and works the same on every screen.

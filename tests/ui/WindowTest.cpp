@@ -155,6 +155,13 @@ TEST_F(WindowTest, NativeWidgetsGiveWayToAWindowUntilItStartsToFade) {
     EXPECT_EQ(driver.fields().size(), 2U);
     driver.wait(200);
     EXPECT_EQ(driver.fields().size(), 1U);
+
+    // A window closed a second time leaves the fields to the window opened since.
+    auto* first = libUI.openWindow<Panel>(WindowOptions{.bg = kPanel});
+    first->close();
+    libUI.newAlert("later");
+    first->close();
+    EXPECT_THAT(driver.fields(), IsEmpty());
 }
 
 TEST_F(WindowTest, ATitledWindowSizesItsBarAndClosesOnlyByItsButton) {
@@ -173,13 +180,16 @@ TEST_F(WindowTest, ATitledWindowSizesItsBarAndClosesOnlyByItsButton) {
                      stage.measureText(title, {.font = Font::Bold}).width + 60);
     driver.tap("okButton");
 
-    // Short enough for the short bar when measured, but drawn larger than that.
-    const std::string snug = "ข้อความถึงเจ้าเมืองทุกท่าน";
+    // The title is centred across the whole bar, its box 8 below the bar's top.
+    const std::string snug = "ข้อความถึงเจ้าเมือง";
     libUI.openWindow<Titled<TitleWindow>>(snug);
     driver.wait(250);
     const Rect bar = driver.find("titlePlate")->contentBounds();
+    const Rect text = driver.find(snug)->contentBounds();
     EXPECT_EQ(bar.width, 170);
-    EXPECT_EQ(bar.united(driver.find(snug)->contentBounds()), bar);
+    EXPECT_NEAR(text.center().x, bar.center().x, 0.5);
+    EXPECT_NEAR(text.width, stage.measureText(snug, {.size = 16, .font = Font::Bold}).width, 0.5);
+    EXPECT_NEAR(text.y, bar.y + 8, 0.5);
 }
 
 TEST_F(WindowTest, TheScrollTipUnrollsAboutItsTextAndGoes) {

@@ -34,7 +34,8 @@ void TitleWindow::iniGraphic() {
                              .y = look_.barTop,
                              .width = titleWidth < kShortBar ? kShortBar : titleWidth + kBarMargins,
                              .imgPath = look_.bar,
-                             .text = title});
+                             .text = title,
+                             .acrossEnds = true});
     ui->setPosition(10, 10);
 }
 

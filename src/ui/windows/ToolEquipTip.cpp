@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/log.h"
 #include "base/numbers.h"
 
 namespace kingdoms {
@@ -34,7 +35,9 @@ void ToolEquipTip::open(const Owner* owner, Action onClose) {
 }
 
 void ToolEquipTip::close() {
+    if (!container->isDisplayed()) return;
     std::exchange(onClose_, {})();
+    log::info(kRemoveSelfReminder);
     container->removeSelf();
 }
 
