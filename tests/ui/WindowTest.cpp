@@ -227,6 +227,11 @@ TEST_F(WindowTest, AOneLineTipRisesOverItsParentAndGoesWithIt) {
     driver.wait(450);
     driver.picture("WindowSingleLineTip");
     EXPECT_EQ(tip->container->contentBounds(), Rect(140, 132, 200, 28));
+    // The line stands as its box puts it, in its own colour with nothing behind it, whatever the colour.
+    EXPECT_NEAR(driver.find(options.message)->contentBounds().y, 132 + 4, 0.5);
+    const auto* red = libUI.openWindow<WindowSingleLineTip>(
+        SingleLineTipOptions{.message = "ปลุกขวัญไม่สำเร็จ", .textColor = LibUI::redColor});
+    EXPECT_EQ(red->ui->childCount(), 1);
     driver.tap(options.message);
     EXPECT_THAT(heard, ElementsAre("beneath"));
     driver.wait(800);
@@ -246,6 +251,8 @@ TEST_F(WindowTest, AGearCardShowsItsQualityAndClosesAtATouch) {
     libUI.newWindow<ToolEquipTip>(gear)->open(screen, note("closed"));
     driver.picture("ToolEquipTip");
     EXPECT_TRUE(driver.shows(gear.icon()) && driver.shows("image/icon/commods/color5.png"));
+    EXPECT_NEAR(driver.find(gear.icon())->contentBounds().width, 0.86 * 96, 0.01);
+    EXPECT_EQ(driver.find("image/icon/commods/color5.png")->contentBounds().size(), Size(82, 82));
     EXPECT_TRUE(driver.showsPart("+" + std::to_string(gear.effectValue) + " " + gear.equipBaseAttribute));
     driver.tapAt({240, 20});
     driver.tap(gear.name);
@@ -267,17 +274,10 @@ TEST_F(WindowTest, AGearCardShowsItsQualityAndClosesAtATouch) {
 }
 
 TEST_F(WindowTest, AForgedGearRecordShowsNoCard) {
-    const Value::Field forgeries[] = {{"id", 999'999},
-                                      {"color", 7},
-                                      {"color", "2/../x"},
-                                      {"color", 2.5},
-                                      {"type", 9},
-                                      {"equipIcon", "../x"},
-                                      {"equipIcon", -7},
-                                      {"needLevel", {}},
-                                      {"equipIcon", 900},
-                                      {"effectValue", "many"},
-                                      {"equipIcon", 2147483647}};
+    const Value::Field forgeries[] = {
+        {"id", 999'999},    {"color", 7},       {"color", "2/../x"},     {"color", 2.5},
+        {"equipIcon", 2.5}, {"type", 9},        {"equipIcon", "../x"},   {"equipIcon", -7},
+        {"needLevel", {}},  {"equipIcon", 900}, {"effectValue", "many"}, {"equipIcon", 2147483647}};
     const data::GearType& gear = gearOfQuality(2);
     const Value sound{{"id", std::to_string(gear.id)},
                       {"type", "1"},
@@ -294,6 +294,13 @@ TEST_F(WindowTest, AForgedGearRecordShowsNoCard) {
     }
     libUI.openWindow<ToolEquipTip>(sound);
     EXPECT_TRUE(driver.shows("ToolEquipTip"));
+
+    // The two figures are read as numbers, fractions and all.
+    const Value fractions = sound.clone();
+    fractions.set("effectValue", "12.5");
+    fractions.set("needLevel", 2.5);
+    libUI.openWindow<ToolEquipTip>(fractions);
+    EXPECT_TRUE(driver.showsPart("+12.5 "));
 }
 
 TEST_F(WindowTest, APageMayCloseItselfButTheFrameWaitsForItsButton) {
