@@ -211,6 +211,14 @@ TEST_F(WindowTest, TheScrollTipUnrollsAboutItsTextAndGoes) {
     driver.wait(400);
     EXPECT_EQ(openWindows(), 0);
 
+    // A notice that the screen holds stays on one line, wider than the strip.
+    const std::string wide = "คลังอาวุธเต็มแล้ว กรุณาขายอาวุธที่ไม่ใช้ก่อนรับอาวุธใหม่";
+    ASSERT_GT(stage.measureText(wide, {}).width, 288);
+    libUI.popUpTip(wide);
+    driver.wait(700);
+    EXPECT_LT(driver.find(wide)->contentBounds().height, 25);
+    driver.tapAt({5, 5});
+
     libUI.popUpTip("cut short");
     driver.wait(400);
     driver.press(kContentCenter);
