@@ -90,7 +90,7 @@ protected:
 
 TEST_F(TabletGuideTest, TheCatcherLeavesTheBandsAboveAndBelowTheContent) {
     ui->addRect({0, -20, kContentWidth, 20}, {})->onTouch([this](const TouchEvent& event) {
-        if (event.phase == Phase::Ended) heard.emplace_back("band");
+        if (event.phase == Phase::Began) heard.emplace_back("band");
         return true;
     });
     show({framed(3)});
