@@ -57,7 +57,7 @@ void EmporiumPage::addNotices() {
 void EmporiumPage::armoryRenderer(ListItem* cell, const Value& ware) {
     const data::GearType* gear = tables.gearTypes.find(ware["id"]);
     if (!gear) return;
-    libComponent.gearIcon(*gear, {.parent = cell});
+    gameKit.gearIcon(*gear, {.parent = cell});
     cell->addOverObject(cell->addImage("image/gear/over.png", {.point = Anchor::TopLeft}));
     cell->tip = gear->name;
 }
