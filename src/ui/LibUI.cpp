@@ -4,7 +4,7 @@
 #include "ui/windows/GuideOverlay.h"
 #include "ui/windows/ToolTip.h"
 #include "ui/windows/WindowAlert.h"
-#include "ui/windows/WindowComfirm.h"
+#include "ui/windows/WindowConfirmText.h"
 #include "ui/windows/WindowTip.h"
 
 namespace kingdoms {

@@ -1,5 +1,5 @@
 #include "ui/UiFixture.h"
-#include "ui/sprites/FrameSprite.h"
+#include "ui/sprites/LibFrameSprite.h"
 #include "ui/sprites/LibSprite.h"
 
 namespace kingdoms {

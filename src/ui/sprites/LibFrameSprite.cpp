@@ -1,4 +1,4 @@
-#include "ui/sprites/FrameSprite.h"
+#include "ui/sprites/LibFrameSprite.h"
 
 #include <cmath>
 
