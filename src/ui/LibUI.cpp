@@ -208,7 +208,7 @@ void LibUI::newSystemComfirm(const Owner* owner, const std::string& message, Act
 
 Group* LibUI::popUp(Node* content, double x, double y) {
     Group* layer = client_.stage.windowLayer()->addGroup();
-    layer->addRect(Stage::kEverywhere, {.fill = kPopUpShade})->swallowTouches();
+    layer->addRect(kContentArea, {.fill = kPopUpShade})->swallowTouches();
     if (content) {
         layer->insert(content);
         content->translate(x, y);

@@ -363,6 +363,7 @@ TEST_F(WindowTest, SystemAlertsAndPopUpsBlockTheScreen) {
     const Group* layer = libUI.popUp(block({50, 50}), 20, 30);
     driver.tapAt(kContentCenter);
     EXPECT_THAT(heard, ElementsAre("Confirm"));
+    EXPECT_EQ(layer->child(0)->contentBounds(), kContentArea);
     EXPECT_EQ(layer->child(1)->position(), Point(20, 30));
 }
 
