@@ -38,9 +38,9 @@ void Screen::addSideBars() {
 void Screen::addFrame(const std::string& title, const TitleStyle& style, double bottom) {
     const double top = title.empty() ? 38 : 20;
     addSideBars();
-    libComponent.framedPanel(
+    gameKit.framedPanel(
         {.parent = ui, .x = 10, .y = top, .point = Anchor::TopLeft, .width = 460, .height = bottom - top});
-    if (!title.empty()) libComponent.titlePlate({.parent = ui, .text = title, .style = style});
+    if (!title.empty()) gameKit.titlePlate({.parent = ui, .text = title, .style = style});
 }
 
 void Screen::showGuide(int sequence, Action onDone) {

@@ -46,7 +46,7 @@ TEST_F(WidgetGallery, Buttons) {
 }
 
 TEST_F(WidgetGallery, Controls) {
-    libComponent.titlePlate({.parent = ui, .text = "ลานฝึกขุนพล"});
+    gameKit.titlePlate({.parent = ui, .text = "ลานฝึกขุนพล"});
     libUI.newTabBar(
         {.parent = ui, .x = 16, .y = 40, .labels = {"ขุนพล", "รับสมัคร", "กระบวนทัพ", "วิจัย"}, .initialIndex = 2});
     const auto group = libUI.newRadioGroup();
@@ -115,11 +115,11 @@ TEST_F(WidgetGallery, Lists) {
          .selectable = true,
          .selectedIndex = 6,
          .renderer = [this](ListItem* cell, const data::GearType* type) {
-             libComponent.gearIcon(*type, {.parent = cell});
+             gameKit.gearIcon(*type, {.parent = cell});
              cell->addSelectedObject(cell->addImage("image/gear/over.png", {.point = Anchor::TopLeft}));
          }});
-    libComponent.heroPortrait(client.tables.herosAvator.begin()->vator,
-                              {.parent = ui, .x = 350, .y = 40, .size = 110});
+    gameKit.heroPortrait(client.tables.herosAvator.begin()->vator,
+                         {.parent = ui, .x = 350, .y = 40, .size = 110});
     LibSprite::popNumberTips({.parent = ui, .x = 405, .y = 190, .number = -386, .scale = 0.6});
     LibSprite::popNumberTips({.parent = ui, .x = 405, .y = 240, .number = 1'250, .scale = 0.6});
     driver.drag({150, 200}, {150, 160});

@@ -260,6 +260,14 @@ TEST_F(SpeedUpTest, ASecondSpeedUpWaitsForTheAnswerToTheFirst) {
 
     libComponent.quickFinish(screen, order);
     expectSent({{{"op", 305}, {"id", 6}}});
+
+    // An answer that never comes ends its run once a change of screen would have given up on it.
+    driver.wait(LibScene::kPatience - 100);
+    libComponent.quickFinish(screen, levy);
+    EXPECT_THAT(peer.takeOps(), IsEmpty());
+    driver.wait(100);
+    libComponent.quickFinish(screen, levy);
+    expectSent({{{"op", 305}, {"id", 5}}});
 }
 
 TEST_F(SpeedUpTest, AScreenMayCheckTheGoldFirstAndReadTheReply) {

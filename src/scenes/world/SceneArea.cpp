@@ -87,18 +87,18 @@ void SceneArea::addCity(const Value& owner, int cityId) {
                                            .imgPath = SceneAreaCity::shapePicture(owner["shape"]),
                                            .name = fmt::format("place{}", owner["position"].asInt()),
                                            .onRelease = open});
-    libComponent.namePlate({.parent = button,
-                            .y = 50,
-                            .text = owner["userName"],
-                            .textColor = nameColor(owner["enmityLevel"].asInt()),
-                            .bounds = {0, 0, 124, 20},
-                            .shrinkToFit = true});
+    gameKit.namePlate({.parent = button,
+                       .y = 50,
+                       .text = owner["userName"],
+                       .textColor = nameColor(owner["enmityLevel"].asInt()),
+                       .bounds = {0, 0, 124, 20},
+                       .shrinkToFit = true});
 
     constexpr Point kEmblem{-44, 24};
     if (owner["allianceLevel"].asInt() >= 1) {
-        libComponent.smallAllianceBadge(button, kEmblem, owner["badgeId"], owner["allianceLevel"]);
+        gameKit.smallAllianceBadge(button, kEmblem, owner["badgeId"], owner["allianceLevel"]);
     } else {
-        libComponent.countryFlag(button, kEmblem, owner["countryId"]);
+        gameKit.countryFlag(button, kEmblem, owner["countryId"]);
     }
     if (owner["userId"].asInt(-1) == model.getUser()["id"].asInt()) {
         addOwnerMarker(libUI, container_, middle - Point{0, kMarkerLift});

@@ -79,7 +79,7 @@ void SceneWorld::addCityMarks(const Rect& button, const Value& city) {
     } else if (city["canAreaWar"].toInt() == 1) {
         places_->addImage("image/world/magicR.png", ring);
     }
-    libComponent.countryFlag(marks_, {button.x + 2, button.bottom() - 20}, city["countryId"]);
+    gameKit.countryFlag(marks_, {button.x + 2, button.bottom() - 20}, city["countryId"]);
 }
 
 void SceneWorld::addNamePlate(const Rect& button, const std::string& name) {
@@ -104,13 +104,13 @@ void SceneWorld::addFarm(const Value& farm) {
                                            .imgPath = site.picture(),
                                            .name = fmt::format("farm{}", id),
                                            .onRelease = open});
-    libComponent.namePlate({.parent = marks_,
-                            .x = button->boundsInParent().center().x,
-                            .y = site.y - 6,
-                            .text = farm["name"],
-                            .size = 12,
-                            .textColor = kWhite});
-    libComponent.smallAllianceBadge(button, {-24, 6}, farm["badgeId"], farm["badgeLevel"]);
+    gameKit.namePlate({.parent = marks_,
+                       .x = button->boundsInParent().center().x,
+                       .y = site.y - 6,
+                       .text = farm["name"],
+                       .size = 12,
+                       .textColor = kWhite});
+    gameKit.smallAllianceBadge(button, {-24, 6}, farm["badgeId"], farm["badgeLevel"]);
 }
 
 void SceneWorld::openPanel(SceneBase* panel, const TouchEvent& tap) {

@@ -27,12 +27,11 @@ void WindowTip::init() {
     bottomCap_ =
         ui->addImage("image/components/popup/b.png", {.x = middleX, .y = kStripCorner.y + kRolledUpCapGap});
 
-    // Wraps within the strip: at the label's default 600 a long notice would run off both edges of the
-    // screen, and the player could not read it.
-    label_ = libUI.newLabel({.parent = ui,
-                             .text = message_,
-                             .textColor = kWhite,
-                             .bounds = {0, 0, bg()->width() - 2 * kSideMargin, 20}});
+    // A notice too long for the screen wraps within the strip: at the label's default 600 it would run
+    // off both edges of the screen, and the player could not read it.
+    Rect bounds = LabelOptions().bounds;
+    if (stage.measureText(message_, {}).width > kContentWidth) bounds.width = bg()->width() - 2 * kSideMargin;
+    label_ = libUI.newLabel({.parent = ui, .text = message_, .textColor = kWhite, .bounds = bounds});
     label_->place(Anchor::Center, middleX, kStripCorner.y);
     label_->setAlpha(0);
 

@@ -32,7 +32,7 @@ void ArmyScreen::addArmy(const data::Army& row, const std::string& title, std::s
 }
 
 void ArmyScreen::addBox(double top, double height) {
-    libComponent.well(ui, {kBoxLeft, top, kBoxWidth, height});
+    gameKit.well(ui, {kBoxLeft, top, kBoxWidth, height});
 }
 
 void ArmyScreen::addFact(Point topLeft, std::string_view captionKey, const std::string& bindName, Color color,
@@ -90,13 +90,13 @@ void ArmyScreen::addDrop() {
     const data::GearType* gear = tables.gearTypes.find(army_->fallEquipId);
     // The picture is named after the drop's own id, whether or not the gear table knows it.
     Group* picture =
-        libComponent.gearIcon(Value(army_->fallEquipId % 1000 - 1), gear ? Value(gear->color) : Value(),
-                              {.parent = ui,
-                               .x = kDropX,
-                               .y = kPrizeRow,
-                               .point = Anchor::Center,
-                               .size = kDropSize,
-                               .name = "equipIcon"});
+        gameKit.gearIcon(Value(army_->fallEquipId % 1000 - 1), gear ? Value(gear->color) : Value(),
+                         {.parent = ui,
+                          .x = kDropX,
+                          .y = kPrizeRow,
+                          .point = Anchor::Center,
+                          .size = kDropSize,
+                          .name = "equipIcon"});
     picture->onTap([this, gear](const TouchEvent&) {
         libUI.playClick();
         // A drop that the gear table does not know has no card to show.
@@ -117,7 +117,7 @@ void ArmyScreen::addDropBuff() {
     constexpr Point kPlace{404, 11};
     const int count = dropBuffCount();
     if (count <= 0) return;
-    const Group* plate = libComponent.namePlate(
+    const Group* plate = gameKit.namePlate(
         {.parent = ui, .x = kPlace.x, .y = kPlace.y, .text = count, .size = 12, .name = "dropBuff"});
     addBuffIcon({plate->boundsInParent().x - 6, kPlace.y});
 }

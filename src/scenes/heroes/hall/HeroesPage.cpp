@@ -35,7 +35,7 @@ HeroesPage::HeroesPage(Stage& onStage, SceneHero& hall, int heroPosition)
       userMaxTraining_(model.getUser()["maxTraining"].asInt()) {
     initTop(Purse::Kind::Silver, kTrainingArea.x, 414);
     setTrainingText(trainingHeroNum_, userMaxTraining_);
-    libComponent.well(this, kTrainingArea);
+    gameKit.well(this, kTrainingArea);
     addImage("image/hero/listArrow.png", {.x = kList.x + kCell / 2, .y = kList.y - 8});
     addImage("image/hero/listArrow.png", {.x = kList.x + kCell / 2, .y = kList.bottom() + 8})
         ->setRotation(180);
@@ -132,7 +132,7 @@ void HeroesPage::drawHeroCell(ListItem* cell, const Value& hero) {
     cell->addImage("image/hero/heroCellBg.png", {.point = Anchor::TopLeft});
     if (!hero.has("id")) return;
     if (const data::HeroType* type = tables.herosAvator.find(hero["typeId"]))
-        libComponent.heroPortrait(type->vator, {.parent = cell, .x = 4, .y = 4, .size = 48});
+        gameKit.heroPortrait(type->vator, {.parent = cell, .x = 4, .y = 4, .size = 48});
     cell->addSelectedObject(cell->addImage("image/hero/heroSelectBg2.png", {.point = Anchor::TopLeft}));
     if (hero["trainingEndTime"].asNumber() != 0)
         cell->addImage("image/hero/isTraining.png", {.x = kCell, .y = kCell, .point = Anchor::BottomRight});

@@ -14,7 +14,7 @@ void AlliancePersonDetail::addSheet(const Sheet& sheet) {
     addCityShape(libUI, ui, kPicture, sheet.user["shape"], 96);
     addFacts(sheet);
 
-    libComponent.well(ui, kWell);
+    gameKit.well(ui, kWell);
     const double middle = kWell.center().x;
     addFitted(ui, {middle, kWell.y + 22, kWell.width - 24, Anchor::Center}, sheet.remark,
               {.size = 15, .font = Font::Bold, .color = LibUI::brightYellowColor});

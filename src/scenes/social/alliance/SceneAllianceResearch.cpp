@@ -29,7 +29,7 @@ void SceneAllianceResearch::init(const Value& tech) {
     addFitted(ui, {16, 14, 300}, _("alliance_tech_title"), kHeading);
     silver_ = libComponent.silverBar({.parent = ui, .x = 366, .y = 4, .user = model.getUser()});
     ui->addImage("image/dialog/headBg.png", {.x = kPicture.x, .y = kPicture.y});
-    libComponent.well(ui, kDescription);
+    gameKit.well(ui, kDescription);
     facts_ = ui->addGroup();
 
     libUI.newButton({.parent = ui,

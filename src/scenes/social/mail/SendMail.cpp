@@ -52,7 +52,7 @@ void SendMail::addHeading() {
 }
 
 void SendMail::addBox(const Rect& area, const std::string& text, double indent) {
-    libComponent.well(ui, area);
+    gameKit.well(ui, area);
     ui->addText(
         text, {area.x + indent, area.y + 5},
         {.size = 13, .color = LibUI::brightYellowColor, .width = area.width - indent - 4, .height = 20});
@@ -73,7 +73,7 @@ void SendMail::addBody(const mailMarkup::Body& body) {
                        .height = kBodyArea.height - taken,
                        .text = body.text,
                        .name = "mailBody"});
-    libComponent.watermark(ui, {kBodyArea.center().x, kBodyArea.bottom() - 1});
+    gameKit.watermark(ui, {kBodyArea.center().x, kBodyArea.bottom() - 1});
     if (!body.jumpUrl) return;
     libUI.newLabel({.parent = ui,
                     .x = kBodyArea.x,
