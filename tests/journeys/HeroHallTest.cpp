@@ -367,6 +367,18 @@ TEST_F(HeroHallJourney, ASlotCountThatNoPriceCoversOffersNoSlot) {
     expectNoRequest(C_HERO_ADDTEAM);
 }
 
+TEST_F(HeroHallJourney, TheServersPriceServesASlotCountThatTheTableDoesNotCover) {
+    startInCity(30);
+    replaceNext(S_TRAIN_GETHEROlIST, {{"trainingHeroNum", 0},
+                                      {"heros", Value::array()},
+                                      {"allTrainingCost", Value::object()},
+                                      {"maxTrainingCost", 777}});
+    model.getUser().set("maxTraining", 0);
+    openHeroes();
+    tap("addButton");
+    EXPECT_TRUE(shows(_("hero_add_training_confirm", {{"needCoin", 777}}))) << describe();
+}
+
 TEST_F(HeroHallJourney, TheTutorialsDialogGivesWayToTheSlotOffer) {
     Player& player = startInCity(30);
     openHeroes();

@@ -340,7 +340,7 @@ void HeroesPage::addTraining(SlotOffer offer) {
     // No price from the server nor the table (a slot count outside it): no offer, rather than one for 0 gold.
     if (!allTrainingCost_.maxTrainingCost && !listed)
         return log::missing("trainNum", std::to_string(userMaxTraining_));
-    const int price = allTrainingCost_.maxTrainingCost.value_or(*listed);
+    const int price = allTrainingCost_.maxTrainingCost ? *allTrainingCost_.maxTrainingCost : *listed;
     const char* key =
         offer == SlotOffer::AllBusy ? "hero_add_training_confirm2" : "hero_add_training_confirm";
     libComponent.confirmGold(this, _(key, {{"needCoin", price}}), price,
