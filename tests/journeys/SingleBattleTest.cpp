@@ -154,7 +154,7 @@ TEST_F(SingleBattleJourney, SkipEndsABattleThatAnUnknownRecordStopped) {
 }
 
 TEST_F(SingleBattleJourney, ReplayStartsAfreshAndKeepsTheReturnAction) {
-    play("[3,[12],[0],[-10],[100]],[4],[4],[3,[12],[0],[-5],[0]],[6,0,0,3]");
+    play("[3,[12],[0],[-10],[100]],[4],[4],[3,[12],[0],[-5],[0]],[6,15,0,3]");
     waitUntilTime(1200);
     tap(kSkip);
     picture("PveResultWindow-draw");
@@ -173,7 +173,7 @@ TEST_F(SingleBattleJourney, ReplayStartsAfreshAndKeepsTheReturnAction) {
 TEST_F(SingleBattleJourney, ShowsEachRewardInItsPlaceAndCountsTokens) {
     const auto piece =
         std::ranges::find_if(tables.gearTypes, [](const auto& gear) { return gear.maxPiece > 1; });
-    play(fmt::format("[7,1200,0,{},0,0,0],[6,0,0,1]", piece->id));
+    play(fmt::format("[7,1200,0,{},0,0,0],[6,96,1450,1]", piece->id));
     tap(kSkip);
     EXPECT_EQ(placeInWindow(data::gearIcon(piece->id)), Point(155, 185));
     EXPECT_EQ(placeInWindow(*data::gearFrame(piece->color)), Point(155, 185));
