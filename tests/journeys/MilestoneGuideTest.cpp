@@ -35,8 +35,8 @@ private:
     /// The city stands at the level that the marker tells of.
     void reachLevel(int level) {
         standin::Player& player = *world().findPlayer(model.getUser()["id"].asInt());
-        player.user.level = level;
         standin::raiseCity(world().tables(), player, level);
+        player.user.currSilver = std::min(player.user.currSilver, player.user.maxSilver);
         push(protocol::S_USER_HAVE_UPDATA);
         settle();
     }
