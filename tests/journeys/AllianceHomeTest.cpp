@@ -62,6 +62,11 @@ TEST_F(AllianceJourney, TheLeaderEditsTheMottoAndTheBadge) {
     EXPECT_FALSE(shows("alliance_button_apply"));
     go("returnButton");
     EXPECT_TRUE(shows("alliance" + std::to_string(alliance->id)));
+
+    go("alliance_tab_2");
+    go("alliance_button_findSelf");
+    EXPECT_TRUE(shows(rowOf(leader)));
+    picture("AllianceMembersPage-findSelf");
 }
 
 TEST_F(AllianceJourney, TheTopBadgeCostsNothingAndCannotBeRaised) {
@@ -194,7 +199,6 @@ TEST_F(AllianceJourney, TheLeaderExpelsMailsHandsOverAndLeaves) {
     expectRequest(C_ALLIANCE_FINDSELF);
     EXPECT_TRUE(shows("2"));
     EXPECT_FALSE(findAnywhere("13")) << "the part is numbered from 1";
-    picture("AllianceMembersPage-findSelf");
     go("image/alliance/memberRow.png");
     EXPECT_EQ(screenName(), "SceneAlliance") << "an empty row";
     go(rowOf(leader));

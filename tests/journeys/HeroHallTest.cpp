@@ -414,7 +414,7 @@ TEST_F(HeroHallJourney, TheCardShowsTheTokensHeldEvenWithoutAGoalAndNoMoreThanAR
 
 TEST_F(HeroHallJourney, RecruitsAndDismisses) {
     Player& player = startInCity(12);
-    player.heroes.resize(1);
+    std::erase_if(player.heroes, [](const standin::Hero& hero) { return hero.typeId == 2; });
     player.heroTokens[20] = 3;
     refuseNext(S_HERO_TOKENLIST, 1);
     openHeroes(2);
@@ -425,8 +425,8 @@ TEST_F(HeroHallJourney, RecruitsAndDismisses) {
 
     rewriteNext(S_HERO_TOKENLIST, [](const Value& reply) {
         const Value entries = reply["list"]["heros"];
-        entries.setAt(0, entries.find("typeId", 20));
-        entries.setAt(2, entries.find("typeId", 50));
+        entries.setAt(5, entries.find("typeId", 20));
+        entries.setAt(3, entries.find("typeId", 50));
     });
     openHeroes(2);
     picture("RecruitPage-locked");
@@ -438,7 +438,7 @@ TEST_F(HeroHallJourney, RecruitsAndDismisses) {
     tap("returnButton");
 
     wait(500);
-    tapGridCell(2);
+    tapGridCell(3);
     picture("SceneHeroRecruit");
     tap("button_recruit");
     expectRequest(C_RECRUIT_RECRUIT, {{"heroId", 2}});

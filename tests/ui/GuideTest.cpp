@@ -23,7 +23,7 @@ protected:
         *client.tables.guideINfo.find(kSequence) = std::move(steps);
         libUI.guide({.parent = ui,
                      .sequence = kSequence,
-                     .params = {{"userName", "ขุนเดช"}},
+                     .params = {{"userName", "ขุนอรุณ"}},
                      .closeFlag = closeFlag,
                      .onDone = note("done")});
     }
@@ -69,7 +69,7 @@ TEST_F(GuideTest, ALastFramedStepStaysAndLetsOnlyItsTargetThrough) {
            .need = true},
           last},
          true);
-    EXPECT_TRUE(driver.showsPart("ท่านขุนเดช "));
+    EXPECT_TRUE(driver.showsPart("ท่านขุนอรุณ "));
     EXPECT_FALSE(driver.shows(screen->_("newbie_Skip")));
     driver.picture("GuideOverlay-story");
 

@@ -100,14 +100,14 @@ using TopBarTest = ServedUiTest;
 
 TEST_F(TopBarTest, ShowsTheUserAndAsksForItsMarks) {
     model.getUserExtend().set("turntableFreeTimes", "1");
-    user.set("currMobility", 120);
+    user.set("currMobility", 37);
     libComponent.topFunction(screen);
     expectSent({Value{{"op", 1715}}, Value{{"op", 419}}});
     receive(1716, {{"newMail", "1"}});
     receive(420);
     receive(420, {{"ret", 1}});
     for (const char* shown :
-         {"120/50", "25", "1250000", "86250", "1:02:05", "mailMark", "lobbyMark", "wheelMark"}) {
+         {"37/50", "25", "1250000", "86250", "1:02:05", "mailMark", "lobbyMark", "wheelMark"}) {
         EXPECT_TRUE(driver.shows(shown)) << shown;
     }
     // 1,250,000 of 2,000,000 fills five eighths of the 76-wide track, less its 5.
