@@ -274,6 +274,7 @@ TEST_F(GearJourney, ExpandsAFullWarehouseToCollectAndToBuyInTheEmporium) {
     tap("expiring");
     EXPECT_FALSE(shows("upButton") || shows("goldUpButton"));
     picture("SceneGearDetail-expiring");
+    model.getUserExtend().erase("countWarehouse");  // as after a fresh user object: the list's count tells
     tap("collectButton");
     acceptDialog(_("gear_add_inventory2", {{"extendGold", model[S_EQUIP_LIST]["extendWarehouseGold"]}}));
     acceptDialog("gear_armory_add_inventory_success");
