@@ -166,7 +166,11 @@ TEST_F(GearJourney, PricesFollowTheEntry) {
     openGear();
     tap("1/5");
     tap("button_max");
-    EXPECT_TRUE(shows("14") && shows("17"));
+    const auto price = [this](const char* name) {
+        return dynamic_cast<const IconLabel&>(*find(name)).getValue();
+    };
+    EXPECT_EQ(price("fillPrice"), "14");
+    EXPECT_EQ(price("goldPrice"), "17");
     tap("upButton");
     expectNoRequest(C_EQUIP_STRENGTHEN);
 
