@@ -277,7 +277,7 @@ TEST_F(HeroHallJourney, FostersKeepsAndAccepts) {
     EXPECT_EQ(hero.leadership, 81);
 
     tap("hero_royal");
-    EXPECT_TRUE(shows("11"));
+    EXPECT_TRUE(find("fosterPrice")->contentBounds().contains(centerOf("11"))) << "the last roll's price";
     tap("button_elighten");
     expectRequest(C_FOSTER_FOSTER, {{"heroId", hero.id}, {"type", 3}});
     const int rolled = hero.tempMagic;

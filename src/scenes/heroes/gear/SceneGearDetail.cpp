@@ -95,6 +95,7 @@ void SceneGearDetail::addStrengthening() {
     Group* goldControls = ui->addGroup(kGoldRow.x, kGoldRow.y);
     goldControls->addText(_("gear_strengthen_gold"), kCaption, layout::kHeading);
     goldPrice_ = layout::addPrice(libComponent, goldControls, kPrice, icon::kGold);
+    goldPrice_->setName("goldPrice");
     libComponent.upButton(
         {.parent = goldControls, .x = kButton.x, .y = kButton.y, .name = "goldUpButton", .onRelease = [this] {
              strengthenForGold();
