@@ -247,6 +247,10 @@ TEST_F(GearJourney, BuysInTheArmoryAndComesBackToItsCategory) {
     EXPECT_FALSE(shows("button_scouts"));
     picture("ArmoryPage");
     tap("category4");
+    // The armory draws its gear 69 across, under a quality frame of 70.
+    const data::GearType& sword = *tables.gearTypes.find(1027);
+    EXPECT_EQ(find(sword.icon())->width(), 69);
+    if (const auto frame = data::gearFrame(sword.color)) EXPECT_EQ(find(*frame)->width(), 70);
     tap("gearCell", 0);
     picture("SceneArmoryDetail");
     const Value price = model[S_EQUIP_ARMORY]["userEquips"].find("id", 1027)["price"];

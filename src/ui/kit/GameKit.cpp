@@ -85,8 +85,10 @@ ImageButton* GameKit::cheerButton(bool useGold, ButtonOptions options) {
 Group* GameKit::square(const std::vector<std::string>& layers, const PictureOptions& options) {
     Group* picture = libUI_.home(options.parent)->addGroup();
     picture->setName(options.name);
-    for (const std::string& path : layers) {
-        picture->addImage(path, {.point = Anchor::TopLeft, .width = options.size, .height = options.size});
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        // Every layer over the first is a frame.
+        const Units size = i > 0 && options.frameSize > 0 ? options.frameSize : options.size;
+        picture->addImage(layers[i], {.point = Anchor::TopLeft, .width = size, .height = size});
     }
     picture->place(options.point, options.x, options.y);
     return picture;

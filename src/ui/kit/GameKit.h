@@ -18,6 +18,8 @@ struct PictureOptions {
     Units y;
     Anchor point = Anchor::TopLeft;
     Units size = 70;
+    /// The quality frame's size, where it stands larger than the picture; 0 is the picture's size.
+    Units frameSize = 0;
     std::string name;
 };
 

@@ -8,6 +8,7 @@ namespace kingdoms {
 namespace {
 
 constexpr Size kCategoryCell{45, 38};
+constexpr Units kArmoryPicture = 69;  // under a frame of the own-gear picture's size
 
 void drawCategory(ListItem* cell, int tab) {
     const auto addLook = [&](char plate, char sign) {
@@ -72,7 +73,7 @@ void ArmoryPage::updateArmory() {
 void ArmoryPage::armoryRenderer(ListItem* cell, const Value& entry) {
     addBackground(cell);
     if (const auto look = GearLook::of(tables, entry["id"], entry["color"])) {
-        addGear(cell, *look);
+        addGear(cell, *look, kArmoryPicture, kPicture.width);
         addPressedLook(cell);
     }
 }

@@ -30,9 +30,10 @@ void GearPage::addBackground(ListItem* cell) {
     cell->addImage("image/icon/iconBg.png", {.point = Anchor::TopLeft, .width = kCell, .height = kCell});
 }
 
-void GearPage::addGear(ListItem* cell, const GearLook& look) {
-    gameKit.gearIcon(look.gearType->equipIcon, look.colorType->id,
-                     {.parent = cell, .x = kPicture.x, .y = kPicture.y, .size = kPicture.width});
+void GearPage::addGear(ListItem* cell, const GearLook& look, Units pictureSize, Units frameSize) {
+    gameKit.gearIcon(
+        look.gearType->equipIcon, look.colorType->id,
+        {.parent = cell, .x = kPicture.x, .y = kPicture.y, .size = pictureSize, .frameSize = frameSize});
     cell->setName("gearCell");
     cell->tip = look.gearType->name;
 }

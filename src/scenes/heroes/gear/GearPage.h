@@ -22,7 +22,9 @@ protected:
                       const std::function<void(const Value&)>& open);
     static void addBackground(ListItem* cell);
     /// The picture in its quality's frame, and the name as the cell's tip.
-    void addGear(ListItem* cell, const GearLook& look);
+    /// The gear's picture, and its quality frame at `frameSize` when that is set.
+    void addGear(ListItem* cell, const GearLook& look, Units pictureSize = kPicture.width,
+                 Units frameSize = 0);
     static void addPressedLook(ListItem* cell);
 
     SceneGear& hall;

@@ -58,13 +58,7 @@ void EmporiumPage::addNotices() {
 void EmporiumPage::armoryRenderer(ListItem* cell, const Value& ware) {
     const data::GearType* gear = tables.gearTypes.find(ware["id"]);
     if (!gear) return;
-    constexpr double kPicture = 69;
-    constexpr double kFrame = 70;
-    const auto square = [](double size) {
-        return Placement{.point = Anchor::TopLeft, .width = size, .height = size};
-    };
-    cell->addImage(gear->icon(), square(kPicture));
-    if (const auto frame = data::gearFrame(gear->color)) cell->addImage(*frame, square(kFrame));
+    gameKit.gearIcon(*gear, {.parent = cell, .size = 69, .frameSize = 70});
     cell->addOverObject(cell->addImage("image/gear/over.png", {.point = Anchor::TopLeft}));
     cell->tip = gear->name;
 }
