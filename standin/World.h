@@ -29,7 +29,7 @@ inline constexpr int kStartingBuildSlots = 2;
 
 /// What a character is made from.
 struct Character {
-    std::string name = "ผู้กล้า";
+    std::string name = "ขุนอรุณ";
     int level = 1;  ///< above 1: tutorial done, with buildings, heroes, gear and means to match
     int heroId = 1;
     int shape = 1;

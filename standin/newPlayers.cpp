@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "standin/rules.h"
 
 namespace kingdoms::standin {
@@ -33,18 +35,10 @@ const data::WorldCity& homeCity(const data::Tables& tables, const Character& cha
     throw std::invalid_argument("no city suits that level and country");
 }
 
-void raiseCity(const data::Tables& tables, Player& player, int level) {
-    setBuildingLevel(tables, player, data::BUILDING_CITYHALL, level);
-    for (const data::BuildingType& type : tables.buildingTypes) {
-        // The houses lag behind, so that there is something to build.
-        const int reached = type.id >= data::kFirstHouse ? (level + 1) / 2 : level;
-        if (player.buildingLevel(type.id) > 0) setBuildingLevel(tables, player, type.id, reached);
-    }
-}
-
 void grantMeans(const data::Tables& tables, Player& player) {
     const int level = player.level();
-    player.user.currSilver = player.user.maxSilver / 2;
+    // A young city is nearly full and an old one far from it, so that no two levels show one bar.
+    player.user.currSilver = player.user.maxSilver / 100 * std::max(20, 90 - level / 2);
     player.user.goldCoin = 2000 + 100 * level;
     player.user.exploit = 1000 + 5 * level * level;
     player.user.repute = level * level * level / 4;
@@ -123,6 +117,15 @@ void grantGear(World& world, Player& player) {
 }
 
 }  // namespace
+
+void raiseCity(const data::Tables& tables, Player& player, int level) {
+    setBuildingLevel(tables, player, data::BUILDING_CITYHALL, level);
+    for (const data::BuildingType& type : tables.buildingTypes) {
+        // The houses lag behind, so that there is something to build.
+        const int reached = type.id >= data::kFirstHouse ? (level + 1) / 2 : level;
+        if (player.buildingLevel(type.id) > 0) setBuildingLevel(tables, player, type.id, reached);
+    }
+}
 
 void setUpPlayer(World& world, Player& player, int userId, const Character& character) {
     const data::Tables& tables = world.tables();

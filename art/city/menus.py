@@ -4,7 +4,7 @@ bottom_bt: 8 by 3 frames of 50 by 50.  funBottomBg: 480 by 62, with the magic li
 magicLine: 419 by 4.  magicDivide: 8 by 10.  chatBt: 34 by 34.  chatBg: 31 by 19.  buildBt: 44 by 44.
 status_taxes, status_training, status_research: 32 by 32.  upgradeBt, upgradeBt_over: 48 by 48.
 sys_music_bt, sys_click_bt, sys_close_bt: 40 by 40.  subjectBg, subjectLock: 76 by 76.
-seasonBg: 340 by 150.  icon/season: 2 by 2 frames of 110 by 110.  icon/season_frame: 88 by 88.
+seasonBg: 340 by 120.  icon/season: 2 by 2 frames of 110 by 110.  icon/season_frame: 88 by 88.
 """
 
 from kit import arms, beasts, signs, symbols
@@ -105,7 +105,7 @@ def _seasons():
         circle(44, 44, 43.5, INK),
         gilded(circle(44, 44, 40.5, stroke=metal(), stroke_width=4.5)),
     )
-    yield picture("image/city/seasonBg.png", 340, 150, window(340, 150))
+    yield picture("image/city/seasonBg.png", 340, 120, window(340, 120))
 
 
 def _round_buttons():

@@ -154,15 +154,18 @@ def _tips():
 
 
 def _adviser_bubble(width, height):
-    """The adviser in a moon window, beside a plate for four lines of text that start at 130, 55."""
-    plate = place(shadow(panel(width - 92, 84, ornament=14), 1.5), 90, 44)
+    """The adviser in a moon window, beside a plate for three lines of text that start at 130, 55.
+
+    The plate ends 120 down, so that over the city it stays clear of the labels below it.
+    """
+    plate = place(shadow(panel(width - 92, 76, ornament=14), 1.5), 90, 44)
     moon = circle(0, 0, 55, radial("#ffe8b8", "#e89a58", "#8a2c28", y=0.35, radius=0.7))
     ring = gilded(
         circle(0, 0, 56, stroke=INK, stroke_width=6) + circle(0, 0, 56, stroke=metal(), stroke_width=4), 0.8
     )
     figure = clip(place(bust(ADVISER, -4), 0, -88, 1.42), circle(0, 0, 54) + rect(-54, -95, 108, 95))
     inset = moon + clip(sunburst(80, CREAM, 14, 0.5), moon) + ring + figure + place(crest(74), 0, 53)
-    next_mark = place(icon(signs.triangle(YELLOW), 11), width - 27, 109)
+    next_mark = place(icon(signs.triangle(YELLOW), 11), width - 27, 101)
     return plate + place(inset, 62, 92) + next_mark
 
 

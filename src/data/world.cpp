@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "data/load/Row.h"
 #include "data/load/loaders.h"
 
@@ -54,6 +55,10 @@ void addMineMap(Tables& tables) {
 }
 
 }  // namespace
+
+int areaOf(double position) {
+    return saturate<int>(std::ceil(position / AREA_POSITION_NUM));
+}
 
 std::string cityShapePicture(int shape) {
     return fmt::format("image/city/shape_{}.png", shape);

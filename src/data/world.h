@@ -32,6 +32,9 @@ struct WorldCity {
     constexpr bool hasTrade() const { return userLevel >= 40; }
 };
 
+/// The area of a city that holds place `position`, counted from 1 as the places are.
+int areaOf(double position);
+
 /// The prestige, and the prosperity, that each of the three investments brings.
 inline constexpr std::array kInvestments{1, 5, 10};
 /// What an investment of that prestige costs in a city of that prosperity.

@@ -37,6 +37,7 @@ bool mayEndLine(char byte) {
 
 /// How many bytes of `text`, which is not empty, go on its first line.
 std::size_t firstLineLength(std::string_view text, std::size_t limit) {
+    // Cut at a character's end, whatever its width: counting bytes in threes splits a two- or four-byte one.
     const std::size_t length = utf8::truncate(text, limit).size();
     if (length == 0) return utf8::next(text, 0);
     if (length == text.size() || !isLatinLetter(text[length - 1])) return length;
@@ -65,6 +66,7 @@ Seconds Utils::secondsUntil(const Value& serverTime) const {
 }
 
 std::string Utils::formatSecond(Seconds seconds) {
+    // A time that has passed shows as none left, not as "-1:59:55".
     seconds = std::max<Seconds>(seconds, 0);
     return fmt::format("{:02}:{:02}:{:02}", seconds / kHour, seconds % kHour / kMinute, seconds % kMinute);
 }

@@ -18,12 +18,6 @@ constexpr const char* kRoundButtons = "image/button/roundButtons.png";
 constexpr int kRoundButtonCount = 6;
 constexpr int kIconButtonCells = 77;
 
-constexpr double kShortTitlePlate = 170;
-constexpr double kTitleMargins = 60;
-constexpr double kTitlePlateHeight = 32;
-/// The ornament at either end of the ribbon.
-constexpr double kTitlePlateEnd = 18;
-
 ButtonOptions inCorner(ButtonOptions options) {
     options.x = options.x.value_or(kCorner.x);
     options.y = options.y.value_or(kCorner.y);
@@ -56,64 +50,8 @@ NineSlice* LibComponent::contentBgContainer(const PanelOptions& options) {
     return panel(options, "image/components/contentBg.png", {9, 10, 9, 10});
 }
 
-NineSlice* LibComponent::well(Group* parent, const Rect& area) {
-    return contentBgContainer({.parent = parent,
-                               .x = area.x,
-                               .y = area.y,
-                               .point = Anchor::TopLeft,
-                               .width = area.width,
-                               .height = area.height});
-}
-
 NineSlice* LibComponent::darGreenBorderContainer(const PanelOptions& options) {
     return panel(options, "image/components/silverBg.png", {55, 56, 15, 16});
-}
-
-NineSlice* LibComponent::framedPanel(const PanelOptions& options) {
-    return panel(options, "image/dialog/baseplate_small.png", {44, 396, 44, 206});
-}
-
-Group* LibComponent::namePlate(LabelOptions options) {
-    Group* plate = libUI_.home(options.parent)->addGroup(options.x, options.y);
-    options.parent = plate;
-    Label* label = libUI_.newLabel(options);
-    label->place(Anchor::Center, 0, 0);
-    const Rect text = label->boundsInParent();
-    const ShapeStyle pill{
-        .fill = {24, 16, 12, 200}, .stroke = {190, 150, 80, 220}, .strokeWidth = 0.5, .cornerRadius = 7};
-    plate->addRect({text.x - 6, text.y, text.width + 12, text.height}, pill)->toBack();
-    return plate;
-}
-
-Group* LibComponent::titlePlate(const TitleOptions& options) {
-    const TextStyle style{.size = 16, .font = Font::Bold};
-    const double textWidth = client_.stage.measureText(options.text, style).width;
-    const double width = options.width.value_or(std::max(kShortTitlePlate, textWidth + kTitleMargins));
-    Group* plate = libUI_.newImage({.parent = options.parent,
-                                    .x = options.x,
-                                    .y = options.y,
-                                    .point = Anchor::TopCenter,
-                                    .width = width,
-                                    .height = kTitlePlateHeight,
-                                    .imgPath = options.imgPath,
-                                    .cuts = {18, 118, 0, 28},
-                                    .name = "titlePlate"});
-    libUI_.newLabel({.parent = plate,
-                     .x = kTitlePlateEnd,
-                     .text = options.text,
-                     .size = style.size,
-                     .font = style.font,
-                     .textColor = options.style.color,
-                     .shadowColor = options.style.shadow,
-                     .bounds = {0, 8, width - 2 * kTitlePlateEnd, 20},
-                     .offset = -3,
-                     .shrinkToFit = true});
-    return plate;
-}
-
-void LibComponent::watermark(Group* parent, Point bottomCenter) {
-    parent->addImage("image/components/watermark.png",
-                     {.x = bottomCenter.x, .y = bottomCenter.y, .point = Anchor::BottomCenter});
 }
 
 NineSliceButton* LibComponent::textButton(ButtonOptions options, ButtonColor color) {
@@ -229,11 +167,6 @@ ImageButton* LibComponent::battlefieldButton(int index, ButtonOptions options) {
                        "image/button/battlefieldButtons.png", index, 4);
 }
 
-ImageButton* LibComponent::cheerButton(bool useGold, ButtonOptions options) {
-    const char* path = useGold ? "image/mineWars/Button_cheer_gold.png" : "image/mineWars/Button_cheer.png";
-    return sheetButton(std::move(options), useGold ? "goldCheerButton" : "cheerButton", path, 1, 1);
-}
-
 ImageButton* LibComponent::smallIconButton(int cell, ButtonOptions options) {
     options.imgPath = icon::kSheet;
     options.coloumCount = icon::kColumns;
@@ -285,77 +218,6 @@ TimerLabel* LibComponent::timerLabel(const TimerLabelOptions& options) {
 
 std::string LibComponent::getTimeStr(Seconds seconds) {
     return TimerLabel::clockText(seconds);
-}
-
-Group* LibComponent::square(const std::vector<std::string>& layers, const PictureOptions& options) {
-    Group* picture = libUI_.home(options.parent)->addGroup();
-    picture->setName(options.name);
-    for (const std::string& path : layers) {
-        picture->addImage(path, {.point = Anchor::TopLeft, .width = options.size, .height = options.size});
-    }
-    picture->place(options.point, options.x, options.y);
-    return picture;
-}
-
-Group* LibComponent::gearIcon(const data::GearType& gear, const PictureOptions& options) {
-    return gearIcon(gear.equipIcon, gear.color, options);
-}
-
-Group* LibComponent::gearIcon(const Value& equipIcon, const Value& color, const PictureOptions& options) {
-    std::vector<std::string> layers;
-    if (const auto number = equipIcon.toInt()) layers.push_back(data::gearIcon(*number + 1));
-    if (const auto frame = data::gearFrame(color.toInt().value_or(0))) layers.push_back(*frame);
-    return square(layers, options);
-}
-
-Group* LibComponent::heroPortrait(const Value& vator, const PictureOptions& options) {
-    std::vector<std::string> layers;
-    if (const auto number = vator.toInt()) layers.push_back(data::heroPortrait(*number));
-    return square(layers, options);
-}
-
-void LibComponent::smallAllianceBadge(Group* parent, Point center, const Value& badgeId,
-                                      const Value& badgeLevel) {
-    if (badgeLevel.asInt() <= 0) return;
-    libUI_.getIconSprite({.parent = parent,
-                          .x = center.x,
-                          .y = center.y,
-                          .imgPath = "image/icon/alliancesSmallBg.png",
-                          .columns = 4,
-                          .rows = 3,
-                          .frame = badgeLevel.asInt()});
-    if (const auto id = badgeId.toInt()) {
-        parent->addImage(fmt::format("image/icon/alliances/{}.png", *id),
-                         {.x = center.x, .y = center.y, .width = 20, .height = 20});
-    }
-}
-
-Image* LibComponent::countryFlag(Group* parent, Point center, const Value& countryId) {
-    const int id = countryId.toInt().value_or(0);
-    if (id <= 0) return nullptr;
-    return parent->addImage(fmt::format("image/world/country_{}.png", id), {.x = center.x, .y = center.y});
-}
-
-Group* LibComponent::buffList(Group* parent, Point topLeft, const Value& buffIds) {
-    if (buffIds.empty()) return nullptr;
-    const auto renderer = [this](ListItem* cell, const Value& buff) {
-        const int frame = icon::kBuffBase + buff.asInt();
-        if (frame < 1 || frame > icon::kColumns * icon::kRows) return;
-        libUI_.getIconSprite({.parent = cell, .point = Anchor::TopLeft, .frame = frame});
-    };
-    return libUI_.newList({.parent = parent,
-                           .x = topLeft.x,
-                           .y = topLeft.y,
-                           .width = 87,
-                           .height = 25,
-                           .cellWidth = 20,
-                           .cellHeight = 20,
-                           .columns = 2,
-                           .gapX = 2,
-                           .gapY = 2,
-                           .data = buffIds.items(),
-                           .name = "buffList",
-                           .renderer = renderer});
 }
 
 StripAnimation* LibComponent::newAnimation(const AnimationOptions& options) {

@@ -38,33 +38,6 @@ struct PanelOptions {
     std::string name;
 };
 
-/// A square picture of a gear or a hero.
-struct PictureOptions {
-    Group* parent = nullptr;
-    Units x;
-    Units y;
-    Anchor point = Anchor::TopLeft;
-    Units size = 70;
-    std::string name;
-};
-
-struct TitleStyle {
-    Color color = LibUI::brownColor2;
-    std::optional<Color> shadow{};
-};
-
-struct TitleOptions {
-    Group* parent = nullptr;
-    /// The middle of the plate's top edge.
-    Units x = 240;
-    Units y = 4;
-    /// Sized to the text unless given.
-    std::optional<Units> width;
-    std::string imgPath = "image/components/bar.png";
-    std::string text;
-    TitleStyle style{};
-};
-
 /// The game's own widgets and flows, so that each looks and works the same on every screen.
 class LibComponent {
 public:
@@ -72,17 +45,7 @@ public:
     ~LibComponent();
 
     NineSlice* contentBgContainer(const PanelOptions& options);
-    /// A dark hollow that holds a group of controls: a contentBgContainer that fills `area`.
-    NineSlice* well(Group* parent, const Rect& area);
     NineSlice* darGreenBorderContainer(const PanelOptions& options);
-    /// The ornate frame that holds a screen's content, at any size from 100 by 100.
-    NineSlice* framedPanel(const PanelOptions& options);
-    /// A text centred on (x, y) over a dark pill, to be read against a map.
-    Group* namePlate(LabelOptions options);
-    /// The ribbon with the title of a screen or a window.
-    Group* titlePlate(const TitleOptions& options);
-    /// A faint landscape, 400 wide, for a panel that its text seldom fills.
-    void watermark(Group* parent, Point bottomCenter);
 
     // Text buttons. Each sets its colour and what stands beside it, and reads the rest of the record.
     NineSliceButton* defaultButton(ButtonOptions options);    ///< red, size 14
@@ -112,8 +75,6 @@ public:
     /// 1 back, 2 index, 3 switch, 4 skip; in the bottom right corner unless placed. Named
     /// "battlefieldButton1"…
     ImageButton* battlefieldButton(int index, ButtonOptions options);
-    /// Named "cheerButton" or "goldCheerButton".
-    ImageButton* cheerButton(bool useGold, ButtonOptions options);
     ImageButton* smallIconButton(int cell, ButtonOptions options);
 
     /// With the game's track and thumbs, where the record names none.
@@ -125,19 +86,6 @@ public:
     TimerLabel* timerLabel(const TimerLabelOptions& options);
     /// "25:00:00" for 90000.
     static std::string getTimeStr(Seconds seconds);
-
-    /// A gear's picture in the frame of its quality.
-    Group* gearIcon(const data::GearType& gear, const PictureOptions& options);
-    /// The same from a server's fields. What is not a whole number draws nothing.
-    Group* gearIcon(const Value& equipIcon, const Value& color, const PictureOptions& options);
-    /// The portrait of that number, a hero type's `vator`.
-    Group* heroPortrait(const Value& vator, const PictureOptions& options);
-    /// An alliance's badge on the small frame of its level, 30 across and centred. Level 0 draws nothing.
-    void smallAllianceBadge(Group* parent, Point center, const Value& badgeId, const Value& badgeLevel);
-    /// Centred; null for country 0.
-    Image* countryFlag(Group* parent, Point center, const Value& countryId);
-    /// The icons of the buffs that cheers have earned, 87 by 25; null when there are none.
-    Group* buffList(Group* parent, Point topLeft, const Value& buffIds);
 
     StripAnimation* newAnimation(const AnimationOptions& options);
     Clip* newAnim(const ClipOptions& options);
@@ -162,17 +110,18 @@ public:
     void popweb(const Owner* owner, const std::string& url, Action onClose,
                 std::function<bool(const UrlEvent&)> onUrl = {});
 
-private:
+    // What the prefabs are made of, for the kit's own pieces (ui/kit/GameKit.h) as well.
     NineSlice* panel(const PanelOptions& options, const char* path, const Cuts& cuts);
-    NineSliceButton* textButton(ButtonOptions options, ButtonColor color);
     /// One column of a sheet whose three rows are normal, pressed and disabled.
     ImageButton* sheetButton(ButtonOptions options, const std::string& name, const char* path, int column = 1,
                              int columns = 1);
-    Group* square(const std::vector<std::string>& layers, const PictureOptions& options);
+
+private:
+    NineSliceButton* textButton(ButtonOptions options, ButtonColor color);
 
     Client& client_;
     LibUI& libUI_;
-    /// By the id of their cooldown.
+    /// The one speed-up under way at a time, made on first use.
     std::unique_ptr<SpeedUpFlow> speedUp_;
 };
 

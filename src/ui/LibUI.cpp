@@ -4,7 +4,7 @@
 #include "ui/windows/GuideOverlay.h"
 #include "ui/windows/ToolTip.h"
 #include "ui/windows/WindowAlert.h"
-#include "ui/windows/WindowComfirm.h"
+#include "ui/windows/WindowConfirmText.h"
 #include "ui/windows/WindowTip.h"
 
 namespace kingdoms {
@@ -208,7 +208,7 @@ void LibUI::newSystemComfirm(const Owner* owner, const std::string& message, Act
 
 Group* LibUI::popUp(Node* content, double x, double y) {
     Group* layer = client_.stage.windowLayer()->addGroup();
-    layer->addRect(Stage::kEverywhere, {.fill = kPopUpShade})->swallowTouches();
+    layer->addRect(kContentArea, {.fill = kPopUpShade})->swallowTouches();
     if (content) {
         layer->insert(content);
         content->translate(x, y);
@@ -225,23 +225,15 @@ void LibUI::initTips() {
 }
 
 void LibUI::libUITips(const Event& event) {
-    const Value owner = event.value["owner"];
-    if (event.value["phase"] != "open") {
-        // A press closes only its own tip: another finger may still be holding the one that is open.
-        if (owner.isPresent() && owner != tipOwner_) return;
-        closeTips();
-        return;
-    }
-    closeTips();
+    if (event.value["phase"] != "open") return closeTips();
     const Value press = event.value["clickEvent"];
     auto* tip = newWindow<ToolTip>(event.value["text"].asText());
     tip->open({press["x"].asNumber(), press["y"].asNumber()});
     openedTip_ = tip;
-    tipOwner_ = owner;
 }
 
 void LibUI::closeTips() {
-    if (openedTip_) openedTip_->close();
+    if (ToolTip* tip = std::exchange(openedTip_, {})) tip->close();
 }
 
 ToolTip* LibUI::openedTip() const {

@@ -186,8 +186,6 @@ private:
     std::vector<Weak<TextInput>> textInputs_;
     Weak<Group> unplaced_;
     Weak<ToolTip> openedTip_;
-    /// The press that opened it.
-    Value tipOwner_;
 };
 
 }  // namespace kingdoms

@@ -35,13 +35,12 @@ void Screen::addSideBars() {
     ui->addImage("image/android/right.png", {.x = kContentWidth + kSideOffset, .y = middleY});
 }
 
-void Screen::addFrame(const std::string& title, const TitleStyle& style) {
-    constexpr double kBottom = 268;
+void Screen::addFrame(const std::string& title, const TitleStyle& style, double bottom) {
     const double top = title.empty() ? 38 : 20;
     addSideBars();
-    libComponent.framedPanel(
-        {.parent = ui, .x = 10, .y = top, .point = Anchor::TopLeft, .width = 460, .height = kBottom - top});
-    if (!title.empty()) libComponent.titlePlate({.parent = ui, .text = title, .style = style});
+    gameKit.framedPanel(
+        {.parent = ui, .x = 10, .y = top, .point = Anchor::TopLeft, .width = 460, .height = bottom - top});
+    if (!title.empty()) gameKit.titlePlate({.parent = ui, .text = title, .style = style});
 }
 
 void Screen::showGuide(int sequence, Action onDone) {

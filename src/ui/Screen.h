@@ -19,8 +19,9 @@ public:
     /// Fills the bands beside the content area on wider or taller displays.
     void addSideBars();
     /// The usual page: the side bars, and a frame above the row of buttons. With a title, a ribbon
-    /// lies across the frame's top edge; without one, there is room above it for tabs.
-    void addFrame(const std::string& title = {}, const TitleStyle& style = {});
+    /// lies across the frame's top edge; without one, there is room above it for tabs. A page whose
+    /// content ends higher may end the frame higher, to leave room under the buttons.
+    void addFrame(const std::string& title = {}, const TitleStyle& style = {}, double bottom = 268);
     /// Shows a sequence of the guide over what the screen has drawn so far.
     void showGuide(int sequence, Action onDone = {});
     /// Changes to a new main city; `restoreView` centres it where the player left it.

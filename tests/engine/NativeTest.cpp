@@ -50,12 +50,16 @@ TEST_F(Native, OneFieldEndsBeforeTheNextBeginsAndAllGoWithTheirOwner) {
 }
 
 TEST_F(Native, ALocalPageOpensAtItsEndAndReportsItsLinks) {
-    std::string page = "<body link='#66FFFF' style='color:#fff'>";
-    for (int i = 0; i < 30; ++i)
-        page += "สวัสดีชาวเมืองทุกท่านวันนี้อากาศดีเหมาะแก่การออกศึกและเก็บภาษีให้เต็มท้องพระคลัง<br>";
+    const std::string page =
+        "<body link='#66FFFF' style='color:#fff'><b>ประกาศจากวังหลวง</b>"
+        "<p>คลังอาวุธรับของใหม่เข้าร้านทุกเช้า ดาบ ทวน และเกราะชั้นดีมีจำนวนจำกัด ใครมาก่อนได้ก่อน</p>"
+        "<p>ช่วงเทศกาลนี้ ตีบวกอุปกรณ์สำเร็จง่ายขึ้นเมื่อพลังเวทสูง อย่าลืมดูพลังเวทก่อนตีบวกทุกครั้ง</p>"
+        "<p>ศึกชิงเหมืองเปิดทุกคืน เจ้าเมืองที่ถึงระดับ 21 และสังกัดแคว้นแล้วร่วมศึกได้</p>"
+        "<p>พันธมิตรที่ยึดนครได้จะได้รับภาษีจากนครนั้นทุกชั่วโมง</p>"
+        "<p>ขอให้ทุกท่านโชคดีในสนามรบ</p>";
     files::writeAtomically(stage.device().temporary / "page.html",
-                           page + "<a href=\"javascript:act(3)\">คลังอาวุธ</a>");
-    stage.showWebView(*root, {.area = {40, 85, 400, 165},
+                           page + "<a href=\"javascript:act(3)\">ไปคลังอาวุธ</a>");
+    stage.showWebView(*root, {.area = {40, 85, 400, 132},
                               .url = "page.html",
                               .baseFolder = stage.device().temporary,
                               .hasBackground = false,
@@ -71,7 +75,7 @@ TEST_F(Native, ALocalPageOpensAtItsEndAndReportsItsLinks) {
     driver.drag({100, 100}, {100, 200});
     EXPECT_FALSE(stage.webView()->isScrolledToEnd());
     driver.send(platform::WheelInput{stage.toPixels().map(kContentCenter), -9});
-    driver.tapWord("คลังอาวุธ");
+    driver.tapWord("ไปคลังอาวุธ");
     EXPECT_THAT(heard, ElementsAre("page.html", "vantor:3"));
     EXPECT_EQ(stage.webView(), nullptr);
 }

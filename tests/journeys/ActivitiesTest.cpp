@@ -5,6 +5,7 @@
 #include "scenes/tasks/activities/SceneTurntable.h"
 #include "standin/rules.h"
 #include "support/Journey.h"
+#include "ui/widgets/ListBase.h"
 
 namespace kingdoms {
 namespace {
@@ -140,6 +141,44 @@ TEST_F(ActivitiesJourney, TheRankingPagesAndSearches) {
     EXPECT_TRUE(fields().empty());
 }
 
+TEST_F(ActivitiesJourney, TheRankingShowsOnlyTheListLastAskedFor) {
+    const standin::Player& player = startInCity(30);
+    tap("activityButton");
+    tap("player_Prestige");
+    const auto rowsShown = [this] {
+        for (Node* node = find("image/PlayerPrestige/4.png"); node; node = node->parent())
+            if (const auto* list = dynamic_cast<ListBase*>(node)) return list->itemCount();
+        return 0;
+    };
+    const auto toTheEnd = [this] {
+        for (int i = 0; i < 3; ++i) drag({240, 245}, {240, 100});
+    };
+    const auto isMarked = [&] {
+        const auto* name = dynamic_cast<const Text*>(find(player.user.name));
+        return name && name->style().color == LibUI::greenColor;
+    };
+
+    whileLagging([&] {
+        tap("ScenePlayerPrestige_view_self");
+        tap("country1", 0);
+    });
+    EXPECT_FALSE(isMarked()) << "the new tab's first page replaces a search answered late";
+
+    whileLagging([&] {
+        tap("ScenePlayerPrestige_view_self");
+        toTheEnd();
+    });
+    EXPECT_TRUE(isMarked());
+    EXPECT_LE(rowsShown(), 12) << "no page is added to a search result";
+
+    tap("list_all", 0);
+    whileLagging([&] {
+        tap("country2", 0);
+        toTheEnd();
+    });
+    EXPECT_LE(rowsShown(), 12) << "no page of the tab left is added to the new tab's";
+}
+
 TEST_F(ActivitiesJourney, TheWheelStopsOnThePrizeOfEverySlot) {
     const std::array<Point, 14> corners{{{154, 21},
                                          {214, 21},
@@ -220,6 +259,46 @@ TEST_F(ActivitiesJourney, ALostOrRefusedSpinLeavesTheWheelUsable) {
     EXPECT_EQ(screenName(), "SceneMain");
 }
 
+TEST_F(ActivitiesJourney, AManualSpinLeavesAutoAndBuyUntilItsAnswerAndALateAnswerStillCounts) {
+    standin::Player& player = startInCity(10);
+    player.extend.turntableRemainingTimes = 5;
+    wait(200);
+    tap("wheelButton");
+    const auto controls = [this] {
+        return std::vector<bool>{isEnabled("turntable_start"), isEnabled("turntable_auto"),
+                                 isEnabled("addButton"), isEnabled("returnButton")};
+    };
+    tap("turntable_start");
+    wait(300);
+    EXPECT_THAT(controls(), testing::ElementsAre(false, false, false, false)) << "while the light runs";
+    wait(6000);
+    EXPECT_THAT(controls(), testing::ElementsAre(true, true, true, true));
+
+    whileLagging([&] {
+        tap("turntable_start");
+        EXPECT_THAT(controls(), testing::ElementsAre(false, true, true, false)) << "before the answer";
+        wait(LibScene::kPatience + 1000);
+        EXPECT_TRUE(isEnabled("returnButton"));
+    });
+    EXPECT_EQ(allSent(C_TURNTABLE_REWARDS).size(), 2U) << "the late prize is credited";
+    const int left = player.extend.turntableFreeTimes + player.extend.turntableRemainingTimes;
+    EXPECT_TRUE(shows(_("turntable_label3") + std::to_string(left)));
+}
+
+TEST_F(ActivitiesJourney, ASpinLostWithItsConnectionTakesNoLaterAnswer) {
+    startInCity(10).extend.turntableRemainingTimes = 5;
+    wait(200);
+    tap("wheelButton");
+    dropNext(S_TURNTABLE_START);
+    tap("turntable_auto");
+    wait(1600);
+    tap("turntable_stop");
+    server().dropConnections();
+    settle();
+    spinAndWait();
+    EXPECT_TRUE(shows("image/components/popup/c.png")) << "the manual spin has its show";
+}
+
 TEST_F(ActivitiesJourney, ALatePageOfTheLogIsNotTakenForTheNewPrize) {
     const auto logOf = [](int amount) {
         return Value{{"log", Value::array({{{"typeId", 1}, {"num", amount}}})}, {"pageSum", 2}};
@@ -238,6 +317,18 @@ TEST_F(ActivitiesJourney, ALatePageOfTheLogIsNotTakenForTheNewPrize) {
     wait(1000);
     EXPECT_TRUE(shows("111" + _("turntable_Silver")));
     EXPECT_FALSE(findAnywhere("222" + _("turntable_Silver")));
+}
+
+TEST_F(ActivitiesJourney, ARefusedPageOfTheLogIsAskedForAgain) {
+    startInCity(10);
+    rewriteNext(S_TURNTABLE_INFO, [](const Value& reply) { reply.set("pageSum", 3); });
+    tap("wheelButton");
+    refuseNext(S_TURNTABLE_PAGEINFO, 1);
+    drag({80, 240}, {80, 100});
+    acceptDialog("exception_0");
+    drag({80, 100}, {80, 240});
+    drag({80, 240}, {80, 100});
+    EXPECT_THAT(allSent(C_TURNTABLE_PAGEINFO), testing::ElementsAre(Value{{"page", 2}}, Value{{"page", 2}}));
 }
 
 TEST_F(ActivitiesJourney, AutomaticSpinsRunOutAndMoreAreBought) {

@@ -62,6 +62,11 @@ TEST_F(AllianceJourney, TheLeaderEditsTheMottoAndTheBadge) {
     EXPECT_FALSE(shows("alliance_button_apply"));
     go("returnButton");
     EXPECT_TRUE(shows("alliance" + std::to_string(alliance->id)));
+
+    go("alliance_tab_2");
+    go("alliance_button_findSelf");
+    EXPECT_TRUE(shows(rowOf(leader)));
+    picture("AllianceMembersPage-findSelf");
 }
 
 TEST_F(AllianceJourney, TheTopBadgeCostsNothingAndCannotBeRaised) {
@@ -194,7 +199,6 @@ TEST_F(AllianceJourney, TheLeaderExpelsMailsHandsOverAndLeaves) {
     expectRequest(C_ALLIANCE_FINDSELF);
     EXPECT_TRUE(shows("2"));
     EXPECT_FALSE(findAnywhere("13")) << "the part is numbered from 1";
-    picture("AllianceMembersPage-findSelf");
     go("image/alliance/memberRow.png");
     EXPECT_EQ(screenName(), "SceneAlliance") << "an empty row";
     go(rowOf(leader));
@@ -269,6 +273,34 @@ TEST_F(AllianceJourney, ALateDonationCountsWithTheAmountSent) {
     EXPECT_TRUE(waitFor(_("alliance_research_label_progress", {{"contribute", 700}, {"need", 8000}})));
     go("alliance_donate");
     EXPECT_TRUE(shows(_("alliance_today_donated", {{"todayCon", 700}, {"maxCon", 15'000}})));
+}
+
+TEST_F(AllianceJourney, EachDonationCountsWithItsOwnAmount) {
+    startAsLeader().user.currSilver = 10'000;
+    openAlliance(3);
+    const int before = model[S_ALLANCE_GET_TECHES]["todayContribute"].asInt();
+    go("tech1");
+    // Taps the slider at that part of its length.
+    const auto donate = [this](double part) {
+        tap("alliance_donate");
+        const Rect slider = find("donationSlider")->contentBounds();
+        tapAt({slider.x + part * slider.width, slider.center().y});
+        tapOk();
+    };
+    whileLagging([&] {
+        donate(0.5);
+        tapCancel();
+        donate(0.7);
+        tapCancel();
+        wait(LibScene::kPatience);
+        donate(0.25);
+    });
+    const std::vector<Value> sent = allSent(C_ALLIANCE_UPGRADETECH);
+    ASSERT_EQ(sent.size(), 2U) << "one at a time, in a window opened again too, until it may be lost";
+    EXPECT_LT(sent[1]["contribute"].asInt(), sent[0]["contribute"].asInt());
+    EXPECT_EQ(model[S_ALLANCE_GET_TECHES]["todayContribute"].asInt(),
+              before + sent[0]["contribute"].asInt() + sent[1]["contribute"].asInt());
+    EXPECT_FALSE(shows("okButton")) << "the window is closed by its own answer";
 }
 
 using AllianceGarbledJourney = GarbledJourney<AllianceJourney>;

@@ -121,14 +121,21 @@ TEST_F(CampaignJourney, TheMapDrawsWhatTheReplyOffers) {
 TEST_F(CampaignJourney, TheIndexReadsLooseCounts) {
     startInCity(12);
     openCampaigns();
-    replaceNext(S_CAMPAIPN_INDEX, Value::parse(R"({"0": {"enable": true, "armyNum": "12", "finishNum": 12},
-        "1": {"enable": true, "armyNum": 12, "finishNum": 11}, "2": {"enable": false}})")
+    replaceNext(S_CAMPAIPN_INDEX, Value::parse(R"({"0": {"enable": true, "armyNum": "21", "finishNum": 21},
+        "1": {"enable": true, "armyNum": 30, "finishNum": 29}, "2": {"enable": true, "armyNum": 18, "finishNum": 17},
+        "3": {"enable": true, "armyNum": 16, "finishNum": "14"}, "4": {"enable": true, "armyNum": 21, "finishNum": 7},
+        "5": {"enable": false}})")
                                       .value());
     tap(kIndex);
     EXPECT_EQ(count("image/battlefield/indexCampaign1.png"), 1);
-    EXPECT_EQ(count("image/battlefield/indexCampaign2.png"), 1);
-    EXPECT_EQ(count("image/battlefield/indexCampaign3.png"), 2);
+    EXPECT_EQ(count("image/battlefield/indexCampaign2.png"), 3);
+    EXPECT_EQ(count("image/battlefield/indexCampaign3.png"), 0);
+    EXPECT_TRUE(shows("21/21") && shows("14/16"));
     picture("SceneBattleIndex-finished");
+    drag({400, 150}, {300, 150});
+    wait(600);
+    EXPECT_EQ(count("image/battlefield/indexCampaign2.png"), 1);
+    EXPECT_EQ(count("image/battlefield/indexCampaign3.png"), 4) << "one refused and three not named";
 }
 
 TEST_F(CampaignJourney, NothingShowsOrTakesTapsBesideTheContentOfAWideDisplay) {

@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(ChatJourney, SpeaksOnThreeChannelsInThreeColours) {
-    Player& player = createPlayer({.character = {.name = "Mali", .level = 40, .countryId = 3}});
+    Player& player = createPlayer({.character = {.name = "ขุนอรุณ", .level = 40, .countryId = 3}});
     player.user.allianceId = 3;
     logIn();
     openChat(*this);
@@ -68,11 +68,11 @@ TEST_F(ChatJourney, SpeaksOnThreeChannelsInThreeColours) {
     EXPECT_EQ(allSent(C_CHAT), (std::vector{Value::array({"2", "สวัสดี"}), Value::array({"305", "two"}),
                                             Value::array({"307", "three"})}));
     EXPECT_THAT(pageFile(),
-                HasSubstr("<font color='#00FFFC'>" + _("chat_channel_world") + "Mali : สวัสดี<br>"));
+                HasSubstr("<font color='#00FFFC'>" + _("chat_channel_world") + "ขุนอรุณ : สวัสดี<br>"));
     EXPECT_THAT(pageFile(),
-                HasSubstr("<font color='#FF9C00'>" + _("chat_channel_kingdom") + "Mali : two<br>"));
+                HasSubstr("<font color='#FF9C00'>" + _("chat_channel_kingdom") + "ขุนอรุณ : two<br>"));
     EXPECT_THAT(pageFile(),
-                HasSubstr("<font color='#FFFA00'>" + _("chat_channel_alliance") + "Mali : three<br>"));
+                HasSubstr("<font color='#FFFA00'>" + _("chat_channel_alliance") + "ขุนอรุณ : three<br>"));
     EXPECT_TRUE(showsPart("three"));
 
     tap("returnButton");
@@ -208,10 +208,10 @@ TEST_F(ChatJourney, ANoticeScrollsOncePerPeriodAndOpensItsLink) {
 }
 
 TEST_F(ChatJourney, TwoClientsTalkAndHostileTextIsInert) {
-    startInCity({.character = {.name = "Mali", .level = 40, .countryId = 1}});
+    startInCity({.character = {.name = "ขุนอรุณ", .level = 40, .countryId = 1}});
     TestClient other(testServer());
     other.startInCity(
-        {.passport = "other@example.com", .character = {.name = "Dam", .level = 40, .countryId = 2}});
+        {.passport = "other@example.com", .character = {.name = "ศรเพชร", .level = 40, .countryId = 2}});
     openChat(*this);
     openChat(other);
     say(other, "greetings");

@@ -182,6 +182,8 @@ TEST_F(CityAreaJourney, TradesWithAndConquersACountryman) {
     EXPECT_GT(player.user.currSilver, silver);
     EXPECT_TRUE(waitFor(
         _("city_area_trade_pop", {{"name", neighbour.user.name}, {"num", player.user.currSilver - silver}})));
+    wait(600);
+    picture("SceneAreaCity-trade");
     skip(6000, 100);
     replaceNext(
         S_TRADE_SENDTRADE,
@@ -189,8 +191,6 @@ TEST_F(CityAreaJourney, TradesWithAndConquersACountryman) {
     tap("button_trade");
     EXPECT_TRUE(
         waitFor(_("city_area_trade_alliance_pop", {{"name", "ดาวทอง"}, {"num1", 900}, {"num2", 90}})));
-    wait(600);
-    picture("SceneAreaCity-trade");
     skip(6000, 100);
 
     for (standin::Hero& hero : player.heroes) hero.level = 100;

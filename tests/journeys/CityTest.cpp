@@ -74,13 +74,16 @@ TEST_F(CityJourney, UpgradesUntilTheSlotsAreFullThenSpeedsUpAndBuysOne) {
     picture("SceneBuilding");
     tap("returnButton");
 
-    upgrade(114);
-    expectRequest(C_MAINCITY_UPDATEBUILDING, {{"typeId", "114"}});
-    EXPECT_TRUE(shows("image/city/upgradeEffect.png"));
-    EXPECT_TRUE(shows("building114")) << "the city comes back centred on the building";
-    EXPECT_TRUE(shows("1/2"));
-    picture("SceneMain-upgraded");
     upgrade(115);
+    expectRequest(C_MAINCITY_UPDATEBUILDING, {{"typeId", "115"}});
+    EXPECT_TRUE(shows("image/city/upgradeEffect.png"));
+    EXPECT_TRUE(shows("building115")) << "the city comes back centred on the building";
+    EXPECT_TRUE(shows("1/2"));
+    // The build button blinks while the effect plays; it is pictured between two blinks.
+    ASSERT_TRUE(waitUntil([&] { return find("buildButton")->alpha() == 1; }, 200));
+    EXPECT_TRUE(shows("image/city/upgradeEffect.png"));
+    picture("SceneMain-upgraded");
+    upgrade(114);
     openBuilding(116);
     // As a bought slot's reply may leave it: another cooldown among the slots, ending first.
     model.getUserObject()["buildQueueData"].push(

@@ -495,13 +495,13 @@ TEST_F(EntryJourney, AStoredReceiptIsCreditedSoonAfterTheLogin) {
 TEST_F(EntryJourney, TheAccountListDeletesCreatesAndStarts) {
     // Seventeen bytes: the longest passport the list shows whole.
     const standin::Player& player = addPlayer("somchai@sukjai.th");
-    client.dbHelper.add(DBHelper::TABLE_USER, row("เจ้าเมือง@kingdoms.game", "x", 2, 1));
+    client.dbHelper.add(DBHelper::TABLE_USER, row("arunwongsakul@kingdoms.game", "x", 2, 1));
     client.dbHelper.add(DBHelper::TABLE_USER, row("somchai@sukjai.th", kPassword, 2, 0));
     open<SceneAccount>();
     EXPECT_EQ(findAll("login_createNew").size(), 1U);
     picture("SceneAccount");
 
-    tap("เจ้า...");
+    tap("arunwongsakul@...");
     picture("WindowAccount");
     tap("login_startGame");
     ASSERT_EQ(screenName(), "SceneAccount");
@@ -512,7 +512,10 @@ TEST_F(EntryJourney, TheAccountListDeletesCreatesAndStarts) {
     EXPECT_EQ(screenName(), "SceneRegister");
 
     model.loginUserId = "4242";  // as another account's sign-in leaves it
+    // Fourteen bytes end inside the fifth letter of a Thai passport.
+    client.dbHelper.add(DBHelper::TABLE_USER, row("เจ้าเมือง@kingdoms.game", "x", 2, 0));
     open<SceneAccount>();
+    EXPECT_TRUE(shows("เจ้า..."));
     tap("somchai@sukjai.th");
     tap("login_startGame");
     EXPECT_EQ(rows().at(0)["isDefault"], Value("1"));

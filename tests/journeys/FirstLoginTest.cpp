@@ -1,4 +1,5 @@
 #include "scenes/city/SceneNewbie.h"
+#include "standin/rules.h"
 #include "support/GuideJourney.h"
 
 namespace kingdoms {
@@ -8,6 +9,14 @@ using namespace protocol;
 
 constexpr const char* kName = "ขุนอรุณ";
 constexpr Point kCityShape4{110, 195};
+constexpr int kMostTouches = 90;
+/// The hero whose tutorial the gallery shows.
+constexpr int kPicturedHero = 1;
+/// The tutorial's step at which the taxes come in.
+constexpr int kTaxes = 38;
+constexpr int kTutorialSword = 1001;
+/// What the tutorial's first battles and the sword leave of the starting silver.
+constexpr int kSilverAtTheSword = 4380;
 
 class FirstLoginJourney : public GuideJourney {
 protected:
@@ -148,7 +157,12 @@ TEST_F(FirstLoginJourney, SuggestsANameAndDrawsAShapeAsACell) {
 }
 
 TEST_F(FirstLoginJourney, SkipsTheTutorial) {
-    arriveInTheCity(1);
+    arriveInTheCity(kPicturedHero);
+    // Near the end, once the taxes are in.
+    for (int touch = 0; !followed.contains(kTaxes) || !shows("newbie_Skip"); ++touch) {
+        ASSERT_LT(touch, kMostTouches) << "stuck on " << screenName();
+        ASSERT_NO_FATAL_FAILURE(screenName() == "SceneSinglePVE" ? watchBattle() : followOneStep());
+    }
     tap("newbie_Skip");
     tapCancel();
     expectNoRequest(C_GUILD_NEW);
@@ -160,7 +174,11 @@ TEST_F(FirstLoginJourney, SkipsTheTutorial) {
 }
 
 TEST_F(FirstLoginJourney, LeadsAStrayPlayerBackFromTheGearHall) {
-    createPlayer({}).extend.guideSteps = 44;
+    standin::Player& player = createPlayer({});
+    // Where the tutorial leaves a player who has bought the sword and not yet handed it over.
+    player.extend.guideSteps = 44;
+    player.user.currSilver = kSilverAtTheSword;
+    standin::addGear(world(), player, *world().tables().gearTypes.find(kTutorialSword));
     logIn();
     open(navigator.sceneGear());
     followOneStep();
@@ -171,7 +189,7 @@ TEST_F(FirstLoginJourney, LeadsAStrayPlayerBackFromTheGearHall) {
 class TutorialJourney : public FirstLoginJourney, public testing::WithParamInterface<int> {};
 
 TEST_P(TutorialJourney, LeadsFromTheStartScreenToItsEndByItsFramesAlone) {
-    constexpr int kMostTouches = 90;
+    picturesSteps = GetParam() == kPicturedHero;
     arriveInTheCity(GetParam());
     for (int touch = 0; lastSent(C_GUILD_NEW).isAbsent(); ++touch) {
         ASSERT_LT(touch, kMostTouches) << "stuck on " << screenName();

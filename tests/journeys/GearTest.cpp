@@ -166,7 +166,11 @@ TEST_F(GearJourney, PricesFollowTheEntry) {
     openGear();
     tap("1/5");
     tap("button_max");
-    EXPECT_TRUE(shows("14") && shows("17"));
+    const auto price = [this](const char* name) {
+        return dynamic_cast<const IconLabel&>(*find(name)).getValue();
+    };
+    EXPECT_EQ(price("fillPrice"), "14");
+    EXPECT_EQ(price("goldPrice"), "17");
     tap("upButton");
     expectNoRequest(C_EQUIP_STRENGTHEN);
 
@@ -274,6 +278,7 @@ TEST_F(GearJourney, ExpandsAFullWarehouseToCollectAndToBuyInTheEmporium) {
     tap("expiring");
     EXPECT_FALSE(shows("upButton") || shows("goldUpButton"));
     picture("SceneGearDetail-expiring");
+    model.getUserExtend().erase("countWarehouse");  // as after a fresh user object: the list's count tells
     tap("collectButton");
     acceptDialog(_("gear_add_inventory2", {{"extendGold", model[S_EQUIP_LIST]["extendWarehouseGold"]}}));
     acceptDialog("gear_armory_add_inventory_success");

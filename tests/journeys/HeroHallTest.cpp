@@ -277,7 +277,7 @@ TEST_F(HeroHallJourney, FostersKeepsAndAccepts) {
     EXPECT_EQ(hero.leadership, 81);
 
     tap("hero_royal");
-    EXPECT_TRUE(shows("11"));
+    EXPECT_TRUE(find("fosterPrice")->contentBounds().contains(centerOf("11"))) << "the last roll's price";
     tap("button_elighten");
     expectRequest(C_FOSTER_FOSTER, {{"heroId", hero.id}, {"type", 3}});
     const int rolled = hero.tempMagic;
@@ -367,6 +367,18 @@ TEST_F(HeroHallJourney, ASlotCountThatNoPriceCoversOffersNoSlot) {
     expectNoRequest(C_HERO_ADDTEAM);
 }
 
+TEST_F(HeroHallJourney, TheServersPriceServesASlotCountThatTheTableDoesNotCover) {
+    startInCity(30);
+    replaceNext(S_TRAIN_GETHEROlIST, {{"trainingHeroNum", 0},
+                                      {"heros", Value::array()},
+                                      {"allTrainingCost", Value::object()},
+                                      {"maxTrainingCost", 777}});
+    model.getUser().set("maxTraining", 0);
+    openHeroes();
+    tap("addButton");
+    EXPECT_TRUE(shows(_("hero_add_training_confirm", {{"needCoin", 777}}))) << describe();
+}
+
 TEST_F(HeroHallJourney, TheTutorialsDialogGivesWayToTheSlotOffer) {
     Player& player = startInCity(30);
     openHeroes();
@@ -402,7 +414,7 @@ TEST_F(HeroHallJourney, TheCardShowsTheTokensHeldEvenWithoutAGoalAndNoMoreThanAR
 
 TEST_F(HeroHallJourney, RecruitsAndDismisses) {
     Player& player = startInCity(12);
-    player.heroes.resize(1);
+    std::erase_if(player.heroes, [](const standin::Hero& hero) { return hero.typeId == 2; });
     player.heroTokens[20] = 3;
     refuseNext(S_HERO_TOKENLIST, 1);
     openHeroes(2);
@@ -413,8 +425,8 @@ TEST_F(HeroHallJourney, RecruitsAndDismisses) {
 
     rewriteNext(S_HERO_TOKENLIST, [](const Value& reply) {
         const Value entries = reply["list"]["heros"];
-        entries.setAt(0, entries.find("typeId", 20));
-        entries.setAt(2, entries.find("typeId", 50));
+        entries.setAt(5, entries.find("typeId", 20));
+        entries.setAt(3, entries.find("typeId", 50));
     });
     openHeroes(2);
     picture("RecruitPage-locked");
@@ -426,7 +438,7 @@ TEST_F(HeroHallJourney, RecruitsAndDismisses) {
     tap("returnButton");
 
     wait(500);
-    tapGridCell(2);
+    tapGridCell(3);
     picture("SceneHeroRecruit");
     tap("button_recruit");
     expectRequest(C_RECRUIT_RECRUIT, {{"heroId", 2}});

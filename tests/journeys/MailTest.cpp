@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "scenes/social/mail/SceneMailList.h"
+#include "scenes/world/SceneArea.h"
 #include "standin/areas/social/MailArea.h"
 #include "standin/battle/battle.h"
 #include "support/Journey.h"
@@ -42,7 +43,7 @@ void write(TestClient& game, std::initializer_list<std::string_view> texts) {
 class MailJourney : public Journey {
 protected:
     explicit MailJourney(standin::Options options = {})
-        : Journey(std::move(options)), player(startInCity({.character = {.name = "Mali", .level = 30}})) {}
+        : Journey(std::move(options)), player(startInCity({.character = {.name = "ขุนอรุณ", .level = 30}})) {}
 
     /// "L1" is the newest. Returns their ids in that order.
     std::vector<int> postLetters(int count) {
@@ -91,7 +92,6 @@ TEST_F(MailJourney, OpensOnSystemMailAndAnEmptyListOffersNothing) {
     tap("3/5 07:08:09");
     EXPECT_TRUE(shows("2026/3/5 07:08:09") && shows("mail_Systen") && shows("mail_Delete"));
     EXPECT_FALSE(shows("mail_Reply") || shows("mail_report") || shows("view_gear"));
-    picture("SendMail-system");
     tap("returnButton");
     settle();
     EXPECT_TRUE(shows("3/5 07:08:09"));
@@ -135,7 +135,7 @@ TEST_F(MailJourney, ReadsReplaysSharesAndLocatesAReport) {
     wait(1500);
     ASSERT_EQ(report, "B1");
     EXPECT_EQ(lastSent(C_CHAT),
-              Value::array({"2", R"(<a href="{"linkType":"batt","data":"B-1"}">[Mali vs  )" +
+              Value::array({"2", R"(<a href="{"linkType":"batt","data":"B-1"}">[ขุนอรุณ vs  )" +
                                      neighbour.user.name + " ]</a>"}));
     tapWord("vs");
     EXPECT_FALSE(stage().webView());
@@ -146,15 +146,14 @@ TEST_F(MailJourney, ReadsReplaysSharesAndLocatesAReport) {
     settle();
     openMailbox(*this, "mail_Report");
     tap("01234567...");
-    for (const Value& unusable : {Value{{"ret", 1}}, Value{{"cityUser", "nowhere"}}}) {
-        replaceNext(S_MAIL_USERINFO, unusable);
-        tap("mail_view_him");
-        acceptDialog("exception_1712001");
-    }
+    replaceNext(S_MAIL_USERINFO, {{"ret", 1}});
+    tap("mail_view_him");
+    acceptDialog("exception_1712001");
     tap("mail_view_him");
     settle();
     expectRequest(C_MAIL_USERINFO, {{"userId", std::to_string(neighbour.id())}});
-    EXPECT_EQ(screenName(), "SceneArea");
+    ASSERT_EQ(screenName(), "SceneArea");
+    EXPECT_EQ(screen<SceneArea>()->zoneId(), (neighbour.user.position + 15) / 16);
 
     tap(neighbour.user.name);
     settle();
@@ -349,22 +348,22 @@ TEST_F(MailJourney, GarbledMailsCanBeOpenedAndLeft) {
 TEST_F(MailJourney, TwoClientsExchangeMailAndHostileTextIsInert) {
     const std::string hostile = R"(<img src=x>[<@button.2.attack_1>]<a href="http://example.com">x</a>)";
     TestClient other(testServer());
-    other.startInCity({.passport = "other@example.com", .character = {.name = "Dam", .level = 5}});
+    other.startInCity({.passport = "other@example.com", .character = {.name = "ศรเพชร", .level = 5}});
     openMailbox(other);
     other.tap("composeButton");
-    write(other, {"Mali", "<b>hi", hostile});
+    write(other, {"ขุนอรุณ", "<b>hi", hostile});
     other.tap("button_sent");
 
     openMailbox(*this, "mail_Player");
     tap("<b>hi");
-    EXPECT_TRUE(shows(hostile) && shows("Dam"));
+    EXPECT_TRUE(shows(hostile) && shows("ศรเพชร"));
     EXPECT_FALSE(shows("mail_jumpInfo") || shows("mail_view_him") || stage().webView());
     tap("mail_Reply");
-    write(*this, {"Dam", "No", "thanks"});
+    write(*this, {"ศรเพชร", "No", "thanks"});
     tap("mail_Send");
     other.tap("category2");
     other.tap("No");
-    EXPECT_TRUE(other.shows("thanks") && other.shows("Mali"));
+    EXPECT_TRUE(other.shows("thanks") && other.shows("ขุนอรุณ"));
 }
 
 class FullMailboxJourney : public MailJourney {
@@ -375,6 +374,11 @@ protected:
 TEST_F(FullMailboxJourney, TheCrowdFillsEveryList) {
     openMailbox(*this);
     picture("SceneMailList-system");
+    tap("image/mail/mailBg.png", 0);
+    EXPECT_TRUE(shows("mail_Systen"));
+    picture("SendMail-system");
+    tap("returnButton");
+    settle();
     tap("mail_Player");
     settle();
     EXPECT_GT(model[S_MAIL_LIST]["pageInfo"].at(1).asInt(), 11);

@@ -1,3 +1,4 @@
+#include "standin/newPlayers.h"
 #include "support/GuideJourney.h"
 
 namespace kingdoms {
@@ -18,6 +19,8 @@ protected:
         for (const Milestone& milestone : milestones) {
             SCOPED_TRACE(milestone.marker);
             followed.clear();
+            if (milestone.marker.starts_with(kLevelMarker))
+                reachLevel(std::stoi(milestone.marker.substr(kLevelMarker.size())));
             model.newbie = milestone.marker;
             open(build(milestone.start));
             ASSERT_NO_FATAL_FAILURE(followToTheEnd());
@@ -27,6 +30,17 @@ protected:
     }
 
 private:
+    static constexpr std::string_view kLevelMarker = "level";
+
+    /// The city stands at the level that the marker tells of.
+    void reachLevel(int level) {
+        standin::Player& player = *world().findPlayer(model.getUser()["id"].asInt());
+        standin::raiseCity(world().tables(), player, level);
+        player.user.currSilver = std::min(player.user.currSilver, player.user.maxSilver);
+        push(protocol::S_USER_HAVE_UPDATA);
+        settle();
+    }
+
     SceneBase* build(Start start) {
         switch (start) {
             case Start::City: return navigator.sceneMain();

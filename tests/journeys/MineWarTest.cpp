@@ -102,6 +102,7 @@ TEST_F(MineWarJourney, WalksDigsCheersLooksAroundAndWinsACell) {
     EXPECT_NEAR(tipOf(income).bottom(), heroPoint().y - 20, 1) << "the tip stands 20 above the hero";
     EXPECT_NEAR(tipOf(income).center().x, heroPoint().x, 1);
     EXPECT_TRUE(shows(std::to_string(player->user.currSilver)) && !isEnabled("digButton"));
+    waitUntil([&] { return !shows(income); });
     rewriteField(1814, "", "curBuff", Value::array({2, 13}));
     tap("goldCheerButton");
     expectRequest(C_MWARS_INSPIRE, {{"useGold", true}});
@@ -114,7 +115,7 @@ TEST_F(MineWarJourney, WalksDigsCheersLooksAroundAndWinsACell) {
         }
     }
     EXPECT_THAT(buffFrames, testing::ElementsAre(60, 71)) << "58 + the buff's id";
-    wait(200);
+    wait(450);
     picture("SceneMineWar-busy");
 
     for (int looks = 0; looks < 2; ++looks) {
@@ -132,6 +133,7 @@ TEST_F(MineWarJourney, WalksDigsCheersLooksAroundAndWinsACell) {
     tap("cheerButton");
     expectRequest(C_MWARS_INSPIRE, {{"useGold", false}});
     EXPECT_TRUE(shows("mineWar_cheer_fail") && shows("cheerCountdown"));
+    EXPECT_GT(find("cheerCountdown")->contentBounds().x, 0) << "within the screen";
     wait(400);
     EXPECT_NEAR(tipOf("mineWar_cheer_fail").center().x, find("cheerButton")->contentBounds().center().x, 1);
 

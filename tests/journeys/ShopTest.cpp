@@ -1,5 +1,6 @@
 #include "data/protocol.h"
 #include "scenes/tasks/shop/BoxPage.h"
+#include "scenes/tasks/shop/SceneBox.h"
 #include "scenes/tasks/shop/ScenePrepaid.h"
 #include "standin/areas/tasks/BoxesArea.h"
 #include "support/Journey.h"
@@ -24,6 +25,15 @@ TEST_F(ShopJourney, TheEmporiumListsWhatTheArmoryAllows) {
     EXPECT_EQ(tables.emporiums.find(1208)->remainNum, tables.emporiums.find(1208)->maxNum);
     EXPECT_EQ(tables.emporiums.find(1209)->remainNum, 1);
     EXPECT_EQ(model.getUserExtend()["countWarehouse"].asInt(), 7);
+}
+
+TEST_F(ShopJourney, ANoviceIsToldWhenTheArmoryOpensWithinTheScreen) {
+    startInCity(1);
+    open<SceneBox>();
+    picture("EmporiumPage-novice");
+    const Node* notice = find(_("gear_stockNotice5"));
+    ASSERT_TRUE(notice);
+    EXPECT_LE(notice->contentBounds().right(), kContentWidth);
 }
 
 TEST_F(ShopJourney, AnEmporiumPurchaseLowersTheStockByOne) {
@@ -109,6 +119,21 @@ TEST_F(ShopJourney, TwoLimitedBoxesAreBoughtAndOpened) {
     tap("user_box_open");
     EXPECT_EQ(screenName(), "SceneBox");
     EXPECT_FALSE(shows("image/treasure/2.jpg"));
+}
+
+TEST_F(ShopJourney, ABoxPriceIsTakenAsSent) {
+    startInCity(12);
+    // The tab and its first shelf ask for the boxes each.
+    for (int i = 0; i < 2; ++i) {
+        rewriteNext(S_BOX_GET_ALL, [](const Value& reply) {
+            for (const Value& box : reply["treasureboxInfos"].items()) box.set("price", 2.5);
+        });
+    }
+    open<SceneBox>(SceneBox::Tab::Boxes);
+    tap("image/treasure/2.jpg");
+    const Point thumb = centerOf("image/treasure/pointer.png");
+    drag(thumb, thumb + Point{48, 0});
+    EXPECT_TRUE(shows("2") && shows("5")) << "two boxes at 2.5";
 }
 
 TEST_F(ShopJourney, APictureNameCannotLeaveItsFolder) {

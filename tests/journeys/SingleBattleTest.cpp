@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(SingleBattleJourney, PlaysEveryKindOfRecordToItsEnd) {
-    play(R"([1,2,1,1,1000,0,25], [3,[12],[1],[-999],[10]], [4], [5],
+    play(R"([1,2,1,1,1000,0,25], [3,[12],[1],[-924],[10]], [4], [5],
             [1,2,0,2,0,0,0], [3,[11,12,15],[0,2,4],[-1500,0,-450],[50,5,5]],
             [2,[11,15],5,[3,2],[200,100]], [1,4,0,3,3002,0,0], [3,[15],[3],[0],[0]],
             [7,30,0,0,0,0,0], [6,120,2949,1])",
@@ -67,8 +67,8 @@ TEST_F(SingleBattleJourney, PlaysEveryKindOfRecordToItsEnd) {
     EXPECT_TRUE(standsBelow(skill(2005), "battle_pve_attack_hard"));
     picture("UISinglePVE-critical");
     waitFor("battle_pve_block");
-    EXPECT_TRUE(shows("-999") && shows(effect(1000)));
-    EXPECT_TRUE(standsBelow("-999", "battle_pve_block"));
+    EXPECT_TRUE(shows("-924") && shows(effect(1000)));
+    EXPECT_TRUE(standsBelow("-924", "battle_pve_block"));
     EXPECT_EQ(figures(12), 1);
     picture("UISinglePVE");
 
@@ -154,7 +154,7 @@ TEST_F(SingleBattleJourney, SkipEndsABattleThatAnUnknownRecordStopped) {
 }
 
 TEST_F(SingleBattleJourney, ReplayStartsAfreshAndKeepsTheReturnAction) {
-    play("[3,[12],[0],[-10],[100]],[4],[4],[3,[12],[0],[-5],[0]],[6,0,0,3]");
+    play("[3,[12],[0],[-10],[100]],[4],[4],[3,[12],[0],[-5],[0]],[6,15,0,3]");
     waitUntilTime(1200);
     tap(kSkip);
     picture("PveResultWindow-draw");
@@ -173,7 +173,7 @@ TEST_F(SingleBattleJourney, ReplayStartsAfreshAndKeepsTheReturnAction) {
 TEST_F(SingleBattleJourney, ShowsEachRewardInItsPlaceAndCountsTokens) {
     const auto piece =
         std::ranges::find_if(tables.gearTypes, [](const auto& gear) { return gear.maxPiece > 1; });
-    play(fmt::format("[7,1200,0,{},0,0,0],[6,0,0,1]", piece->id));
+    play(fmt::format("[7,1200,0,{},0,0,0],[6,96,1450,1]", piece->id));
     tap(kSkip);
     EXPECT_EQ(placeInWindow(data::gearIcon(piece->id)), Point(155, 185));
     EXPECT_EQ(placeInWindow(*data::gearFrame(piece->color)), Point(155, 185));

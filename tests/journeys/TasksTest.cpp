@@ -14,15 +14,35 @@ using taskParts::Tab;
 class TasksJourney : public Journey {
 protected:
     /// Opens a row of the daily list, from 0, and returns what the server said of it.
-    Value openDaily(int row) {
+    Value openDaily(int row, const std::function<void(const Value& reply)>& change = {}) {
         Value entry;
-        rewriteNext(S_TASK_DAILYTASKLIST, [&](const Value& reply) { entry = reply["userTasks"].at(row); });
+        rewriteNext(S_TASK_DAILYTASKLIST, [&](const Value& reply) {
+            entry = reply["userTasks"].at(row);
+            if (change) change(reply);
+        });
         open<SceneTaskList>(Tab::Daily);
         tap(tables.dailyTaskTable.find(entry["taskId"])->name);
         return entry;
     }
 
     void closeTip() { tapAt({5, 5}); }
+
+    /// The light and the dark stars that `count` is drawn as.
+    static std::pair<int, int> starsOf(int count) { return {count / 2, count % 2}; }
+    static std::pair<int, int> starsIn(const Node& root) {
+        std::pair<int, int> stars;
+        if (const auto* image = dynamic_cast<const Image*>(&root)) {
+            stars.first += image->path() == "image/task/star_light.png";
+            stars.second += image->path() == "image/task/star_dark.png";
+        } else if (const auto* group = dynamic_cast<const Group*>(&root)) {
+            for (const Node* child : group->children()) {
+                const auto [light, dark] = starsIn(*child);
+                stars.first += light;
+                stars.second += dark;
+            }
+        }
+        return stars;
+    }
 };
 
 TEST_F(TasksJourney, TheFirstTaskIsCompletedFromItsRow) {
@@ -118,6 +138,44 @@ TEST_F(TasksJourney, DailyTasksAreRefreshedCancelledBoughtAndEarned) {
     expectRequest(C_TASK_DAILYCOMPLETE, {{"taskId", second["id"]}});
     EXPECT_TRUE(shows("2/6"));
     EXPECT_EQ(model.getUser()["exploit"].asInt(), exploit + reward);
+}
+
+TEST_F(TasksJourney, ADailyRowShowsItsOwnStarsAndTheDetailItsTasks) {
+    startInCity(10);
+    Value entries;
+    rewriteNext(S_TASK_DAILYTASKLIST, [&](const Value& reply) {
+        entries = reply["userTasks"];
+        reply["userExtend"].set("taskDailyStar", 0);
+    });
+    open<SceneTaskList>(Tab::Daily);
+    ASSERT_GT(entries.size(), 0U);
+    for (const Value& entry : entries.items()) {
+        const data::DailyTask& task = *tables.dailyTaskTable.find(entry["taskId"]);
+        ASSERT_NE(entry["star"].asInt(), task.star) << "the two stars must differ to be told apart";
+        Node* row = find(task.name);
+        while (row && !dynamic_cast<ListItem*>(row)) row = row->parent();
+        ASSERT_TRUE(row) << task.name;
+        EXPECT_EQ(starsIn(*row), starsOf(entry["star"].asInt())) << task.name;
+    }
+
+    const data::DailyTask& first = *tables.dailyTaskTable.find(entries.at(0)["taskId"]);
+    tap(first.name);
+    tap("button_accept");
+    EXPECT_TRUE(shows("0/" + std::to_string(first.star) + _("task_time"))) << "the row's count";
+    tap(first.name);
+    EXPECT_EQ(starsIn(*libScene.newInterface()->ui), starsOf(first.star));
+    EXPECT_TRUE(shows("0/" + std::to_string(first.star) + _("task_time")));
+}
+
+TEST_F(TasksJourney, ADailyTaskFinishedAtOnceCostsTheListsPriceWhenThereIsNoOther) {
+    startInCity(10);
+    std::erase_if(model.consume_statics,
+                  [](const data::PriceRow& row) { return row.id == data::staticInfo::ID_FINISH_DAILYTASK; });
+    const auto withPrice = [](const Value& reply) { reply.set("quickFinishGold", 7.5); };
+    openDaily(0, withPrice);
+    tap("button_accept");
+    openDaily(0, withPrice);
+    EXPECT_TRUE(shows("7.5"));
 }
 
 TEST_F(TasksJourney, EventPointsEarnARankAndAReward) {

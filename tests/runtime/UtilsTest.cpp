@@ -16,6 +16,7 @@ using testing::IsEmpty;
 TEST(UtilsText, FormatsSplitsAndCuts) {
     EXPECT_EQ(Utils::formatSecond(3661), "01:01:01");
     EXPECT_EQ(Utils::formatSecond(360'059), "100:00:59");
+    EXPECT_EQ(Utils::formatSecond(-5), "00:00:00");
     EXPECT_EQ(Utils::stringleftPad(7, 2, 0), "07");
     EXPECT_EQ(Utils::stringleftPad(123, 2, 0), "123");
     EXPECT_THAT(Utils::explode("&", "a&&b&"), ElementsAre("a", "", "b", ""));

@@ -29,11 +29,11 @@ void GuideJourney::followOneStep() {
     followed.insert(guide->sequence());
 
     if (step.button.empty()) {
-        picture(name);
+        if (picturesSteps) picture(name);
         tap("guideBubble");
     } else {
         waitFor("guideFrame");
-        picture(name);
+        if (picturesSteps) picture(name);
         const auto [left, top, width, height] = step.button.front();
         const Rect frame{left, top, width, height};
         EXPECT_TRUE(step.type == kPointsOut || framesAControl(frame)) << name << " on " << screenName();

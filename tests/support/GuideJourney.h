@@ -21,6 +21,8 @@ protected:
 
     /// The numbers of the sequences that were followed.
     std::set<int> followed;
+    /// Whether each step is pictured; of several runs through the same steps, one tells the story.
+    bool picturesSteps = true;
 
 private:
     bool framesAControl(const Rect& frame) const;

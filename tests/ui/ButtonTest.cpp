@@ -151,28 +151,39 @@ TEST_F(ButtonTest, ATipLastsOnlyWhileTheFingerRestsOnTheButton) {
     EXPECT_EQ(libUI.openedTip(), nullptr);
 }
 
-TEST_F(ButtonTest, AFingerClosesOnlyTheTipThatItOpened) {
+TEST_F(ButtonTest, AnyPressThatEndsClosesTheOpenTip) {
     libUI.newButton(options());
     libUI.newButton({.parent = ui, .x = 100, .y = 300});
     driver.press(kSpot, 0);
     driver.wait(600);
+    EXPECT_TRUE(driver.shows("a tip"));
     driver.press({100, 300}, 1);
     driver.release({100, 300}, 1);
-    EXPECT_TRUE(driver.shows("a tip"));
-    driver.release(kSpot, 0);
     EXPECT_FALSE(driver.shows("a tip"));
 }
 
-TEST_F(ButtonTest, ASecondTipTakesThePlaceOfTheFirstAndStaysOnScreen) {
+TEST_F(ButtonTest, ASecondTipOpensBesideTheFirstAndTakesTheSlot) {
     libUI.newButton(options());
     libUI.newButton({.parent = ui, .x = 435, .y = 300, .tip = "the other tip"});
     driver.press(kSpot, 0);
     driver.press({470, 310}, 1);
     driver.wait(600);
-    EXPECT_THAT(driver.texts(), ElementsAre("the other tip"));
+    EXPECT_THAT(driver.texts(), testing::UnorderedElementsAre("a tip", "the other tip"));
+    EXPECT_EQ(libUI.openedTip()->tipText, "the other tip");
     const Rect tip = libUI.openedTip()->container->contentBounds();
     EXPECT_DOUBLE_EQ(tip.right(), 480);
     EXPECT_DOUBLE_EQ(tip.bottom(), 320);
+}
+
+TEST_F(ButtonTest, NoTipOpensOnceItsScreenIsHidden) {
+    libUI.newButton(options());
+    driver.press(kSpot);
+    driver.wait(300);
+    // As the scene manager hides a screen under a press: the touch is cancelled and the screen unseen.
+    driver.cancel(kSpot);
+    ui->setVisible(false);
+    driver.wait(400);
+    EXPECT_EQ(libUI.openedTip(), nullptr);
 }
 
 TEST_F(ButtonTest, AHandlerMayRemoveItsOwnScreen) {

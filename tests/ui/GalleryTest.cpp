@@ -28,27 +28,28 @@ TEST_F(WidgetGallery, Buttons) {
               &LibComponent::smallQuickButton}) {
             (libComponent.*round)(at(x += 37, 56));
         }
-        libComponent.addPageButton(2, at(278, 56));
-        libComponent.addPageButton(1, at(312, 56));
-        libComponent.cancelButton(at(368, 56));
-        libComponent.completeButton(at(442, 56));
+        libComponent.cancelButton(at(304, 56));
+        libComponent.completeButton(at(386, 56));
         libComponent.returnButton(at(36, 90));
         for (int index = 1; index <= 4; ++index)
             libComponent.battlefieldButton(index, at(36 + 68 * index, 90));
-        libComponent.smallIconButton(icon::kEdit, at(360, 90));
+        // No screen disables an icon button, whose disabled look is only the library's default cell.
+        Node* edit = libComponent.smallIconButton(icon::kEdit, at(360, 90));
+        libComponent.addPageButton(2, at(400, 90));
+        libComponent.addPageButton(1, at(438, 90));
 
         for (Node* button : row->children()) {
             if (state == 1) driver.press(button->position() + row->position(), ++finger);
-            if (state == 2) static_cast<Button*>(button)->setEnabled(false);
+            if (state == 2 && button != edit) static_cast<Button*>(button)->setEnabled(false);
         }
     }
     driver.picture("Button-states");
 }
 
 TEST_F(WidgetGallery, Controls) {
-    libComponent.titlePlate({.parent = ui, .text = "ลานฝึกขุนพล"});
+    gameKit.titlePlate({.parent = ui, .text = "ลานฝึกขุนพล"});
     libUI.newTabBar(
-        {.parent = ui, .x = 16, .y = 40, .labels = {"ขุนพล", "รับสมัคร", "ค่ายกล", "วิจัย"}, .initialIndex = 2});
+        {.parent = ui, .x = 16, .y = 40, .labels = {"ขุนพล", "รับสมัคร", "กระบวนทัพ", "วิจัย"}, .initialIndex = 2});
     const auto group = libUI.newRadioGroup();
     const auto radio = [&](int value, const char* text) {
         return libUI.newRadioButton(
@@ -57,8 +58,8 @@ TEST_F(WidgetGallery, Controls) {
     radio(3, "24 ชม.")->setEnabled(false);
     radio(2, "8 ชม.");
     radio(1, "2 ชม.")->setSelected(true);
-    libUI.newCheckBox({.parent = ui, .x = 280, .y = 77, .text = "เริ่มอัตโนมัติ", .checked = true});
-    libUI.newCheckBox({.parent = ui, .x = 380, .y = 77, .text = "เริ่มอัตโนมัติ", .disabled = true});
+    libUI.newCheckBox({.parent = ui, .x = 280, .y = 77, .text = "ครบแล้วรบ", .checked = true});
+    libUI.newCheckBox({.parent = ui, .x = 380, .y = 77, .text = "ครบแล้วรบ", .disabled = true});
 
     libComponent.newHSlider({.parent = ui, .x = 16, .y = 112, .value = 40});
     libComponent.newVSlider({.parent = ui, .x = 440, .y = 112, .value = 70});
@@ -85,12 +86,12 @@ TEST_F(WidgetGallery, Controls) {
                        .text = "พันธมิตรของเรายินดีต้อนรับเจ้าเมืองทุกท่านที่พร้อมร่วมรบในศึกชิงเหมือง"});
     libUI.newTextInput(
         {.parent = ui, .x = 16, .y = 274, .width = 200, .text = "ชื่อเมืองของท่าน", .root = screen});
-    libComponent.loginButton({.parent = ui, .x = 340, .y = 212, .text = "เข้าสู่เกม"});
-    libComponent.blueButton({.parent = ui, .x = 280, .y = 280, .text = "ออกรบ", .tip = "ใช้พลังเดินทัพ 1 หน่วย"});
-    libComponent.darGreenBorderContainer({.parent = ui, .x = 388, .y = 280, .width = 96, .height = 40});
+    libComponent.blueButton({.parent = ui, .x = 280, .y = 212, .text = "ออกรบ", .tip = "ใช้พลังเดินทัพ 1 หน่วย"});
+    libComponent.darGreenBorderContainer({.parent = ui, .x = 388, .y = 212, .width = 96, .height = 40});
+    libComponent.loginButton({.parent = ui, .x = 330, .y = 280, .text = "เข้าสู่เกม"});
     driver.picture("LibUI-controls");
 
-    driver.press({280, 280});
+    driver.press({280, 212});
     driver.wait(600);
     driver.picture("ToolTip");
 }
@@ -115,11 +116,11 @@ TEST_F(WidgetGallery, Lists) {
          .selectable = true,
          .selectedIndex = 6,
          .renderer = [this](ListItem* cell, const data::GearType* type) {
-             libComponent.gearIcon(*type, {.parent = cell});
+             gameKit.gearIcon(*type, {.parent = cell});
              cell->addSelectedObject(cell->addImage("image/gear/over.png", {.point = Anchor::TopLeft}));
          }});
-    libComponent.heroPortrait(client.tables.herosAvator.begin()->vator,
-                              {.parent = ui, .x = 350, .y = 40, .size = 110});
+    gameKit.heroPortrait(client.tables.herosAvator.begin()->vator,
+                         {.parent = ui, .x = 350, .y = 40, .size = 110});
     LibSprite::popNumberTips({.parent = ui, .x = 405, .y = 190, .number = -386, .scale = 0.6});
     LibSprite::popNumberTips({.parent = ui, .x = 405, .y = 240, .number = 1'250, .scale = 0.6});
     driver.drag({150, 200}, {150, 160});

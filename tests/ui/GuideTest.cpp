@@ -10,7 +10,7 @@ constexpr Point kOnOther{400, 268};
 
 class GuideTest : public UiFixture {
 protected:
-    GuideTest() {
+    explicit GuideTest(const TestPlatformOptions& options = {}) : UiFixture(options) {
         libUI.newButton(
             {.parent = ui, .x = kOnTarget.x, .y = kOnTarget.y, .text = "ภารกิจ", .onRelease = note("target")});
         libUI.newButton(
@@ -23,7 +23,7 @@ protected:
         *client.tables.guideINfo.find(kSequence) = std::move(steps);
         libUI.guide({.parent = ui,
                      .sequence = kSequence,
-                     .params = {{"userName", "ขุนเดช"}},
+                     .params = {{"userName", "ขุนอรุณ"}},
                      .closeFlag = closeFlag,
                      .onDone = note("done")});
     }
@@ -69,7 +69,7 @@ TEST_F(GuideTest, ALastFramedStepStaysAndLetsOnlyItsTargetThrough) {
            .need = true},
           last},
          true);
-    EXPECT_TRUE(driver.showsPart("ท่านขุนเดช "));
+    EXPECT_TRUE(driver.showsPart("ท่านขุนอรุณ "));
     EXPECT_FALSE(driver.shows(screen->_("newbie_Skip")));
     driver.picture("GuideOverlay-story");
 
@@ -81,6 +81,22 @@ TEST_F(GuideTest, ALastFramedStepStaysAndLetsOnlyItsTargetThrough) {
     driver.tapAt(kOnTarget);
     EXPECT_THAT(heard, ElementsAre("target"));
     EXPECT_TRUE(driver.shows(*last.content));
+}
+
+class TabletGuideTest : public GuideTest {
+protected:
+    TabletGuideTest() : GuideTest({.windowSize = {1024, 768}}) {}
+};
+
+TEST_F(TabletGuideTest, TheCatcherLeavesTheBandsAboveAndBelowTheContent) {
+    ui->addRect({0, -20, kContentWidth, 20}, {})->onTouch([this](const TouchEvent& event) {
+        if (event.phase == Phase::Began) heard.emplace_back("band");
+        return true;
+    });
+    show({framed(3)});
+    driver.tapAt({240, -10});
+    EXPECT_THAT(takeHeard(), ElementsAre("band"));
+    EXPECT_TRUE(driver.find("guide"));
 }
 
 TEST_F(GuideTest, AMissingSequenceLeavesTheScreenUsable) {

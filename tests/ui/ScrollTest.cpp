@@ -129,29 +129,45 @@ TEST_F(ScrollTest, APassiveListLeavesTouchesToItsButtons) {
     EXPECT_LT(list->scroller()->contentBox()->y(), -70);
 }
 
-TEST_F(ScrollTest, APagerAsksForEachPageOnce) {
-    Pager pager([this](int page) { heard.push_back("page " + std::to_string(page)); });
-    ListOptions<int> options = rows({1, 2, 3, 4});
-    options.selectable = false;
-    options.scrollerChange = pager.scrollerChange();
-    auto* list = libUI.newList(options);
-    const auto scrollToEnd = [&] {
-        driver.drag({100, 70}, {100, 100});
-        driver.drag({100, 175}, {100, 0});
+TEST_F(ScrollTest, APagerAsksAtTheEndOfTheList) {
+    using Asks = Pager::Asks;
+    struct Case {
+        Asks asks;
+        int totalPages;
+        std::vector<std::string> twoEnds;
+        std::vector<std::string> afterARefusal;
     };
-    pager.arrived(1, 2);
-    scrollToEnd();
-    scrollToEnd();
-    EXPECT_THAT(takeHeard(), ElementsAre("page 2"));
-    pager.failed();
-    scrollToEnd();
-    EXPECT_THAT(takeHeard(), ElementsAre("page 2"));
+    const Case cases[] = {
+        {Asks::AfterTheLastThatCame, 3, {"page 2", "page 2"}, {"page 2"}},
+        {Asks::AtEveryEndCounted, 3, {"page 2", "page 3"}, {"page 2"}},
+        {Asks::AfterTheLastThatCame, 0, {}, {}},
+        {Asks::AtEveryEndCounted, 1, {}, {}},
+    };
+    for (const Case& test : cases) {
+        Pager pager([this](int page) { heard.push_back("page " + std::to_string(page)); }, test.asks);
+        ListOptions<int> options = rows({1, 2, 3, 4});
+        options.selectable = false;
+        options.scrollerChange = pager.scrollerChange();
+        auto* list = libUI.newList(options);
+        const auto scrollToEnd = [&] {
+            driver.drag({100, 70}, {100, 100});
+            driver.drag({100, 175}, {100, 0});
+        };
+        pager.arrived(1, test.totalPages);
+        scrollToEnd();
+        scrollToEnd();
+        EXPECT_EQ(takeHeard(), test.twoEnds) << test.totalPages;
+        pager.failed();
+        scrollToEnd();
+        EXPECT_EQ(takeHeard(), test.afterARefusal) << test.totalPages;
 
-    pager.arrived(2, 2);
-    list->addItems({5, 6});
-    scrollToEnd();
-    EXPECT_EQ(list->scroller()->contentBox()->y(), -120);
-    EXPECT_THAT(heard, IsEmpty());
+        pager.arrived(test.totalPages, test.totalPages);
+        list->addItems({5, 6});
+        scrollToEnd();
+        EXPECT_EQ(list->scroller()->contentBox()->y(), -120);
+        EXPECT_THAT(takeHeard(), IsEmpty()) << "nothing after the last page";
+        list->removeSelf();
+    }
 }
 
 TEST_F(ScrollTest, AScrollerReportsItsOffsetAndOnlyScrollsWhatOverflows) {
@@ -175,19 +191,46 @@ TEST_F(ScrollTest, AScrollerReportsItsOffsetAndOnlyScrollsWhatOverflows) {
     EXPECT_NEAR(last.value, 250, 0.01);
     EXPECT_EQ(last.direction, ScrollEvent::Direction::Up);
 
-    // Rebuilt bars stand where the content is, and their first report counts from 0.
+    // Beyond the end the bar goes on past the viewport's edge.
+    scroller->scroll(Axis::Vertical, 330);
+    EXPECT_NEAR(scroller->vScroller()->contentBounds().bottom(), 80 + 1.1 * 120, 0.01);
+    scroller->scroll(Axis::Vertical, 250);
+
+    // Rebuilt bars stand at the start of their travel, and their first report counts from 0.
     scroller->content()->child(0)->setHeight(1000);
     scroller->refreshScrollLimit();
-    EXPECT_NEAR(scroller->vScroller()->contentBounds().center().y, 20 + 250.0 / 800 * 160, 0.01);
+    EXPECT_EQ(scroller->vScroller()->contentBounds(), Rect(300, 0, 4, 40));
+    EXPECT_EQ(scroller->vScroller()->alpha(), 0.2);
     scroller->scroll(Axis::Vertical, 240);
     EXPECT_EQ(last.value, 240);
     EXPECT_EQ(last.direction, ScrollEvent::Direction::Down);
 
+    // Shorter content is brought back within its new limits at once.
     scroller->content()->child(0)->setHeight(150);
     scroller->refreshScrollLimit();
+    EXPECT_EQ(scroller->contentBox()->y(), 0);
     driver.drag({100, 100}, {100, 20});
     EXPECT_EQ(scroller->contentBox()->y(), 0);
     EXPECT_EQ(scroller->vScroller(), nullptr);
+}
+
+TEST_F(ScrollTest, TheLimitsComeFromTheContentsSizeAndEachBarGoesOutWithItsAxis) {
+    Group* content = block({600, 500});
+    content->child(0)->setPosition({0, 20});
+    Scroller* scroller =
+        libUI.simpleScroller({.parent = ui, .width = 300, .height = 200, .content = content});
+    EXPECT_EQ(scroller->getScrollLimit(), Rect(0, 0, 300, 300));
+
+    // A fling down the page: the bar across goes out at once, the other one lights up while it coasts.
+    driver.fling({100, 150}, {100, 50});
+    driver.wait(200);
+    const double across = scroller->hScroller()->alpha();
+    const double down = scroller->vScroller()->alpha();
+    driver.wait(50);
+    EXPECT_LT(scroller->hScroller()->alpha(), across);
+    EXPECT_GT(scroller->vScroller()->alpha(), down);
+    driver.wait(3000);
+    EXPECT_EQ(scroller->vScroller()->alpha(), 0);
 }
 
 TEST_F(ScrollTest, ContentKeepsUpWithSeveralMovesInOneFrame) {
@@ -218,13 +261,17 @@ TEST_F(ScrollTest, AMapCoastsAndBounces) {
     driver.wait(450);
     EXPECT_EQ(box->x(), 0);
 
-    // A press that cuts the bounce short leaves the map at its edge, not beyond it.
+    // A press that cuts the bounce short leaves the map where it caught it, until it is dragged.
     map->contentBox()->setPosition({-150, 0});
     driver.fling({100, 160}, {200, 160}, 50);
     driver.waitUntil([&] { return box->x() > 0; }, 500);
     driver.press({240, 160});
     driver.release({240, 160});
+    const double beyond = box->x();
     driver.wait(500);
+    EXPECT_GT(beyond, 0);
+    EXPECT_EQ(box->x(), beyond);
+    driver.drag({240, 160}, {250, 160});
     EXPECT_EQ(box->x(), 0);
 
     driver.fling({400, 160}, {200, 160});
@@ -233,6 +280,16 @@ TEST_F(ScrollTest, AMapCoastsAndBounces) {
     const double caught = box->x();
     driver.wait(300);
     EXPECT_EQ(box->x(), caught);
+}
+
+TEST_F(ScrollTest, AnEdgeMetAcrossStopsTheMapBeforeItMovesDown) {
+    const Group* box = libUI.scrollableContainer(block({1440, 800}))->contentBox();
+    driver.drag({100, 100}, {40, 40});
+    driver.fling({100, 100}, {150, 150}, 50);
+    const double down = box->y();
+    driver.wait(600);
+    EXPECT_EQ(box->x(), 0);
+    EXPECT_EQ(box->y(), down);
 }
 
 TEST_F(ScrollTest, AMapHeldAtItsEdgeIsReleasedWithoutSpeed) {
@@ -314,6 +371,42 @@ TEST_F(ScrollTest, PagesTurnBeyondFortyUnits) {
     driver.drag({240, 160}, {40, 160});
     EXPECT_THAT(heard, ElementsAre("1"));
     EXPECT_EQ(pages[0]->x(), 240);
+}
+
+TEST_F(ScrollTest, OnlyThePagedViewBuiltLastTurnsAndAMoveStopsOnlyTheLastSlide) {
+    const std::vector<Group*> first{block({480, 320}), block({480, 320})};
+    auto* older = ui->add<LibDragPage>(
+        DragPageOptions{.pages = first, .onPageChange = [this](int) { heard.push_back("first"); }});
+    const std::vector<Group*> pages{block({480, 320}), block({480, 320}), block({480, 320})};
+    auto* view = ui->add<LibDragPage>(
+        DragPageOptions{.pages = pages, .onPageChange = [this](int) { heard.push_back("last"); }});
+    older->toFront();
+    driver.drag({240, 160}, {100, 160});
+    EXPECT_THAT(takeHeard(), ElementsAre("last"));
+    EXPECT_EQ(first[0]->x(), 240);
+
+    // Mid-slide, a move stops the page coming in; the page going out slides on to its end.
+    driver.press({240, 160});
+    driver.moveTo({200, 160});
+    driver.release({100, 160});
+    driver.wait(50);
+    driver.press({240, 160});
+    driver.moveTo({239, 160});
+    const double incoming = pages[2]->x();
+    driver.wait(500);
+    EXPECT_EQ(pages[1]->x(), -240);
+    EXPECT_EQ(pages[2]->x(), incoming);
+
+    // The settling that follows: cancelTween only remembers it, and stops it at the next call.
+    driver.release({239, 160});
+    view->cancelTween();
+    driver.wait(50);
+    EXPECT_NE(pages[2]->x(), incoming);
+    view->cancelTween();
+    const double stopped = pages[2]->x();
+    driver.wait(500);
+    EXPECT_NE(stopped, 240);
+    EXPECT_EQ(pages[2]->x(), stopped);
 }
 
 }  // namespace

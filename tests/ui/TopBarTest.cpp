@@ -100,16 +100,19 @@ using TopBarTest = ServedUiTest;
 
 TEST_F(TopBarTest, ShowsTheUserAndAsksForItsMarks) {
     model.getUserExtend().set("turntableFreeTimes", "1");
-    user.set("currMobility", 120);
+    user.set("currMobility", 37);
     libComponent.topFunction(screen);
     expectSent({Value{{"op", 1715}}, Value{{"op", 419}}});
     receive(1716, {{"newMail", "1"}});
     receive(420);
     receive(420, {{"ret", 1}});
     for (const char* shown :
-         {"120/50", "25", "1250000", "86250", "1:02:05", "mailMark", "lobbyMark", "wheelMark"}) {
+         {"37/50", "25", "1250000", "86250", "1:02:05", "mailMark", "lobbyMark", "wheelMark"}) {
         EXPECT_TRUE(driver.shows(shown)) << shown;
     }
+    // 1,250,000 of 2,000,000 fills five eighths of the 76-wide track, less its 5.
+    EXPECT_NEAR(driver.find("image/dialog/res_progress_green.png")->contentBounds().width, 76 * 0.625 - 5,
+                0.01);
     driver.picture("TopBar");
     driver.tap("payButton");
     driver.waitFor("ช่วงCBTไม่สามารถเติมเงินได้");
@@ -257,6 +260,14 @@ TEST_F(SpeedUpTest, ASecondSpeedUpWaitsForTheAnswerToTheFirst) {
 
     libComponent.quickFinish(screen, order);
     expectSent({{{"op", 305}, {"id", 6}}});
+
+    // An answer that never comes ends its run once a change of screen would have given up on it.
+    driver.wait(LibScene::kPatience - 100);
+    libComponent.quickFinish(screen, levy);
+    EXPECT_THAT(peer.takeOps(), IsEmpty());
+    driver.wait(100);
+    libComponent.quickFinish(screen, levy);
+    expectSent({{{"op", 305}, {"id", 5}}});
 }
 
 TEST_F(SpeedUpTest, AScreenMayCheckTheGoldFirstAndReadTheReply) {

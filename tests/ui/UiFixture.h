@@ -48,6 +48,7 @@ protected:
     Driver driver{platform, stage};
     LibUI& libUI = client.state<LibUI>();
     LibComponent& libComponent = client.state<LibComponent>();
+    GameKit& gameKit = client.state<GameKit>();
     Screen* screen = showBlankScreen();
     Group* ui = screen->ui;
     std::vector<std::string> heard;

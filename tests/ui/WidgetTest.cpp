@@ -67,18 +67,21 @@ TEST_F(WidgetTest, ANineSliceStretchesOnlyItsMiddle) {
 }
 
 TEST_F(WidgetTest, ARadioGroupHoldsOneChoice) {
-    const auto group = libUI.newRadioGroup(
-        [this](const RadioGroup& target) { heard.push_back(std::to_string(*target.value())); });
     std::vector<RadioButton*> radios;
+    // The group is heard at the chosen radio, while the radios after it still stand as they were.
+    const auto group = libUI.newRadioGroup([&](const RadioGroup& target) {
+        heard.push_back(std::to_string(*target.value()) + (radios[2]->selected() ? "+3" : ""));
+    });
     for (int value = 1; value <= 3; ++value) {
         radios.push_back(
             libUI.newRadioButton({.parent = ui, .x = 100 * value, .y = 100, .value = value, .group = group}));
     }
+    radios[2]->setSelected(true);
     radios[0]->setSelected(true);
     driver.tapAt({200, 100});
     driver.tapAt({200, 100});
     driver.drag({300, 100}, {300, 200});
-    EXPECT_THAT(heard, ElementsAre("1", "2"));
+    EXPECT_THAT(heard, ElementsAre("3+3", "1+3", "2"));
     EXPECT_EQ(radios[0]->currentFrame(), 1);
     EXPECT_EQ(radios[1]->currentFrame(), 2);
     EXPECT_EQ(radios[2]->currentFrame(), 1);
@@ -128,6 +131,13 @@ TEST_F(WidgetTest, ASliderMapsItsThumbOntoTheRange) {
     EXPECT_EQ(events.back().phase, SliderEvent::Kind::Release);
     slider->setValue(10);
     EXPECT_EQ(slider->thumbPosition(), 0);
+
+    // Disabling takes the touches away and leaves the look alone, a pressed thumb included.
+    driver.press({200, 115});
+    slider->setEnabled(false);
+    driver.moveTo({250, 115});
+    EXPECT_EQ(slider->thumbPosition(), 86);
+    EXPECT_TRUE(static_cast<const Group*>(slider->child(1))->child(1)->isVisible());
 }
 
 TEST_F(WidgetTest, AVerticalThumbJumpsHalfAThumbBelowTheFingerAndAnEmptyRangeStaysPut) {
@@ -180,6 +190,16 @@ TEST_F(WidgetTest, ATabBarAnnouncesItsFirstTabAndThenOnlyChanges) {
     EXPECT_LT(pages->child(0)->alpha(), 1);
     driver.wait(150);
     EXPECT_TRUE(pages->child(0)->isVisible() && pages->child(0)->alpha() == 1);
+
+    // Without a change handler a tap moves the highlight and leaves the pages to the screen.
+    Group* quietPages = ui->addGroup();
+    for (int page = 0; page < 2; ++page) quietPages->addGroup();
+    const TabBar* quiet =
+        libUI.newTabBar({.parent = ui, .y = 200, .labels = {"E", "F"}, .viewPort = quietPages});
+    driver.tap("F");
+    EXPECT_EQ(quiet->selectedIndex(), 2);
+    EXPECT_TRUE(quietPages->child(0)->isVisible());
+    EXPECT_FALSE(quietPages->child(1)->isVisible());
 }
 
 TEST_F(WidgetTest, ALowFieldLiftsItsScreenWhileItIsEdited) {
@@ -238,6 +258,10 @@ TEST_F(WidgetTest, ACountdownTicksAtOnceAndCompletesOnce) {
     driver.wait(1000);
     EXPECT_FALSE(timer);
 
+    // A dark countdown is drawn like any other: its clock and its figures, nothing behind them.
+    EXPECT_EQ(
+        libComponent.timerLabel({.parent = ui, .timestamp = 9, .textColor = LibUI::redColor})->childCount(),
+        2);
     libComponent.timerLabel({.parent = ui, .completeHandler = note("never started")});
     libComponent.timerLabel({.parent = ui, .timestamp = 1, .completeHandler = note("removed")})->removeSelf();
     driver.wait(3000);

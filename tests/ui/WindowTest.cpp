@@ -30,18 +30,21 @@ private:
     bool withInput_;
 };
 
+/// A titled window with a notice and a button centred on its plate, whose middle is `okX` into `ui`.
 template <class Base>
 class Titled : public Base {
 public:
-    Titled(Client& of, std::string text) : Base(of, std::move(text)) {}
+    Titled(Client& of, std::string text, double okX = 210) : Base(of, std::move(text)), okX_(okX) {}
 
 private:
     void init() override {
         this->libUI.newLabel(
             {.parent = this->ui, .x = 20, .y = 50, .text = kLongNotice, .bounds = {0, 0, 300, 20}});
         this->libComponent.okButton(
-            {.parent = this->ui, .x = 210, .y = 130, .onRelease = [this] { this->close(); }});
+            {.parent = this->ui, .x = okX_, .y = 130, .onRelease = [this] { this->close(); }});
     }
+
+    double okX_;
 };
 
 class WindowTest : public UiFixture {
@@ -155,6 +158,13 @@ TEST_F(WindowTest, NativeWidgetsGiveWayToAWindowUntilItStartsToFade) {
     EXPECT_EQ(driver.fields().size(), 2U);
     driver.wait(200);
     EXPECT_EQ(driver.fields().size(), 1U);
+
+    // A window closed a second time leaves the fields to the window opened since.
+    auto* first = libUI.openWindow<Panel>(WindowOptions{.bg = kPanel});
+    first->close();
+    libUI.newAlert("later");
+    first->close();
+    EXPECT_THAT(driver.fields(), IsEmpty());
 }
 
 TEST_F(WindowTest, ATitledWindowSizesItsBarAndClosesOnlyByItsButton) {
@@ -166,31 +176,44 @@ TEST_F(WindowTest, ATitledWindowSizesItsBarAndClosesOnlyByItsButton) {
     EXPECT_EQ(openWindows(), 0);
 
     const std::string title = "คลังอาวุธเต็ม โปรดจัดที่ว่างก่อนรับอาวุธใหม่";
-    libUI.openWindow<Titled<TitleWindowSmall>>(title);
+    // The dialogs' plate is 360 wide, and `ui` stands 10 into it.
+    libUI.openWindow<Titled<TitleWindowSmall>>(title, 170);
     driver.wait(250);
     driver.picture("TitleWindowSmall");
     EXPECT_DOUBLE_EQ(driver.find("titlePlate")->width(),
                      stage.measureText(title, {.font = Font::Bold}).width + 60);
     driver.tap("okButton");
 
-    // Short enough for the short bar when measured, but drawn larger than that.
-    const std::string snug = "ข้อความถึงเจ้าเมืองทุกท่าน";
+    // The title is centred across the whole bar, its box 8 below the bar's top.
+    const std::string snug = "ข้อความถึงเจ้าเมือง";
     libUI.openWindow<Titled<TitleWindow>>(snug);
     driver.wait(250);
     const Rect bar = driver.find("titlePlate")->contentBounds();
+    const Rect text = driver.find(snug)->contentBounds();
     EXPECT_EQ(bar.width, 170);
-    EXPECT_EQ(bar.united(driver.find(snug)->contentBounds()), bar);
+    EXPECT_NEAR(text.center().x, bar.center().x, 0.5);
+    EXPECT_NEAR(text.width, stage.measureText(snug, {.size = 16, .font = Font::Bold}).width, 0.5);
+    EXPECT_NEAR(text.y, bar.y + 8, 0.5);
 }
 
 TEST_F(WindowTest, TheScrollTipUnrollsAboutItsTextAndGoes) {
     libUI.popUpTip(kLongNotice);
-    driver.wait(700);
+    const auto bounds = [&](const char* picture) { return driver.find(picture)->contentBounds(); };
+    // The strip and the caps part about y 160, where the text stands: the paper stays between its rollers
+    // while it unrolls and when it is open.
+    for (Millis step : {250, 450}) {
+        driver.wait(step);
+        const Rect strip = bounds("image/components/popup/c.png");
+        EXPECT_GE(strip.y, bounds("image/components/popup/t.png").y) << step;
+        EXPECT_LE(strip.bottom(), bounds("image/components/popup/b.png").bottom()) << step;
+    }
     driver.picture("WindowTip");
-    // The strip grows down from (80, 160) while the caps part about y 160, where the text stands.
-    const Rect strip = driver.find("image/components/popup/c.png")->contentBounds();
+    const Rect strip = bounds("image/components/popup/c.png");
     const Rect text = driver.find(kLongNotice)->contentBounds();
-    const Rect top = driver.find("image/components/popup/t.png")->contentBounds();
-    EXPECT_EQ(strip.topLeft(), Point(80, 160));
+    const Rect top = bounds("image/components/popup/t.png");
+    EXPECT_EQ(strip.x, 80);
+    EXPECT_NEAR(strip.y, top.bottom(), 0.01);
+    EXPECT_NEAR(strip.bottom(), bounds("image/components/popup/b.png").y, 0.01);
     EXPECT_NEAR(strip.height, text.height + 20, 0.01);
     EXPECT_NEAR(text.center().y, 160, 0.01);
     EXPECT_NEAR(text.center().x, 240, 0.01);
@@ -200,6 +223,14 @@ TEST_F(WindowTest, TheScrollTipUnrollsAboutItsTextAndGoes) {
     EXPECT_EQ(openWindows(), 1);
     driver.wait(400);
     EXPECT_EQ(openWindows(), 0);
+
+    // A notice that the screen holds stays on one line, wider than the strip.
+    const std::string wide = "คลังอาวุธเต็มแล้ว กรุณาขายอาวุธที่ไม่ใช้ก่อนรับอาวุธใหม่";
+    ASSERT_GT(stage.measureText(wide, {}).width, 288);
+    libUI.popUpTip(wide);
+    driver.wait(700);
+    EXPECT_LT(driver.find(wide)->contentBounds().height, 25);
+    driver.tapAt({5, 5});
 
     libUI.popUpTip("cut short");
     driver.wait(400);
@@ -217,6 +248,11 @@ TEST_F(WindowTest, AOneLineTipRisesOverItsParentAndGoesWithIt) {
     driver.wait(450);
     driver.picture("WindowSingleLineTip");
     EXPECT_EQ(tip->container->contentBounds(), Rect(140, 132, 200, 28));
+    // The line stands as its box puts it, in its own colour with nothing behind it, whatever the colour.
+    EXPECT_NEAR(driver.find(options.message)->contentBounds().y, 132 + 4, 0.5);
+    const auto* red = libUI.openWindow<WindowSingleLineTip>(
+        SingleLineTipOptions{.message = "ปลุกขวัญไม่สำเร็จ", .textColor = LibUI::redColor});
+    EXPECT_EQ(red->ui->childCount(), 1);
     driver.tap(options.message);
     EXPECT_THAT(heard, ElementsAre("beneath"));
     driver.wait(800);
@@ -236,6 +272,8 @@ TEST_F(WindowTest, AGearCardShowsItsQualityAndClosesAtATouch) {
     libUI.newWindow<ToolEquipTip>(gear)->open(screen, note("closed"));
     driver.picture("ToolEquipTip");
     EXPECT_TRUE(driver.shows(gear.icon()) && driver.shows("image/icon/commods/color5.png"));
+    EXPECT_NEAR(driver.find(gear.icon())->contentBounds().width, 0.86 * 96, 0.01);
+    EXPECT_EQ(driver.find("image/icon/commods/color5.png")->contentBounds().size(), Size(82, 82));
     EXPECT_TRUE(driver.showsPart("+" + std::to_string(gear.effectValue) + " " + gear.equipBaseAttribute));
     driver.tapAt({240, 20});
     driver.tap(gear.name);
@@ -257,17 +295,10 @@ TEST_F(WindowTest, AGearCardShowsItsQualityAndClosesAtATouch) {
 }
 
 TEST_F(WindowTest, AForgedGearRecordShowsNoCard) {
-    const Value::Field forgeries[] = {{"id", 999'999},
-                                      {"color", 7},
-                                      {"color", "2/../x"},
-                                      {"color", 2.5},
-                                      {"type", 9},
-                                      {"equipIcon", "../x"},
-                                      {"equipIcon", -7},
-                                      {"needLevel", {}},
-                                      {"equipIcon", 900},
-                                      {"effectValue", "many"},
-                                      {"equipIcon", 2147483647}};
+    const Value::Field forgeries[] = {
+        {"id", 999'999},    {"color", 7},       {"color", "2/../x"},     {"color", 2.5},
+        {"equipIcon", 2.5}, {"type", 9},        {"equipIcon", "../x"},   {"equipIcon", -7},
+        {"needLevel", {}},  {"equipIcon", 900}, {"effectValue", "many"}, {"equipIcon", 2147483647}};
     const data::GearType& gear = gearOfQuality(2);
     const Value sound{{"id", std::to_string(gear.id)},
                       {"type", "1"},
@@ -284,6 +315,13 @@ TEST_F(WindowTest, AForgedGearRecordShowsNoCard) {
     }
     libUI.openWindow<ToolEquipTip>(sound);
     EXPECT_TRUE(driver.shows("ToolEquipTip"));
+
+    // The two figures are read as numbers, fractions and all.
+    const Value fractions = sound.clone();
+    fractions.set("effectValue", "12.5");
+    fractions.set("needLevel", 2.5);
+    libUI.openWindow<ToolEquipTip>(fractions);
+    EXPECT_TRUE(driver.showsPart("+12.5 "));
 }
 
 TEST_F(WindowTest, APageMayCloseItselfButTheFrameWaitsForItsButton) {
@@ -338,6 +376,7 @@ TEST_F(WindowTest, SystemAlertsAndPopUpsBlockTheScreen) {
     const Group* layer = libUI.popUp(block({50, 50}), 20, 30);
     driver.tapAt(kContentCenter);
     EXPECT_THAT(heard, ElementsAre("Confirm"));
+    EXPECT_EQ(layer->child(0)->contentBounds(), kContentArea);
     EXPECT_EQ(layer->child(1)->position(), Point(20, 30));
 }
 

@@ -1,9 +1,5 @@
 #include "scenes/city/BottomMenu.h"
 
-#include <cmath>
-
-#include "base/numbers.h"
-
 namespace kingdoms {
 namespace {
 
@@ -74,8 +70,7 @@ void BottomMenu::openAlliance(int allianceId) {
 
 void BottomMenu::openArea() {
     const Value user = model.getUser();
-    const int zone = saturate<int>(std::ceil(user["position"].asNumber() / data::AREA_POSITION_NUM));
-    changeTo(navigator.sceneArea(zone, user["cityId"].toInt()));
+    changeTo(navigator.sceneArea(data::areaOf(user["position"].asNumber()), user["cityId"].toInt()));
 }
 
 }  // namespace kingdoms

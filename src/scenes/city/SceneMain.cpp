@@ -131,19 +131,18 @@ void SceneMain::addBuilding(const data::BuildingType& type, const Value& buildin
 void SceneMain::addNamePlates(const data::BuildingType& type, const Value& building, const Rect& area) {
     const double labelX = area.center().x + kLabelShift;
     if (type.id == data::BUILDING_CITYHALL) {
-        libComponent.namePlate({.parent = cityContainer_,
-                                .x = labelX,
-                                .y = area.bottom() - 40,
-                                .text = model.getUser()["name"],
-                                .size = 12,
-                                .textColor = LibUI::goldColor});
+        gameKit.namePlate({.parent = cityContainer_,
+                           .x = labelX,
+                           .y = area.bottom() - 40,
+                           .text = model.getUser()["name"],
+                           .size = 12,
+                           .textColor = LibUI::goldColor});
     }
-    libComponent.namePlate(
-        {.parent = cityContainer_,
-         .x = labelX,
-         .y = area.bottom() - 15,
-         .text = _("city_building_name", {{"name", type.name}, {"level", building["level"]}}),
-         .size = 11});
+    gameKit.namePlate({.parent = cityContainer_,
+                       .x = labelX,
+                       .y = area.bottom() - 15,
+                       .text = _("city_building_name", {{"name", type.name}, {"level", building["level"]}}),
+                       .size = 11});
 }
 
 void SceneMain::openBuilding(const data::BuildingType& type, const Value& building, Point tapped) {

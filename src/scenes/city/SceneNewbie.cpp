@@ -145,8 +145,8 @@ void SceneNewbie::showHeroCard(const data::HeroType& hero) {
     alert_ = step_->addGroup(20, 186);
     alert_->addImage("image/newbie/heroInfoBg.png", {.point = Anchor::TopLeft});
     alert_->addImage("image/newbie/heroBg3.png", {.x = 66, .y = 62});
-    libComponent.heroPortrait(hero.vator,
-                              {.parent = alert_, .x = 66, .y = 62, .point = Anchor::Center, .size = 96});
+    gameKit.heroPortrait(hero.vator,
+                         {.parent = alert_, .x = 66, .y = 62, .point = Anchor::Center, .size = 96});
     alert_->addText(hero.name, {kCardText, 12},
                     {.size = 17, .font = Font::Bold, .color = LibUI::goldColor, .shadow = kBlack});
     addHeroFacts(hero);

@@ -15,7 +15,7 @@ constexpr Point kButton{142, 18};
 }  // namespace
 
 void WindowQueue::init() {
-    libComponent.titlePlate({.parent = ui, .x = 180, .y = -22, .text = _("queue_title")});
+    gameKit.titlePlate({.parent = ui, .x = 180, .y = -22, .text = _("queue_title")});
     addVacantCells();
     rebuildList();
 }
@@ -27,7 +27,7 @@ void WindowQueue::addVacantCells() {
         const int row = slot / kColumns;
         const Point place =
             kListArea.topLeft() + Point{column * (kCell.width + kGap.x), row * (kCell.height + kGap.y)};
-        libComponent.well(ui, {place, kCell})->setAlpha(0.35);
+        gameKit.well(ui, {place, kCell})->setAlpha(0.35);
     }
 }
 

@@ -18,8 +18,7 @@ WindowSys::WindowSys(Client& of, SceneBase* oldScene)
       oldScene_(oldScene) {}
 
 void WindowSys::init() {
-    libComponent.titlePlate(
-        {.parent = ui, .x = kMiddle, .y = -14, .width = 140, .text = _("sys_menu_title")});
+    gameKit.titlePlate({.parent = ui, .x = kMiddle, .y = -14, .width = 140, .text = _("sys_menu_title")});
     libComponent.loginButton(
         {.parent = ui, .x = kMiddle, .y = 48, .text = _("sys_resume_game"), .onRelease = [this] {
              close();

@@ -36,7 +36,7 @@ void SceneHeroRecruit::init(const data::HeroType& type, const Value& entry, int 
     ui->addText(countText(*this, recruitNum), {24, layout::kFooterY - 9}, layout::kHeading);
     ui->add<HeroCard>(client, entry, Point{kActionArea.x, 52}, kActionArea.width);
     ui->addText(type.desc, {kActionArea.x, 164}, layout::boxed(layout::kBody, 400, Align::Center));
-    libComponent.well(ui, kActionArea);
+    gameKit.well(ui, kActionArea);
 
     switch (statusOf(entry)) {
         case Status::Locked: addUnlockProgress(type, entry); break;

@@ -32,7 +32,7 @@ void SceneHeroTech::init(const data::Tech& tech, const Value& entry) {
     layout::addFrame(*this, _("hero_Research"));
     resources_ = ui->add<Purse>(client, Purse::Kind::Exploit, layout::kPurse);
     addDescription();
-    libComponent.well(ui, kNextLevel);
+    gameKit.well(ui, kNextLevel);
     upGroup_ = ui->addGroup(kNextLevel.x, kNextLevel.y);
     showLevel();
     libComponent.returnButton(
@@ -43,7 +43,7 @@ void SceneHeroTech::init(const data::Tech& tech, const Value& entry) {
 void SceneHeroTech::addDescription() {
     ui->addImage("image/dialog/headBg.png", {.x = 40, .y = 52, .point = Anchor::TopLeft});
     addIcon(libUI, ui, *tech_, {47, 59, 90, 90});
-    libComponent.well(ui, {148, 52, 292, 104});
+    gameKit.well(ui, {148, 52, 292, 104});
     ui->addText(tech_->name, {kTextX, 57}, layout::kTitle);
     levelLabel_ = ui->addText({}, {330, 60}, layout::boxed(layout::kHeading, 100, Align::Right));
     ui->addText(tech_->desc, {kTextX, 88}, layout::boxed(layout::kBody, 274));

@@ -48,7 +48,7 @@ void SceneHeroTrainMode::addHero() {
     ui->addImage("image/icon/iconBg.png",
                  {.x = 44, .y = 47, .point = Anchor::TopLeft, .width = 66, .height = 66});
     if (const data::HeroType* type = tables.herosAvator.find(heroInfo_["typeId"]))
-        libComponent.heroPortrait(type->vator, {.parent = ui, .x = 47, .y = 50, .size = 60});
+        gameKit.heroPortrait(type->vator, {.parent = ui, .x = 47, .y = 50, .size = 60});
     heroInfoLabel_ = ui->addText(heroLine(tables, heroInfo_), {122, 45}, layout::kTitle);
     bars_ = ui->add<TrainingBars>(client, heroInfo_, Point{120, 68});
     createHeroExpTimer(heroInfo_);
@@ -87,7 +87,7 @@ void SceneHeroTrainMode::Listener1110(const ReplyEvent& event) {
 
 void SceneHeroTrainMode::addLegacy() {
     const Value trainData = model[protocol::S_TRAIN_GETHEROlIST];
-    libComponent.well(ui, kLegacyArea);
+    gameKit.well(ui, kLegacyArea);
     ui->addText(_("hero_legacy"), kLegacyArea.topLeft() + Point{10, 5}, layout::kHeading);
     ui->addText(_("hero_add", {{"exp", trainData["legacyExp"].asInt()}}),
                 kLegacyArea.topLeft() + Point{10, 26}, layout::kBody);
@@ -143,7 +143,7 @@ void SceneHeroTrainMode::Listener1106(const ReplyEvent& event) {
 }
 
 void SceneHeroTrainMode::addSpeeds() {
-    libComponent.well(ui, kSpeedArea);
+    gameKit.well(ui, kSpeedArea);
     ui->addText(_("hero_trainingSpeed"), kSpeedArea.topLeft() + Point{10, 1}, layout::kHeading);
     changeGroup_ = ui->addGroup(374, kSpeedArea.y);
     const auto group =

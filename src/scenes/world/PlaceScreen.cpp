@@ -36,7 +36,7 @@ void PlaceScreen::addPortrait(const Portrait& portrait) {
                             .rows = portrait.rows})
             ->setScale(portrait.scale);
     }
-    libComponent.countryFlag(scene, kFlag, portrait.countryId);
+    gameKit.countryFlag(scene, kFlag, portrait.countryId);
 }
 
 Label* PlaceScreen::addHeading(const Value& text, Color color) {
@@ -53,7 +53,7 @@ Label* PlaceScreen::addHeading(const Value& text, Color color) {
 }
 
 Label* PlaceScreen::addFact(const Rect& area, int iconFrame) {
-    libComponent.well(ui, area);
+    gameKit.well(ui, area);
     libUI.getIconSprite({.parent = ui, .x = area.x + 16, .y = area.center().y, .frame = iconFrame});
     return libUI.newLabel({.parent = ui,
                            .x = area.x + 30,

@@ -13,6 +13,8 @@ namespace {
 constexpr Size kMap{1000, 600};
 constexpr int kMapPictures = 5;
 constexpr Size kCity{112, 112};
+/// The owner's arrow bobs just over the city's roofs, which stand below the top of the city's picture.
+constexpr double kMarkerLift = 40;
 
 /// The colour of an owner's name, by enmity level.
 constexpr std::array<Color, 9> hateColorTabel{{{204, 204, 204},
@@ -85,21 +87,21 @@ void SceneArea::addCity(const Value& owner, int cityId) {
                                            .imgPath = SceneAreaCity::shapePicture(owner["shape"]),
                                            .name = fmt::format("place{}", owner["position"].asInt()),
                                            .onRelease = open});
-    libComponent.namePlate({.parent = button,
-                            .y = 50,
-                            .text = owner["userName"],
-                            .textColor = nameColor(owner["enmityLevel"].asInt()),
-                            .bounds = {0, 0, 124, 20},
-                            .shrinkToFit = true});
+    gameKit.namePlate({.parent = button,
+                       .y = 50,
+                       .text = owner["userName"],
+                       .textColor = nameColor(owner["enmityLevel"].asInt()),
+                       .bounds = {0, 0, 124, 20},
+                       .shrinkToFit = true});
 
     constexpr Point kEmblem{-44, 24};
     if (owner["allianceLevel"].asInt() >= 1) {
-        libComponent.smallAllianceBadge(button, kEmblem, owner["badgeId"], owner["allianceLevel"]);
+        gameKit.smallAllianceBadge(button, kEmblem, owner["badgeId"], owner["allianceLevel"]);
     } else {
-        libComponent.countryFlag(button, kEmblem, owner["countryId"]);
+        gameKit.countryFlag(button, kEmblem, owner["countryId"]);
     }
     if (owner["userId"].asInt(-1) == model.getUser()["id"].asInt()) {
-        addOwnerMarker(libUI, container_, middle - Point{0, 54});
+        addOwnerMarker(libUI, container_, middle - Point{0, kMarkerLift});
         sc->centerPosition(middle.x, middle.y);
     }
 }

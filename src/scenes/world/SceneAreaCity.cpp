@@ -32,8 +32,8 @@ void SceneAreaCity::init(int zoneId, const Value& owner, int cityId) {
                  .sheet = shapePicture(owner["shape"]),
                  .scale = 0.8,
                  .countryId = owner["countryId"]});
-    libComponent.well(ui, kMessage.inflated(2));
-    libComponent.well(ui, {kColumn, kDetailTop, kColumnWidth, 116});
+    gameKit.well(ui, kMessage.inflated(2));
+    gameKit.well(ui, {kColumn, kDetailTop, kColumnWidth, 116});
     if (owner["userId"].asInt(-1) == model.getUser()["id"].asInt()) {
         addOwnActions();
         addMessageField();

@@ -79,7 +79,7 @@ void SceneWorld::addCityMarks(const Rect& button, const Value& city) {
     } else if (city["canAreaWar"].toInt() == 1) {
         places_->addImage("image/world/magicR.png", ring);
     }
-    libComponent.countryFlag(marks_, {button.x + 2, button.bottom() - 20}, city["countryId"]);
+    gameKit.countryFlag(marks_, {button.x + 2, button.bottom() - 20}, city["countryId"]);
 }
 
 void SceneWorld::addNamePlate(const Rect& button, const std::string& name) {
@@ -106,7 +106,7 @@ void SceneWorld::addFarm(const Value& farm) {
                                            .onRelease = open});
     libUI.newLabel({.parent = marks_, .text = farm["name"], .size = 12, .textColor = kWhite})
         ->place(Anchor::Center, button->boundsInParent().center().x, site.y - 6);
-    libComponent.smallAllianceBadge(button, {-24, 6}, farm["badgeId"], farm["badgeLevel"]);
+    gameKit.smallAllianceBadge(button, {-24, 6}, farm["badgeId"], farm["badgeLevel"]);
 }
 
 void SceneWorld::openPanel(SceneBase* panel, const TouchEvent& tap) {

@@ -24,12 +24,12 @@ void SceneWorldCity::init(const Value& city, const data::WorldCity& cityType) {
                  .countryId = city["countryId"]});
     addHeading(_("world_city_name", {{"name", cityType.name}, {"level", cityType.userLevel}}));
     if (const std::string kind = "world_city_type_" + city["type"].asText(); client.i18n.has(kind)) {
-        libComponent.namePlate({.parent = ui,
-                                .x = kPictureCaption.x,
-                                .y = kPictureCaption.y,
-                                .text = _(kind),
-                                .size = 12,
-                                .textColor = LibUI::goldColor});
+        gameKit.namePlate({.parent = ui,
+                           .x = kPictureCaption.x,
+                           .y = kPictureCaption.y,
+                           .text = _(kind),
+                           .size = 12,
+                           .textColor = LibUI::goldColor});
     }
 
     constexpr Size kFact{kColumnWidth / 2 - 2, kRowHeight};
@@ -38,7 +38,7 @@ void SceneWorldCity::init(const Value& city, const data::WorldCity& cityType) {
     allegiance_ = addFact({{kSecondColumn, kFirstRow}, kFact}, icon::kDefence);
     reserves_ = addFact({{kColumn, kFirstRow + kRowPitch}, kFact}, icon::kTroops);
     price_ = addFact({{kSecondColumn, kFirstRow + kRowPitch}, kFact}, icon::kSilver);
-    libComponent.well(ui, {kColumn, 154, kColumnWidth, 94});
+    gameKit.well(ui, {kColumn, 154, kColumnWidth, 94});
     desc_ =
         ui->addText({}, {kTextColumn + 3, 161},
                     {.size = 12, .font = Font::Bold, .color = LibUI::goldColor, .width = 286, .height = 56});

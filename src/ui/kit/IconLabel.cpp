@@ -15,8 +15,7 @@ IconLabel::IconLabel(Stage& stage, LibUI& libUI, const IconLabelOptions& options
                              .textColor = options.textColor,
                              .shadowColor = options.shadowColor,
                              .align = Align::Left,
-                             .bounds = {0, 0, 200, 20},
-                             .offset = -2});
+                             .bounds = {0, 0, 200, 20}});
 }
 
 }  // namespace kingdoms

@@ -10,8 +10,7 @@ SilverBar::SilverBar(Stage& stage, LibUI& libUI, const SilverBarOptions& options
                               .size = 12,
                               .textColor = kWhite,
                               .align = Align::Left,
-                              .bounds = {1, 0, 200, 20},
-                              .offset = -2};
+                              .bounds = {1, 0, 200, 20}};
     bar_ = libUI.newProgressBar({.parent = this,
                                  .x = 22,
                                  .y = 1,

@@ -1,5 +1,6 @@
 #include "ui/kit/SpeedUpFlow.h"
 
+#include "runtime/LibScene.h"
 #include "runtime/events.h"
 #include "ui/LibUI.h"
 
@@ -7,10 +8,19 @@ namespace kingdoms {
 
 SpeedUpFlow::SpeedUpFlow(Client& of) : Services(of) {
     // A reply lost with the connection never comes; a new login starts afresh.
-    stage.bus().listen(events::kGameLogin, *this, [this](const Event&) {
-        stage.bus().unlisten(events::reply(protocol::S_MAINCITY_ENDCD_COSTS), *this);
-        stage.bus().unlisten(events::reply(protocol::S_MAINCITY_ENDCD), *this);
-    });
+    stage.bus().listen(events::kGameLogin, *this, [this](const Event&) { end(); });
+}
+
+void SpeedUpFlow::end() {
+    patience_.cancel();
+    stage.bus().unlisten(events::reply(protocol::S_MAINCITY_ENDCD_COSTS), *this);
+    stage.bus().unlisten(events::reply(protocol::S_MAINCITY_ENDCD), *this);
+}
+
+void SpeedUpFlow::ask(int op, void (SpeedUpFlow::*listener)(const ReplyEvent&), Value id) {
+    model.get(op, this, listener, {{"id", std::move(id)}});
+    // An answer that never comes would otherwise refuse every later speed-up until the next login.
+    patience_ = stage.scheduler().after(*this, LibScene::kPatience, [this] { end(); });
 }
 
 bool SpeedUpFlow::isAwaiting() const {
@@ -23,11 +33,11 @@ void SpeedUpFlow::start(const Owner* caller, SpeedUpOptions options) {
     caller_ = caller;
     options_ = std::move(options);
     ++run_;
-    model.get(protocol::C_MAINCITY_ENDCD_COSTS, this, &SpeedUpFlow::Listener306, {{"id", options_.id}});
+    ask(protocol::C_MAINCITY_ENDCD_COSTS, &SpeedUpFlow::Listener306, options_.id);
 }
 
 void SpeedUpFlow::Listener306(const ReplyEvent& event) {
-    stage.bus().unlisten(event.name, *this);
+    end();
     if (exception.throw_(event)) return;
     if (!caller_) return;
     options_.onOffer(event);
@@ -40,11 +50,11 @@ void SpeedUpFlow::finish(int run, std::int64_t price) {
     if (run != run_ || isAwaiting() || !caller_) return;
     if (options_.checkGold && model.checkLackingGold(price)) return;
     const Value id = options_.finishByNumber ? Value(options_.id.toNumber()) : options_.id;
-    model.get(protocol::C_MAINCITY_ENDCD, this, &SpeedUpFlow::Listener308, {{"id", id}});
+    ask(protocol::C_MAINCITY_ENDCD, &SpeedUpFlow::Listener308, id);
 }
 
 void SpeedUpFlow::Listener308(const ReplyEvent& event) {
-    stage.bus().unlisten(event.name, *this);
+    end();
     if (exception.throw_(event)) return;
     if (caller_) options_.onDone(event);
 }

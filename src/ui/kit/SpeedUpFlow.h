@@ -9,7 +9,8 @@ namespace kingdoms {
 ///
 /// One run at a time, for the caller that asked: the replies carry no cooldown id, so a second run
 /// started while an answer is due would take the first one's answer for its own. A caller that is
-/// gone meanwhile gets no confirm and no call back.
+/// gone meanwhile gets no confirm and no call back. An answer that does not come within the wait that
+/// the rest of the client gives a reply ends the run.
 class SpeedUpFlow final : public Owner, private Services {
 public:
     explicit SpeedUpFlow(Client& of);
@@ -19,6 +20,9 @@ public:
     bool isAwaiting() const;
 
 private:
+    /// Sends `op` and waits for its answer, for as long as a change of screen would.
+    void ask(int op, void (SpeedUpFlow::*listener)(const ReplyEvent&), Value id);
+    void end();
     void Listener306(const ReplyEvent& event);
     void finish(int run, std::int64_t price);
     void Listener308(const ReplyEvent& event);
@@ -27,6 +31,7 @@ private:
     SpeedUpOptions options_;
     /// Counts the runs, so that the confirm of an earlier one acts no more.
     int run_ = 0;
+    Job patience_;
 };
 
 }  // namespace kingdoms

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "ui/palePlate.h"
-
 namespace kingdoms {
 namespace {
 
@@ -38,19 +36,11 @@ TimerLabel::TimerLabel(Stage& stage, const TimerLabelOptions& options)
 }
 
 void TimerLabel::setColor(Color color) {
-    const std::string shown = label_ ? text() : "00:00:00";
-    removeNode(label_);
-    removeNode(palePlate_);
-    LabelOptions figures{.size = fontSize_, .textColor = color, .align = Align::Left};
-    if (needsPalePlate(color)) {
-        figures.font = Font::Bold;
-    } else {
-        figures.shadowColor = kBlack;
-    }
-    label_ = add<Label>(figures);
+    if (label_) return label_->setTextColor(color);
+    label_ = add<Label>(
+        LabelOptions{.size = fontSize_, .textColor = color, .shadowColor = kBlack, .align = Align::Left});
     label_->setX(textX_);
-    if (needsPalePlate(color)) palePlate_ = addPalePlate(*label_);
-    show(shown);
+    show("00:00:00");
 }
 
 void TimerLabel::start(Seconds seconds) {
@@ -87,7 +77,6 @@ void TimerLabel::show(const std::string& text) {
     label_->setText(text);
     const Rect figures = label_->boundsInParent();
     if (backdrop_) backdrop_->setSize({figures.right() + kTextMargin, figures.height});
-    if (palePlate_) fitPalePlate(*palePlate_, *label_);
 }
 
 }  // namespace kingdoms

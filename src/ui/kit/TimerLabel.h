@@ -54,7 +54,6 @@ private:
     void show(const std::string& text);
 
     Shape* backdrop_ = nullptr;
-    Weak<Shape> palePlate_;
     Label* label_ = nullptr;
     double fontSize_;
     double textX_;

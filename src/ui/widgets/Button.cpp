@@ -41,7 +41,7 @@ Button::Button(Stage& stage, LibUI& libUI, const ButtonOptions& options, MoveOri
       onPress_(options.onPress),
       onRelease_(options.onRelease),
       onEvent_(options.onEvent),
-      press_(*this, {.origin = origin, .cancelKeepsTip = true}) {
+      press_(*this, {.origin = origin, .cancelKeepsTip = true, .tips = true}) {
     listen();
 }
 

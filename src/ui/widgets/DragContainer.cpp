@@ -54,7 +54,11 @@ void DragContainer::stopMoving() {
     velocity_ = {};
     tracking_.cancel();
     coasting_.cancel();
-    bounce_.cancel();
+    // A bounce is forgotten too, so that the next coasting may start one on either axis.
+    for (std::optional<Job>* bounce : {&tweenH_, &tweenV_}) {
+        if (*bounce) (*bounce)->cancel();
+        bounce->reset();
+    }
 }
 
 void DragContainer::cleanUp() {
@@ -76,8 +80,6 @@ void DragContainer::beginDrag(const TouchEvent& event) {
     if (drag_) hitArea_->releaseFocus(drag_->touchId);
     drag_ = {event.id, event.start, event.point};
     hitArea_->takeFocus(event.id);
-    // A press that cuts a bounce short must not leave the content beyond its edge.
-    contentBox_->setPosition(clamped(contentBox_->position()));
     trackVelocity();
     onDragBegan();
 }
@@ -134,25 +136,40 @@ void DragContainer::ScrollerContainerTouchEnd() {
 
 bool DragContainer::coast(Millis elapsed) {
     if (elapsed <= 0) return true;
-    velocity_ = velocity_ * kFriction;
-    const auto advance = [elapsed](double from, double speed) {
-        return speed == 0 ? from : std::floor(from + speed * static_cast<double>(elapsed));
-    };
-    const Point position{advance(contentBox_->x(), velocity_.x), advance(contentBox_->y(), velocity_.y)};
-    contentBox_->setPosition(position);
-
-    if (const Point limit = clamped(position); limit != position) {
-        velocity_ = {};
-        bounce_ =
-            contentBox_->tween({.time = kBounceTime, .x = limit.x, .y = limit.y, .easing = Easing::OutQuad});
-    }
+    // Across first: an edge that it meets stops both axes before the other one moves.
+    coastAlong(true, elapsed);
+    coastAlong(false, elapsed);
     onMoved();
 
     if (std::abs(velocity_.x) < stopSpeed_) velocity_.x = 0;
     if (std::abs(velocity_.y) < stopSpeed_) velocity_.y = 0;
+    onCoasted(velocity_);
     if (velocity_ != Point()) return true;
     onCoastingEnded();
     return false;
+}
+
+void DragContainer::coastAlong(bool across, Millis elapsed) {
+    double& speed = across ? velocity_.x : velocity_.y;
+    if (speed == 0) return;
+    speed *= kFriction;
+    const double at =
+        std::floor((across ? contentBox_->x() : contentBox_->y()) + speed * static_cast<double>(elapsed));
+    if (across) {
+        contentBox_->setX(at);
+    } else {
+        contentBox_->setY(at);
+    }
+    const double edge =
+        std::min(std::max(at, across ? lowest_.x : lowest_.y), across ? highest_.x : highest_.y);
+    if (edge == at) return;
+    velocity_ = {};
+    // One bounce an axis between two presses.
+    std::optional<Job>& bounce = across ? tweenH_ : tweenV_;
+    if (bounce) return;
+    Tween tween{.time = kBounceTime, .easing = Easing::OutQuad};
+    (across ? tween.x : tween.y) = edge;
+    bounce = contentBox_->tween(tween);
 }
 
 }  // namespace kingdoms

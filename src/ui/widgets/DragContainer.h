@@ -45,6 +45,8 @@ protected:
     virtual void onDragEnded() {}
     /// After each step of a drag or of the coasting.
     virtual void onMoved() {}
+    /// After each frame of the coasting, with the speeds that it goes on with.
+    virtual void onCoasted(Point /*velocity*/) {}
     virtual void onCoastingEnded() {}
 
 private:
@@ -59,6 +61,7 @@ private:
     void follow(const TouchEvent& event);
     void trackVelocity();
     bool coast(Millis elapsed);
+    void coastAlong(bool across, Millis elapsed);
 
     Group* clip_;
     Group* contentBox_;
@@ -76,7 +79,9 @@ private:
     Millis preTime_ = 0;
     Job tracking_;
     Job coasting_;
-    Job bounce_;
+    /// The bounce of each axis since the last press, if any.
+    std::optional<Job> tweenH_;
+    std::optional<Job> tweenV_;
 };
 
 }  // namespace kingdoms

@@ -71,7 +71,7 @@ private:
     std::string tip_;
     Callback<TouchEvent> linkHandler_;
     Color oldTextColor_;
-    Press press_{*this};
+    Press press_{*this, {.tips = true}};
     Weak<Text> display_;
     Weak<Shape> line_;
 };

@@ -7,6 +7,8 @@ namespace {
 
 constexpr double kTurnDistance = 40;
 constexpr Millis kSlideTime = 400;
+/// Said as a view is built: the views built before it take no more touches.
+constexpr const char* kBuilt = "LibDragPage.built";
 
 }  // namespace
 
@@ -25,6 +27,9 @@ LibDragPage::LibDragPage(Stage& stage, const DragPageOptions& options)
         handleTouch(event);
         return true;
     });
+    // One paged view at a time: the one built last.
+    stage.bus().dispatch(kBuilt);
+    stage.bus().listen(kBuilt, *this, [this](const Event&) { cleanUp(); });
 
     for (Group* page : options.pages) {
         if (!page) continue;
@@ -45,7 +50,8 @@ void LibDragPage::jumpToImage(int number) {
 }
 
 void LibDragPage::cancelTween() {
-    for (const Page& page : pages_) page.slide.cancel();
+    remembered_.cancel();
+    remembered_ = lastSlide_;
 }
 
 double LibDragPage::restingX(int number) const {
@@ -62,23 +68,29 @@ void LibDragPage::handleTouch(const TouchEvent& event) {
     if (event.phase == Phase::Moved) return dragBy(event.point.x - std::exchange(previousX_, event.point.x));
 
     touchId_.reset();
-    background_->releaseFocus(event.id);
     finishDrag(event.point.x - startX_);
+    if (event.phase == Phase::Cancelled) settle();
+    background_->releaseFocus(event.id);
 }
 
 void LibDragPage::dragBy(double distance) {
+    // A slide started before the last one runs on to its end.
+    lastSlide_.cancel();
     for (int number = std::max(1, current_ - 1); number <= std::min(pageCount(), current_ + 1); ++number) {
         const Page& page = pages_[number - 1];
-        page.slide.cancel();
         if (page.group) page.group->translate(distance, 0);
     }
+}
+
+void LibDragPage::settle() {
+    slideIntoPlace(current_ - 1, current_ + 1);
 }
 
 void LibDragPage::finishDrag(double distance) {
     const int old = current_;
     if (distance < -kTurnDistance && current_ < pageCount()) ++current_;
     if (distance > kTurnDistance && current_ > 1) --current_;
-    if (current_ == old) return slideIntoPlace(old - 1, old + 1);
+    if (current_ == old) return settle();
 
     slideIntoPlace(std::min(old, current_), std::max(old, current_));
     if (onPageChange_) onPageChange_(current_);
@@ -86,15 +98,17 @@ void LibDragPage::finishDrag(double distance) {
 
 /// The pages from `first` to `last` slide to their places; the others jump there.
 void LibDragPage::slideIntoPlace(int first, int last) {
-    cancelTween();
     for (int number = 1; number <= pageCount(); ++number) {
         Page& page = pages_[number - 1];
         if (!page.group) continue;
+        // A page goes to one place at a time.
+        page.slide.cancel();
         if (number < first || number > last) {
             page.group->setX(restingX(number));
         } else {
             page.slide =
                 page.group->tween({.time = kSlideTime, .x = restingX(number), .easing = Easing::OutExpo});
+            lastSlide_ = page.slide;
         }
     }
 }

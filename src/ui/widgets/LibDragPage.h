@@ -27,7 +27,8 @@ public:
 
     /// Shows a page at once. A number without a page changes nothing.
     void jumpToImage(int number);
-    /// Stops the pages where they are.
+    /// Stops the slide that was the last one started at the previous call, and remembers the one started
+    /// last now for the next call.
     void cancelTween();
     /// Takes no more touches.
     void cleanUp() { background_->onTouch({}); }
@@ -43,6 +44,8 @@ private:
     void handleTouch(const TouchEvent& event);
     void dragBy(double distance);
     void finishDrag(double distance);
+    /// The current page back to the middle, its neighbours to either side.
+    void settle();
     void slideIntoPlace(int first, int last);
 
     Node* background_;
@@ -52,6 +55,8 @@ private:
     std::optional<int> touchId_;
     double startX_ = 0;
     double previousX_ = 0;
+    Job lastSlide_;
+    Job remembered_;
 };
 
 }  // namespace kingdoms

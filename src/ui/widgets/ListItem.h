@@ -49,7 +49,7 @@ private:
     Parts overObjects_;
     Parts selectedObjects_;
     Parts normalObjects_;
-    Press press_{*this, {.move = MoveRule::UpToThreshold, .origin = MoveOrigin::OwnPosition}};
+    Press press_{*this, {.move = MoveRule::UpToThreshold, .origin = MoveOrigin::OwnPosition, .tips = true}};
 };
 
 }  // namespace kingdoms

@@ -15,7 +15,7 @@ Press::Step Press::follow(const TouchEvent& event, std::string_view tip) {
     }
     if (touchId_ != event.id) return Step::Ignored;
     if (event.start != down_) {  // another widget took the rest of the press; this is a later touch
-        abandon();
+        end();
         return Step::GivenUp;
     }
     if (event.phase == Phase::Moved && !hasWandered(event.point)) return Step::Held;
@@ -24,7 +24,7 @@ Press::Step Press::follow(const TouchEvent& event, std::string_view tip) {
         release();
         return Step::Cancelled;
     }
-    abandon();
+    end();
     if (event.phase == Phase::Moved) return Step::GivenUp;
     return event.phase == Phase::Ended ? Step::Released : Step::Cancelled;
 }
@@ -34,15 +34,22 @@ void Press::abandon() {
     closeTip();
 }
 
+void Press::end() {
+    if (touchId_) release();
+    closeTip(true);
+}
+
 void Press::release() {
     widget_.releaseFocus(*touchId_);
     touchId_.reset();
 }
 
-void Press::closeTip() {
-    if (!std::exchange(tipAsked_, false)) return;
+void Press::closeTip(bool ending) {
+    const bool asked = std::exchange(tipAsked_, false);
     tipTimer_.cancel();
-    widget_.stage().bus().dispatch(Conventions::EVENT_LIB_UI_TIPS, {{"phase", "close"}, {"owner", owner()}});
+    if (asked || (ending && rules_.tips)) {
+        widget_.stage().bus().dispatch(Conventions::EVENT_LIB_UI_TIPS, {{"phase", "close"}});
+    }
 }
 
 bool Press::isInside(const TouchEvent& event) const {
@@ -58,12 +65,12 @@ void Press::begin(const TouchEvent& event, std::string_view tip) {
     if (tip.empty()) return;
 
     tipAsked_ = true;
-    const Value request{{"phase", "open"},
-                        {"clickEvent", Value{{"x", down_.x}, {"y", down_.y}}},
-                        {"text", tip},
-                        {"owner", owner()}};
-    tipTimer_ = widget_.after(Conventions::tipWaitTime, [&bus = widget_.stage().bus(), request] {
-        bus.dispatch(Conventions::EVENT_LIB_UI_TIPS, request);
+    const Value request{
+        {"phase", "open"}, {"clickEvent", Value{{"x", down_.x}, {"y", down_.y}}}, {"text", tip}};
+    tipTimer_ = widget_.after(Conventions::tipWaitTime, [&widget = widget_, request] {
+        // A cancelled press keeps its timer, and its screen may have been hidden meanwhile: a tip then
+        // would stand over the next screen, for a button that is not there.
+        if (widget.isShown()) widget.stage().bus().dispatch(Conventions::EVENT_LIB_UI_TIPS, request);
     });
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +20,9 @@ struct PressRules {
     MoveOrigin origin = MoveOrigin::TouchDown;
     /// Whether a cancelled touch leaves the tip's timer and an open tip alone, as buttons do.
     bool cancelKeepsTip = false;
+    /// Whether the widget follows the long-press tip rules: the end of its press, or giving it up,
+    /// closes whatever tip is open.
+    bool tips = false;
 };
 
 /// Follows one finger's press on a widget: holds the touch focus, gives up when the finger wanders,
@@ -45,11 +47,12 @@ public:
 private:
     void begin(const TouchEvent& event, std::string_view tip);
     void release();
-    void closeTip();
+    /// Stops this press's tip from opening and closes the one that it opened; at the end of a press,
+    /// `ending`, a widget of the tip rules closes whatever tip is open.
+    void closeTip(bool ending = false);
+    void end();
     Point measured(Point point) const { return widget_.localToContent(point); }
     bool hasWandered(Point point) const;
-    /// Names this press in the tip events, so that it closes only the tip that it opened.
-    std::int64_t owner() const { return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(this)); }
 
     Node& widget_;
     PressRules rules_;

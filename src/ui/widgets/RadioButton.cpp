@@ -18,11 +18,12 @@ void RadioGroup::setSelected(const RadioButton* radio) {
         if (!button) continue;
         if (button == radio && button->enabled()) {
             value_ = button->value();
+            // Heard at the chosen radio, before the radios after it are unselected.
+            if (value_ != oldValue) changeHandler_(*this);
         } else {
             button->setSelected(false);
         }
     }
-    if (value_ != oldValue) changeHandler_(*this);
 }
 
 RadioButton::RadioButton(Stage& stage, LibUI& libUI, const RadioOptions& options)

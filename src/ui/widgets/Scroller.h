@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "ui/widgets/Callback.h"
@@ -53,12 +54,13 @@ public:
 private:
     void addScrollBar();
     void moveScrollBar();
-    void placeBars();
-    void fadeBars(double alpha);
+    /// Where the bars mark the content standing at `position`.
+    void placeBars(Point position);
+    void fadeBar(Axis axis, double alpha);
 
-    void onDragBegan() override { fadeBars(1); }
+    void onDragBegan() override;
     void onMoved() override { moveScrollBar(); }
-    void onCoastingEnded() override { fadeBars(0); }
+    void onCoasted(Point velocity) override;
 
     Size viewport_;
     Callback<ScrollEvent> scrollerChange_;
@@ -66,7 +68,13 @@ private:
     Weak<Node> vScroller_;
     Weak<Node> hScroller_;
     double reported_ = 0;
-    Job fade_;
+    /// Of the vertical bar and of the horizontal one.
+    std::array<Job, 2> fades_;
+    /// The axes whose bar has gone out since the last press.
+    struct {
+        bool vertical = false;
+        bool horizontal = false;
+    } settled_;
 };
 
 }  // namespace kingdoms

@@ -41,9 +41,8 @@ void Slider::setValue(double value) {
 
 void Slider::setEnabled(bool enabled) {
     enabled_ = enabled;
-    if (enabled) return;
-    press_.abandon();
-    showPressed(false);
+    // The look stays as it is: a thumb pressed at that moment stays pressed.
+    if (!enabled) press_.abandon();
 }
 
 void Slider::slliderThumbMoveTo(double position) {

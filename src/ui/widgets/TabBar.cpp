@@ -8,18 +8,6 @@ namespace {
 constexpr Color kTabCaptionColor{89, 142, 148};
 constexpr Millis kPageFadeTime = 500;
 
-/// A long caption is set smaller, so that it stays clear of the tab's rim.
-void fitCaption(const ImageButton& tab) {
-    constexpr double kRim = 11;  // the face narrows towards its top corners
-    Label* caption = tab.text();
-    if (!caption) return;
-    const double widest = tab.child(0)->localBounds().width - 2 * kRim;
-    const double width = caption->localBounds().width;
-    if (width <= widest) return;
-    caption->setScale(widest / width);
-    caption->place(Anchor::Center, 0, 0);
-}
-
 }  // namespace
 
 TabBar::TabBar(Stage& stage, LibUI& libUI, const TabBarOptions& options)
@@ -33,7 +21,6 @@ TabBar::TabBar(Stage& stage, LibUI& libUI, const TabBarOptions& options)
                                                     .text = label,
                                                     .textColor = kTabCaptionColor,
                                                     .onRelease = [this, before] { choose(before + 1); }});
-        fitCaption(*button);
         const Size face = button->child(0)->localBounds().size();
         const Point step =
             options.vertical ? Point{0, face.height + options.gap} : Point{face.width + options.gap, 0};
@@ -62,7 +49,6 @@ void TabBar::setSelected(int index) {
                                         .defaultFrame = 2,
                                         .overFrame = 1,
                                         .text = options_.labels[index - 1]});
-    fitCaption(*highlight_);
     if (selectedIndex_ != 0) oldIndex_ = selectedIndex_;
     selectedIndex_ = index;
 }
@@ -76,6 +62,8 @@ void TabBar::announce() {
 void TabBar::choose(int index) {
     setSelected(index);
     const TabEvent event{index, oldIndex_};
+    // Only a bar that tells its screen of the change switches the pages itself.
+    if (!options_.changeHandler) return;
     options_.changeHandler(event);
 
     if (Node* old = page(event.oldIndex.value_or(0))) old->setVisible(false);

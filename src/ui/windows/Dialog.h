@@ -17,6 +17,7 @@ protected:
     /// The one button of a dialog that asks nothing.
     void addCloseButton();
     void disableButton();
+    void removeSelf() override {}
 
     const std::string message;
     Button* okButton = nullptr;

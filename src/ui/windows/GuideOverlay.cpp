@@ -60,7 +60,7 @@ GuideOverlay::GuideOverlay(Stage& onStage, Client& of, const data::GuideSequence
 }
 
 void GuideOverlay::addTargets() {
-    addRect(Stage::kEverywhere, {})->onTouch([this](const TouchEvent& event) { return catchTouch(event); });
+    addRect(kContentArea, {})->onTouch([this](const TouchEvent& event) { return catchTouch(event); });
     if (!step_.need) {
         libUI_.newButton(
             {.parent = this, .x = 250, .y = 20, .width = 110, .text = _("newbie_Skip"), .onRelease = [this] {

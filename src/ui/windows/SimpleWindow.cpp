@@ -1,5 +1,7 @@
 #include "ui/windows/SimpleWindow.h"
 
+#include "base/log.h"
+
 namespace kingdoms {
 namespace {
 
@@ -42,6 +44,8 @@ void SimpleWindow::addTextInput(TextInput* input) {
 }
 
 void SimpleWindow::close() {
+    // A later close would show fields again that another window may have hidden since.
+    if (isClosing()) return;
     showNativeWidgets();
     fadeOut([this] {
         removeSelf();
@@ -51,9 +55,15 @@ void SimpleWindow::close() {
     });
 }
 
+void SimpleWindow::removeSelf() {
+    log::info("please overwirte removeSelf function to clear rubbish.");
+}
+
 void SimpleWindow::hideNativeWidgets() {
     libScene.hideNativeObjects();
 
+    // Native widgets are drawn above every window: the web view and the fields of the windows below
+    // would otherwise cover this one's message and buttons.
     std::vector<Node*> floating{stage.webView()};
     for (const TextInput* input : libUI.textInputs()) {
         if (liesIn(input, stage.windowLayer())) floating.push_back(input->getRealInputField());

@@ -37,8 +37,9 @@ protected:
     SimpleWindow(Client& of, WindowOptions options) : WindowBase(of), options_(std::move(options)) {}
 
     virtual void init() = 0;
-    /// Called at the end of the fade, while `ui` still stands.
-    virtual void removeSelf() {}
+    /// Called at the end of the fade, while `ui` still stands. The default only reminds, in the log, that
+    /// a window has something of its own to clear.
+    virtual void removeSelf();
     /// Makes an input this window's: it goes with the window.
     void addTextInput(TextInput* input);
     Image* bg() const { return bg_; }

@@ -30,11 +30,12 @@ void TitleWindow::iniGraphic() {
     addPlate(look_.plate);
     centerContent();
     const double titleWidth = stage.measureText(title, {.size = 14, .font = Font::Bold}).width;
-    libComponent.titlePlate({.parent = container,
-                             .y = look_.barTop,
-                             .width = titleWidth < kShortBar ? kShortBar : titleWidth + kBarMargins,
-                             .imgPath = look_.bar,
-                             .text = title});
+    gameKit.titlePlate({.parent = container,
+                        .y = look_.barTop,
+                        .width = titleWidth < kShortBar ? kShortBar : titleWidth + kBarMargins,
+                        .imgPath = look_.bar,
+                        .text = title,
+                        .acrossEnds = true});
     ui->setPosition(10, 10);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/log.h"
 #include "base/numbers.h"
 
 namespace kingdoms {
@@ -9,6 +10,9 @@ namespace {
 
 constexpr double kTextX = 110;
 constexpr double kNameWidth = 100;
+constexpr Point kIconCorner{10, 10};
+constexpr double kIconScale = 0.86;
+constexpr double kFrameSize = 82;
 
 }  // namespace
 
@@ -34,15 +38,21 @@ void ToolEquipTip::open(const Owner* owner, Action onClose) {
 }
 
 void ToolEquipTip::close() {
+    if (!container->isDisplayed()) return;
     std::exchange(onClose_, {})();
+    log::info(kRemoveSelfReminder);
     container->removeSelf();
 }
 
 bool ToolEquipTip::layOut() {
-    for (const char* field : {"id", "type", "color", "effectValue", "needLevel", "equipIcon"}) {
+    // The fields that pick a row or a picture must be whole: another has nothing to show, or no row to
+    // read the card's texts from. The two figures are shown as they come, fractions included.
+    for (const char* field : {"id", "type", "color", "equipIcon"}) {
         if (!tipInfo_[field].toInt()) return false;
     }
+    if (!tipInfo_["effectValue"].toNumber() || !tipInfo_["needLevel"].toNumber()) return false;
     const auto number = [this](const char* field) { return tipInfo_[field].asInt(); };
+    const auto figure = [this](const char* field) { return Value(tipInfo_[field].asNumber()).asText(); };
     const data::GearType* gear = tables.gearTypes.find(number("id"));
     const data::GearColorType* quality = tables.gearColorTypes.find(number("color"));
     const data::Strengthening* step = tables.strengthening(number("type"), number("color"));
@@ -53,12 +63,21 @@ bool ToolEquipTip::layOut() {
     addLine(10, tipInfo_["name"].asText(), quality->color, kNameWidth);
     addLine(35, _("gear_commod_quality", {{"quality", quality->quality}}), quality->color);
     addLine(52,
-            fmt::format("+{} {} {}", number("effectValue"), gear->equipBaseAttribute,
+            fmt::format("+{} {} {}", figure("effectValue"), gear->equipBaseAttribute,
                         _("gear_armory_nextLevel", {{"upValue", step->upValue}})),
             LibUI::brightYellowColor);
-    addLine(76, _("gear_commod_requireLevel", {{"needLevel", number("needLevel")}}),
+    addLine(76, _("gear_commod_requireLevel", {{"needLevel", figure("needLevel")}}),
             LibUI::brightYellowColor);
-    libComponent.gearIcon(number("equipIcon"), number("color"), {.parent = ui, .x = 10, .y = 10, .size = 82});
+    ui->addImage(data::gearIcon(saturatingAdd(number("equipIcon"), 1)),
+                 {.x = kIconCorner.x, .y = kIconCorner.y, .point = Anchor::TopLeft})
+        ->setScale(kIconScale);
+    if (const auto frame = data::gearFrame(number("color"))) {
+        ui->addImage(*frame, {.x = kIconCorner.x,
+                              .y = kIconCorner.y,
+                              .point = Anchor::TopLeft,
+                              .width = kFrameSize,
+                              .height = kFrameSize});
+    }
     return true;
 }
 

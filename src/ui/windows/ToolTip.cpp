@@ -1,5 +1,7 @@
 #include "ui/windows/ToolTip.h"
 
+#include "base/log.h"
+
 namespace kingdoms {
 namespace {
 
@@ -27,6 +29,12 @@ void ToolTip::open(Point finger) {
         return false;
     });
     show();
+}
+
+void ToolTip::close() {
+    if (!container->isDisplayed()) return;
+    log::info(kRemoveSelfReminder);
+    container->removeSelf();
 }
 
 }  // namespace kingdoms

@@ -13,7 +13,8 @@ public:
     ToolTip(Client& of, std::string text) : WindowBase(of), tipText(std::move(text)) {}
 
     void open(Point finger);
-    void close() { container->removeSelf(); }
+    /// Once only.
+    void close();
 
     const std::string tipText;
     /// Its top-left corner, when it is not to follow the finger.

@@ -8,6 +8,10 @@
 
 namespace kingdoms {
 
+/// What a tip writes to the log as it closes, for one that has listeners of its own to clear.
+inline constexpr const char* kRemoveSelfReminder =
+    "removeSelf : please overwirte this function , especially when there are some event Listeners.";
+
 /// Something that opens over whatever screen is current and owns itself until it has closed. Make one
 /// with `libUI.newWindow<T>()` or `libUI.openWindow<T>()`; keep at most a Weak handle on it.
 ///

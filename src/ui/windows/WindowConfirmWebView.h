@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/windows/WindowComfirm.h"
+#include "ui/windows/WindowConfirm.h"
 
 namespace kingdoms {
 

@@ -1,7 +1,5 @@
 #include "ui/windows/WindowSingleLineTip.h"
 
-#include "ui/palePlate.h"
-
 namespace kingdoms {
 namespace {
 
@@ -13,17 +11,14 @@ constexpr Millis kHoldTime = 800;
 
 void WindowSingleLineTip::open() {
     addPlate("image/mineWars/tipBg.png");
-    Label* label = libUI.newLabel({.parent = ui,
-                                   .x = 10,
-                                   .y = 4,
-                                   .text = options_.message,
-                                   .size = 12,
-                                   .textColor = options_.textColor,
-                                   .shadowColor = options_.shadowColor,
-                                   .bounds = {0, 0, 180, 20},
-                                   .offset = 2,
-                                   .shrinkToFit = true});
-    if (needsPalePlate(options_.textColor)) addPalePlate(*label);
+    libUI.newLabel({.parent = ui,
+                    .x = 10,
+                    .y = 4,
+                    .text = options_.message,
+                    .size = 12,
+                    .textColor = options_.textColor,
+                    .shadowColor = options_.shadowColor,
+                    .bounds = {0, 0, 180, 20}});
     if (options_.parent) options_.parent->insert(container);
 
     const Point place = options_.offset;

@@ -27,28 +27,32 @@ void WindowTip::init() {
     bottomCap_ =
         ui->addImage("image/components/popup/b.png", {.x = middleX, .y = kStripCorner.y + kRolledUpCapGap});
 
-    // Wraps within the strip: at the label's default 600 a long notice would run off both edges of the
-    // screen, and the player could not read it.
-    label_ = libUI.newLabel({.parent = ui,
-                             .text = message_,
-                             .textColor = kWhite,
-                             .bounds = {0, 0, bg()->width() - 2 * kSideMargin, 20}});
+    // A notice too long for the screen wraps within the strip: at the label's default 600 it would run
+    // off both edges of the screen, and the player could not read it.
+    Rect bounds = LabelOptions().bounds;
+    if (stage.measureText(message_, {}).width > kContentWidth) bounds.width = bg()->width() - 2 * kSideMargin;
+    label_ = libUI.newLabel({.parent = ui, .text = message_, .textColor = kWhite, .bounds = bounds});
     label_->place(Anchor::Center, middleX, kStripCorner.y);
     label_->setAlpha(0);
 
     const double height = label_->height() + 2 * kMargin;
-    roll(height, height / 2 + topCap_->height() / 2, [this] {
+    // The strip rises by half its height as it grows: kept at its corner, the paper hung below its rollers.
+    roll(height, kStripCorner.y - height / 2, height / 2 + topCap_->height() / 2, [this] {
         label_->place(Anchor::Center, kContentWidth / 2, kStripCorner.y);
         hold();
     });
 }
 
-/// The strip keeps its top-left corner; the caps move about the middle of the content area.
-void WindowTip::roll(double height, double capGap, Action onDone) {
+/// The strip's top goes to `top` as its height goes to `height`; the caps move about the middle of the
+/// content area.
+void WindowTip::roll(double height, double top, double capGap, Action onDone) {
     topCap_->tween({.time = kRollTime, .y = kStripCorner.y - capGap, .easing = Easing::InOutQuad});
     bottomCap_->tween({.time = kRollTime, .y = kStripCorner.y + capGap, .easing = Easing::InOutQuad});
-    bg()->tween(
-        {.time = kRollTime, .height = height, .easing = Easing::InOutQuad, .onComplete = std::move(onDone)});
+    bg()->tween({.time = kRollTime,
+                 .y = top,
+                 .height = height,
+                 .easing = Easing::InOutQuad,
+                 .onComplete = std::move(onDone)});
 }
 
 void WindowTip::hold() {
@@ -59,7 +63,7 @@ void WindowTip::hold() {
 
 void WindowTip::rollUp() {
     label_->tween({.time = kFadeTime, .delay = 150, .alpha = 0, .easing = Easing::InOutQuad});
-    roll(1, kRolledUpCapGap, [this] {
+    roll(1, kStripCorner.y, kRolledUpCapGap, [this] {
         contentContainer->tween({.time = kFadeTime, .alpha = 0, .onComplete = [this] { close(); }});
     });
 }

@@ -13,8 +13,8 @@ public:
 
 private:
     void init() override;
-    /// Takes the strip to that height, and each cap to `capGap` from the middle.
-    void roll(double height, double capGap, Action onDone);
+    /// Takes the strip to that height with its top at `top`, and each cap to `capGap` from the middle.
+    void roll(double height, double top, double capGap, Action onDone);
     void hold();
     void rollUp();
 

@@ -18,6 +18,13 @@ constexpr int kUnknownTask = 1;
 /// A main task's record is numbered apart from its table row, as a player's records are.
 constexpr int kMainRecordOffset = 400000;
 constexpr int kNotFinished = 2;
+constexpr int kGrades = 5;
+
+/// An offer's own grade, drawn as its stars. It differs from its row's count, so that a screen that draws
+/// the one for the other shows it.
+int gradeOf(int star) {
+    return star % kGrades + 1;
+}
 
 struct Offer {
     int id = 0;
@@ -149,7 +156,7 @@ Value TasksArea::dailyTasks(Player& player) {
                    {"taskId", offer.taskId},
                    {"state", offer.accepted ? "1" : "0"},
                    {"value", offer.value},
-                   {"star", star},
+                   {"star", gradeOf(star)},
                    {"isFinish", offer.value >= star ? 1 : 0}});
     }
     return {{"userTasks", rows},

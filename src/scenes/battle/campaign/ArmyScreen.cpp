@@ -14,6 +14,8 @@ constexpr double kBoxWidth = 280;
 constexpr double kRewardTop = 168;
 constexpr double kDropX = 340;
 constexpr double kDropSize = 40;
+/// Just below the camp and the reward, so that a hint fits under the buttons.
+constexpr double kFrameBottom = 258;
 constexpr const char* kDropBuffType = "2";
 constexpr int kDropBuffFrame = 9;
 
@@ -21,7 +23,7 @@ constexpr int kDropBuffFrame = 9;
 
 void ArmyScreen::addArmy(const data::Army& row, const std::string& title, std::string_view rewardKey) {
     army_ = &row;
-    addFrame(title, {.color = LibUI::darkYellowColor, .shadow = kBlack});
+    addFrame(title, {.color = LibUI::darkYellowColor, .shadow = kBlack}, kFrameBottom);
     addDropBuff();
     addLeader();
     addCamp();
@@ -30,7 +32,7 @@ void ArmyScreen::addArmy(const data::Army& row, const std::string& title, std::s
 }
 
 void ArmyScreen::addBox(double top, double height) {
-    libComponent.well(ui, {kBoxLeft, top, kBoxWidth, height});
+    gameKit.well(ui, {kBoxLeft, top, kBoxWidth, height});
 }
 
 void ArmyScreen::addFact(Point topLeft, std::string_view captionKey, const std::string& bindName, Color color,
@@ -88,13 +90,13 @@ void ArmyScreen::addDrop() {
     const data::GearType* gear = tables.gearTypes.find(army_->fallEquipId);
     // The picture is named after the drop's own id, whether or not the gear table knows it.
     Group* picture =
-        libComponent.gearIcon(Value(army_->fallEquipId % 1000 - 1), gear ? Value(gear->color) : Value(),
-                              {.parent = ui,
-                               .x = kDropX,
-                               .y = kPrizeRow,
-                               .point = Anchor::Center,
-                               .size = kDropSize,
-                               .name = "equipIcon"});
+        gameKit.gearIcon(Value(army_->fallEquipId % 1000 - 1), gear ? Value(gear->color) : Value(),
+                         {.parent = ui,
+                          .x = kDropX,
+                          .y = kPrizeRow,
+                          .point = Anchor::Center,
+                          .size = kDropSize,
+                          .name = "equipIcon"});
     picture->onTap([this, gear](const TouchEvent&) {
         libUI.playClick();
         // A drop that the gear table does not know has no card to show.

@@ -41,12 +41,12 @@ void SceneBattleGuide::init(const data::Army& army, Tab tab) {
 }
 
 void SceneBattleGuide::addPanel(Group* page, double height) {
-    libComponent.framedPanel({.parent = page,
-                              .x = kPanel.x,
-                              .y = kPanel.y,
-                              .point = Anchor::TopLeft,
-                              .width = kPanel.width,
-                              .height = height});
+    gameKit.framedPanel({.parent = page,
+                         .x = kPanel.x,
+                         .y = kPanel.y,
+                         .point = Anchor::TopLeft,
+                         .width = kPanel.width,
+                         .height = height});
 }
 
 void SceneBattleGuide::addQuestions(Group* page) {
@@ -79,11 +79,11 @@ void SceneBattleGuide::guideRenderer(ListItem* row, const data::BattleGuideEntry
 void SceneBattleGuide::addStrategy() {
     addPanel(strategyGroup_, kPanel.height);
     // Beside the tabs, on the plate that every title stands on.
-    libComponent.titlePlate({.parent = strategyGroup_,
-                             .x = 380,
-                             .width = 170,
-                             .text = army_->name,
-                             .style = {.color = LibUI::darkYellowColor, .shadow = kBlack}});
+    gameKit.titlePlate({.parent = strategyGroup_,
+                        .x = 380,
+                        .width = 170,
+                        .text = army_->name,
+                        .style = {.color = LibUI::darkYellowColor, .shadow = kBlack}});
     strategyGroup_
         ->addText(_("guide_army_name", {{"name", army_->name}}), {}, {.size = 12, .color = LibUI::blueColor})
         ->place(Anchor::Center, kContentCenter.x, 53);

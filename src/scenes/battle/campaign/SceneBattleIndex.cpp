@@ -70,11 +70,11 @@ void SceneBattleIndex::addTile(Group* page, const data::Campaign& campaign, cons
     if (progress["enable"] != Value(true))
         return addTileFrame(tile, "image/battlefield/indexCampaign3.png", scale);
 
-    libComponent.heroPortrait(campaign.avator, {.parent = tile,
-                                                .x = kPortraitCenter.x,
-                                                .y = kPortraitCenter.y,
-                                                .point = Anchor::Center,
-                                                .size = kPortrait * (scale - 0.3)});
+    gameKit.heroPortrait(campaign.avator, {.parent = tile,
+                                           .x = kPortraitCenter.x,
+                                           .y = kPortraitCenter.y,
+                                           .point = Anchor::Center,
+                                           .size = kPortrait * (scale - 0.3)});
     const bool isFinished = progress["finishNum"].asNumber(-1) == progress["armyNum"].asNumber();
     addTileFrame(tile,
                  isFinished ? "image/battlefield/indexCampaign1.png" : "image/battlefield/indexCampaign2.png",

@@ -155,7 +155,7 @@ Group* SceneBattlefield::addPortrait(const data::Campaign& campaign, Point cente
     Group* portrait = barGroup_->addGroup(center.x, center.y);
     portrait->setName(fmt::format("campaign{}", campaign.campaignId));
     portrait->addImage("image/hero/heros/heroBg.png", {.width = frame, .height = frame});
-    libComponent.heroPortrait(
+    gameKit.heroPortrait(
         campaign.avator,
         {.parent = portrait, .point = Anchor::Center, .size = kPortrait * (isCurrent ? 0.5 : 0.4)});
     return portrait;

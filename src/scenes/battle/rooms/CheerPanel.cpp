@@ -50,10 +50,10 @@ Button* CheerPanel::addCheerButton(double x, bool useGold) {
                             .y = 292,
                             .frame = useGold ? icon::kGold : icon::kExploit,
                             .text = useGold ? Value(kGoldCost) : options_.inspireExploit});
-    return libComponent.cheerButton(useGold,
-                                    {.parent = this, .x = x, .y = kButtonRow, .onRelease = [this, useGold] {
-                                         options_.onCheer(useGold);
-                                     }});
+    return gameKit.cheerButton(useGold,
+                               {.parent = this, .x = x, .y = kButtonRow, .onRelease = [this, useGold] {
+                                    options_.onCheer(useGold);
+                                }});
 }
 
 void CheerPanel::showOutcome(const Value& reply) {
@@ -73,7 +73,7 @@ void CheerPanel::showOutcome(const Value& reply) {
 
 void CheerPanel::updateBuffList(const Value& buffIds) {
     removeNode(buffList_);
-    buffList_ = libComponent.buffList(this, {414, 245}, buffIds);
+    buffList_ = gameKit.buffList(this, {414, 245}, buffIds);
 }
 
 void CheerPanel::showBonuses(const Value& member) {

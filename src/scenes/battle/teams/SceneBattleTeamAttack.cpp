@@ -91,7 +91,7 @@ void SceneBattleTeamAttack::addMembers() {
 }
 
 void SceneBattleTeamAttack::membersRenderer(ListItem* slot, const Value& member) {
-    libComponent.well(slot, {{}, kSlot});
+    gameKit.well(slot, {{}, kSlot});
     const bool leads = isCaptain(member["userId"]);
     slot->addImage(leads ? "image/battlefield/captain.png" : "image/battlefield/slot.png",
                    {.x = 22, .y = kSlotMiddle});

@@ -10,9 +10,9 @@ namespace kingdoms {
 namespace {
 
 // Between the frame's foot and the hint line below the buttons.
-constexpr double kButtonRow = 284;
+constexpr double kButtonRow = 278;
 constexpr double kButtonHeight = 30;
-constexpr double kHintRow = 307;
+constexpr double kHintRow = 305;
 constexpr Color kTroopColor{255, 174, 0};
 constexpr Color kRequirementColor{255, 232, 0};
 constexpr int kMaxStreak = 3;

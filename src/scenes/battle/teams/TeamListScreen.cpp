@@ -30,7 +30,7 @@ void TeamListScreen::showTeams(std::vector<Row> rows) {
 }
 
 void TeamListScreen::teamsRenderer(ListItem* cell, const Row& row) {
-    libComponent.well(cell, {{}, kRow})->setName("teamRow");
+    gameKit.well(cell, {{}, kRow})->setName("teamRow");
     cell->addImage("image/battlefield/rendererBg.png", {.x = kRow.width / 2, .y = kRow.height / 2});
     if (!row.team.isObject()) return;
 

@@ -19,7 +19,7 @@ void SceneBind::init(bool hasBackButton) {
     addBackdrop("image/scene/accountBg.jpg");
     ui->addImage("image/dialog/baseplate_small.png",
                  {.x = kContentCenter.x, .y = 16, .point = Anchor::TopCenter});
-    libComponent.titlePlate({.parent = ui, .text = _("login_binding")});
+    gameKit.titlePlate({.parent = ui, .text = _("login_binding")});
     if (hasBackButton) addBackButton(ui, [this] { libScene.open<SceneTrialGame>(); });
 
     email_ = addField("login_email", fieldInRow(0, false));

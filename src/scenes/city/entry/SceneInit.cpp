@@ -38,7 +38,7 @@ void SceneInit::addForm() {
     if (offered.isGuest() || offered.loginType == USER_TYPE::FACEBOOK) offered = {};
 
     ui->addImage("image/login/formBg.png", {.x = kColumn, .y = 32, .point = Anchor::TopCenter});
-    libComponent.titlePlate({.parent = ui, .x = kColumn, .y = 14, .text = _("login_title")});
+    gameKit.titlePlate({.parent = ui, .x = kColumn, .y = 14, .text = _("login_title")});
     const double height = isAndroid() ? 35 : 27;
     TextInput* email = addField("login_email", {.x = kFieldLeft,
                                                 .y = 70 - height / 2,

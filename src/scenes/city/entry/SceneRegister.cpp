@@ -30,7 +30,7 @@ std::optional<std::string_view> refusalKey(const std::string& email, std::option
 void SceneRegister::init() {
     addBackdrop("image/scene/accountBg.jpg");
     ui->addImage("image/login/registBg.png", {.x = kContentCenter.x, .y = 40, .point = Anchor::TopCenter});
-    libComponent.titlePlate({.parent = ui, .y = 22, .text = _("login_regist_title")});
+    gameKit.titlePlate({.parent = ui, .y = 22, .text = _("login_regist_title")});
     addBackButton(ui, [this] { libScene.open<SceneInit>(); });
 
     email_ = addField("login_regist_passport", fieldInRow(0, InputType::Email, false));

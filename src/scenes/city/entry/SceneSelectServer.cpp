@@ -28,7 +28,7 @@ void SceneSelectServer::init(const AccountRow& account) {
     loginUser_ = account;
     addBackdrop("image/login/selectServerBg.jpg");
     ui->addImage("image/login/serversBg.png", {.x = kContentCenter.x, .y = 9, .point = Anchor::TopCenter});
-    libComponent.titlePlate({.parent = ui, .y = 1, .text = _("login_select_title")});
+    gameKit.titlePlate({.parent = ui, .y = 1, .text = _("login_select_title")});
     showNewContainer_ = ui->addGroup();
     showAllContainer_ = ui->addGroup();
     showAll(false);

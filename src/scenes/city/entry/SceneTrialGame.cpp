@@ -14,7 +14,7 @@ constexpr double kButtonRow = 205;
 void SceneTrialGame::init() {
     addBackdrop("image/scene/accountBg.jpg");
     ui->addImage("image/login/registBg.png", {.x = kContentCenter.x, .y = 40, .point = Anchor::TopCenter});
-    libComponent.titlePlate({.parent = ui, .y = 22, .text = _("login_trial_title")});
+    gameKit.titlePlate({.parent = ui, .y = 22, .text = _("login_trial_title")});
     ui->addText(_("login_trial_msg"), {90, 70}, {.font = Font::Bold, .width = 300, .height = 150});
 
     libUI.newButton({.parent = ui,

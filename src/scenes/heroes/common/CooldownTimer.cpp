@@ -44,6 +44,8 @@ bool CooldownTimer::offerAfterRefusal() {
 bool CooldownTimer::speedUp() {
     SpeedUpOptions offer = options_.speedUp;
     if (offer.id.isAbsent()) {
+        // No row, no id to price: asking with none would only bring a refusal of its own, so the caller
+        // shows the one at hand instead.
         const auto row = model.getCooldownTime(options_.kind);
         if (!row) return false;
         offer.id = row->id;

@@ -29,11 +29,11 @@ HeroCard::HeroCard(Stage& onStage, Client& of, const Value& hero, Point at, doub
     setPosition(at);
     setName("heroCard");
     addImage("image/dialog/headBg.png", {.point = Anchor::TopLeft});
-    libComponent.well(this, {kPortraitFrame + 4, 0, width - kPortraitFrame - 4, kPortraitFrame});
+    gameKit.well(this, {kPortraitFrame + 4, 0, width - kPortraitFrame - 4, kPortraitFrame});
     addText(heroLine(tables, hero, 8), {kLeftColumn, 3}, layout::kTitle);
     addAttributes(hero);
     if (const data::HeroType* type = tables.herosAvator.find(hero["typeId"])) {
-        libComponent.heroPortrait(type->vator, {.parent = this, .x = 7, .y = 7, .size = 90});
+        gameKit.heroPortrait(type->vator, {.parent = this, .x = 7, .y = 7, .size = 90});
         addSoldierAndSkill(*type);
     }
 }

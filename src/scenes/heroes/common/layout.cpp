@@ -6,11 +6,11 @@ namespace layout {
 
 void addFrame(Screen& screen, const std::string& title) {
     screen.addSideBars();
-    screen.libComponent.framedPanel(
+    screen.gameKit.framedPanel(
         {.parent = screen.ui, .x = 10, .y = 32, .point = Anchor::TopLeft, .width = 460, .height = 236});
     if (title.empty()) return;
     const double width = std::max(140.0, screen.stage.measureText(title, kTitle).width + 50);
-    screen.libComponent.titlePlate(
+    screen.gameKit.titlePlate(
         {.parent = screen.ui, .x = kTabs.x + width / 2, .y = 1, .width = width, .text = title});
 }
 

@@ -10,8 +10,8 @@ GearCard::GearCard(Stage& onStage, Client& of, const GearLook& look, Point at, d
     : Panel(onStage, of), look_(look), width_(width) {
     setPosition(at);
     addImage("image/dialog/headBg.png", {.point = Anchor::TopLeft});
-    libComponent.gearIcon(look.gearType->equipIcon, look.colorType->id,
-                          {.parent = this, .x = 4, .y = 4, .size = 96});
+    gameKit.gearIcon(look.gearType->equipIcon, look.colorType->id,
+                     {.parent = this, .x = 4, .y = 4, .size = 96});
     addImage("image/gear/detailBg.png", {.x = 108, .point = Anchor::TopLeft, .width = width - 108});
     lines_ = addGroup(120, 0);
 }

@@ -31,8 +31,8 @@ void GearPage::addBackground(ListItem* cell) {
 }
 
 void GearPage::addGear(ListItem* cell, const GearLook& look) {
-    libComponent.gearIcon(look.gearType->equipIcon, look.colorType->id,
-                          {.parent = cell, .x = kPicture.x, .y = kPicture.y, .size = kPicture.width});
+    gameKit.gearIcon(look.gearType->equipIcon, look.colorType->id,
+                     {.parent = cell, .x = kPicture.x, .y = kPicture.y, .size = kPicture.width});
     cell->setName("gearCell");
     cell->tip = look.gearType->name;
 }

@@ -34,7 +34,7 @@ void SceneArmoryDetail::layOut(const GearLook& look, const Value& price) {
     ui->addText(gearType_->desc, {kPriceArea.x, 166},
                 layout::boxed(layout::kBody, kPriceArea.width, Align::Center));
 
-    libComponent.well(ui, kPriceArea);
+    gameKit.well(ui, kPriceArea);
     ui->addText(_("gear_price"), {60, kPriceRow - 9}, layout::kHeading);
     layout::addPrice(libComponent, ui, {100, kPriceRow - 10}, emporiumItem_ ? icon::kGold : icon::kSilver,
                      price);

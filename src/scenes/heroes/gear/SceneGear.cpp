@@ -50,7 +50,7 @@ void SceneGear::init(Tab first) {
 void SceneGear::tabBarChangeHandler(Tab tab) {
     const double height = kBackground.height * (tab == Tab::Armory ? kArmoryShare : 1);
     background_->removeChildren();
-    libComponent.well(background_, {kBackground.x, kBackground.bottom() - height, kBackground.width, height});
+    gameKit.well(background_, {kBackground.x, kBackground.bottom() - height, kBackground.width, height});
     inventory_->setVisible(tab != Tab::Scouts);
 
     switch (tab) {

@@ -68,7 +68,7 @@ void SceneGearDetail::addTopBar() {
 }
 
 void SceneGearDetail::addMagic() {
-    libComponent.well(ui, kMagicArea);
+    gameKit.well(ui, kMagicArea);
     magicBar_ = libComponent.magicBar({.parent = ui, .x = kMagicArea.x + 7, .y = kMagicArea.y + 6});
     modeButton_ = libComponent.blueSmallButton({.parent = ui,
                                                 .x = kMagicArea.center().x,
@@ -79,7 +79,7 @@ void SceneGearDetail::addMagic() {
 }
 
 void SceneGearDetail::addStrengthening() {
-    libComponent.well(ui, kSilverRow);
+    gameKit.well(ui, kSilverRow);
     silverControls_ = ui->addGroup(kSilverRow.x, kSilverRow.y);
     silverControls_->addText(_("gear_strengthen_silver"), kCaption, layout::kHeading);
     silverPrice_ = layout::addPrice(libComponent, silverControls_, kPrice, icon::kSilver);
@@ -91,10 +91,11 @@ void SceneGearDetail::addStrengthening() {
          }});
     collectGroup_ = ui->addGroup(kSilverRow.x, kSilverRow.y);
 
-    libComponent.well(ui, kGoldRow);
+    gameKit.well(ui, kGoldRow);
     Group* goldControls = ui->addGroup(kGoldRow.x, kGoldRow.y);
     goldControls->addText(_("gear_strengthen_gold"), kCaption, layout::kHeading);
     goldPrice_ = layout::addPrice(libComponent, goldControls, kPrice, icon::kGold);
+    goldPrice_->setName("goldPrice");
     libComponent.upButton(
         {.parent = goldControls, .x = kButton.x, .y = kButton.y, .name = "goldUpButton", .onRelease = [this] {
              strengthenForGold();
@@ -103,7 +104,7 @@ void SceneGearDetail::addStrengthening() {
 }
 
 void SceneGearDetail::addGain() {
-    libComponent.well(ui, kGainArea);
+    gameKit.well(ui, kGainArea);
     ui->addText(_("gear_gain"), kGainArea.topLeft() + kCaption, layout::kHeading);
     gain_ = layout::addPrice(libComponent, ui, kGainArea.topLeft() + kPrice, icon::kSilver);
     const auto addChoice = [this](const char* captionKey) {

@@ -5,6 +5,8 @@
 namespace kingdoms {
 
 int Warehouse::count() const {
+    // A fresh user object carries no count, nor need the armory's list be stored: without the own-gear and
+    // emporium lists' counts too, a full warehouse would read as empty and the offer to expand be skipped.
     for (const Value& known :
          {model.getUserExtend()["countWarehouse"], model[protocol::S_EQUIP_ARMORY]["countWarehouse"],
           model[protocol::S_EQUIP_LIST]["sum"], model[protocol::S_EQUIP_EMPORIUM]["countWarehouse"]}) {

@@ -15,7 +15,7 @@ WindowScoutReturn::WindowScoutReturn(Client& of, Value commod, const GearLook& l
       currentScene_(currentScene) {}
 
 void WindowScoutReturn::init() {
-    libComponent.titlePlate({.parent = ui, .x = 220, .y = -12, .text = _("gear_scout_return")});
+    gameKit.titlePlate({.parent = ui, .x = 220, .y = -12, .text = _("gear_scout_return")});
     ui->add<GearCard>(client, look_, Point{24, 34})->show({.suffix = piecesText(commod_)});
 
     ui->addImage("image/gear/labelBg.png", {.x = 220, .y = 162, .width = 190, .height = 26});

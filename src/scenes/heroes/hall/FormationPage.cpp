@@ -99,7 +99,7 @@ void FormationPage::formationHeroList(ListItem* cell, const Value& hero) {
     const data::HeroType* type = tables.herosAvator.find(hero["typeId"]);
     if (!type) return;
     herosKeys_[hero["id"].asInt()] = type->id;
-    libComponent.heroPortrait(type->vator, {.parent = cell, .x = 3, .y = 3, .size = kCell - 6});
+    gameKit.heroPortrait(type->vator, {.parent = cell, .x = 3, .y = 3, .size = kCell - 6});
     Node* placed = cell->addImage("image/gear/equiped.png", {.x = 3, .y = 3, .point = Anchor::TopLeft});
     placed->setVisible(false);
     selectedHeros_.emplace(type->id, placed);

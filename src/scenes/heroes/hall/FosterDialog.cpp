@@ -30,8 +30,8 @@ FosterDialog::FosterDialog(Stage& onStage, SceneHero& hall, Value hero, Action o
     : Panel(onStage, hall.client), hall_(hall), hero_(std::move(hero)) {
     setName("FosterDialog");
     layout::addShade(this);
-    libComponent.framedPanel({.parent = this, .x = 240, .y = 162, .width = 440, .height = 268});
-    libComponent.titlePlate({.parent = this, .y = 14, .text = heroLine(tables, hero_)});
+    gameKit.framedPanel({.parent = this, .x = 240, .y = 162, .width = 440, .height = 268});
+    gameKit.titlePlate({.parent = this, .y = 14, .text = heroLine(tables, hero_)});
     leftFosterGroup_ = addValuePanel(46, "hero_original");
     addImage("image/hero/fosterArrow.png", {.x = 240, .y = 166});
     rightFosterGroup_ = addValuePanel(264, "hero_new");
@@ -64,7 +64,7 @@ void FosterDialog::addKinds() {
 
 Group* FosterDialog::addValuePanel(double left, const char* titleKey) {
     constexpr double kTop = 102;
-    libComponent.well(this, {{left, kTop}, kValuePanel});
+    gameKit.well(this, {{left, kTop}, kValuePanel});
     addImage(
         "image/hero/topStrip.png",
         {.x = left + kValuePanel.width / 2, .y = kTop + 16, .width = kValuePanel.width - 8, .height = 22});

@@ -35,7 +35,7 @@ HeroesPage::HeroesPage(Stage& onStage, SceneHero& hall, int heroPosition)
       userMaxTraining_(model.getUser()["maxTraining"].asInt()) {
     initTop(Purse::Kind::Silver, kTrainingArea.x, 414);
     setTrainingText(trainingHeroNum_, userMaxTraining_);
-    libComponent.well(this, kTrainingArea);
+    gameKit.well(this, kTrainingArea);
     addImage("image/hero/listArrow.png", {.x = kList.x + kCell / 2, .y = kList.y - 8});
     addImage("image/hero/listArrow.png", {.x = kList.x + kCell / 2, .y = kList.bottom() + 8})
         ->setRotation(180);
@@ -132,7 +132,7 @@ void HeroesPage::drawHeroCell(ListItem* cell, const Value& hero) {
     cell->addImage("image/hero/heroCellBg.png", {.point = Anchor::TopLeft});
     if (!hero.has("id")) return;
     if (const data::HeroType* type = tables.herosAvator.find(hero["typeId"]))
-        libComponent.heroPortrait(type->vator, {.parent = cell, .x = 4, .y = 4, .size = 48});
+        gameKit.heroPortrait(type->vator, {.parent = cell, .x = 4, .y = 4, .size = 48});
     cell->addSelectedObject(cell->addImage("image/hero/heroSelectBg2.png", {.point = Anchor::TopLeft}));
     if (hero["trainingEndTime"].asNumber() != 0)
         cell->addImage("image/hero/isTraining.png", {.x = kCell, .y = kCell, .point = Anchor::BottomRight});
@@ -340,7 +340,7 @@ void HeroesPage::addTraining(SlotOffer offer) {
     // No price from the server nor the table (a slot count outside it): no offer, rather than one for 0 gold.
     if (!allTrainingCost_.maxTrainingCost && !listed)
         return log::missing("trainNum", std::to_string(userMaxTraining_));
-    const int price = allTrainingCost_.maxTrainingCost.value_or(*listed);
+    const int price = allTrainingCost_.maxTrainingCost ? *allTrainingCost_.maxTrainingCost : *listed;
     const char* key =
         offer == SlotOffer::AllBusy ? "hero_add_training_confirm2" : "hero_add_training_confirm";
     libComponent.confirmGold(this, _(key, {{"needCoin", price}}), price,

@@ -46,7 +46,7 @@ void RecruitPage::recruitList(ListItem* cell, const Value& entry) {
     const data::HeroType* type = tables.herosAvator.find(entry["typeId"]);
     beginCell(cell, type ? type->name : "");
     if (!type) return;
-    libComponent.heroPortrait(
+    gameKit.heroPortrait(
         type->vator, {.parent = cell, .x = kCellPicture.x, .y = kCellPicture.y, .size = kCellPicture.width});
 
     const SceneHeroRecruit::Status status = SceneHeroRecruit::statusOf(entry);

@@ -18,10 +18,10 @@ TrainDialog::TrainDialog(Stage& onStage, Client& of, const TrainingCosts& costs,
     const bool isTutored = model.getUserExtend()["isNewGuide"].toInt() != 1;
     setName("TrainDialog");
     layout::addShade(this);
-    libComponent.framedPanel({.parent = this, .x = 240, .y = 168, .width = 420, .height = 180});
-    libComponent.titlePlate({.parent = this, .y = 64, .text = _("hero_selectTrain")});
+    gameKit.framedPanel({.parent = this, .x = 240, .y = 168, .width = 420, .height = 180});
+    gameKit.titlePlate({.parent = this, .y = 64, .text = _("hero_selectTrain")});
     addText(_("hero_train_length_hint"), {50, 106}, layout::boxed(layout::kHint, 380, Align::Center));
-    libComponent.well(this, {52, 132, 376, 54});
+    gameKit.well(this, {52, 132, 376, 54});
     addText(_("hero_training_spent"), {62, kPriceY + 1}, layout::kHeading);
     addModes(!isTutored);
 

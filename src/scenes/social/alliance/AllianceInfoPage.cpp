@@ -20,7 +20,7 @@ constexpr Line kCountry{412, 49, 48};
 
 AllianceInfoPage::AllianceInfoPage(Stage& onStage, Screen& home) : AlliancePage(onStage, home) {
     badgeCenter_ = addStandard(this, {24, 38});
-    libComponent.well(this, kNextPost);
+    gameKit.well(this, kNextPost);
     facts_ = addGroup();
     addFitted(facts_, kCountry, _("alliance_kindom"));
     addBadgeControls();

@@ -15,6 +15,7 @@ constexpr int kLeaderPost = 1;
 constexpr int kMembersSubTab = 1;
 
 constexpr Rect kView{29, 64, 422, 205};
+constexpr double kFindSelfHeight = 210;
 constexpr double kBarY = 48;
 constexpr Size kSubTab{38, 30};
 constexpr double kMemberRow = 30;
@@ -79,10 +80,12 @@ void AllianceMembersPage::addLists() {
         .renderer = [this](ListItem* row, const Value& member) { memberRenderer(row, member); },
         .onTap = [this](const Value& member) { libScene.open<SceneAllianceMember>(member); },
     };
+    options.view.height = kFindSelfHeight;
     self_ = add<EntryList>(client, options);
 
+    options.view.height = kView.height;
     options.requestPage = [this](int page) { requestMembers(page); };
-    members_ = chosen_ = add<EntryList>(client, options);
+    members_ = placed_ = add<EntryList>(client, options);
 
     options.field = "allianceApplyList";
     options.cell.height = kApplicantRow;
@@ -146,25 +149,29 @@ void AllianceMembersPage::applyRenderer(ListItem* row, const Value& applicant) {
 }
 
 void AllianceMembersPage::open() {
-    if (chosen_ == applicants_) return requestApplicants({});
+    if (showsApplicants_) return requestApplicants({});
     openMembers();
 }
 
-void AllianceMembersPage::choose(EntryList* list) {
-    if (list != chosen_) chosen_->clear();
-    chosen_ = list;
-    memberHeadings_->setVisible(list != applicants_);
-    applicantHeading_->setVisible(list == applicants_);
+void AllianceMembersPage::place(EntryList* list) {
+    if (list != placed_) placed_->clear();
+    placed_ = list;
+}
+
+void AllianceMembersPage::showHeadings(bool forApplicants) {
+    showsApplicants_ = forApplicants;
+    memberHeadings_->setVisible(!forApplicants);
+    applicantHeading_->setVisible(forApplicants);
 }
 
 void AllianceMembersPage::openMembers() {
-    choose(members_);
+    showHeadings(false);
     if (model[protocol::S_ALLANCE_USER_LIST].isPresent()) updateMemberList();
     requestMembers(1);
 }
 
 void AllianceMembersPage::openApplicants() {
-    choose(applicants_);
+    showHeadings(true);
     if (model[protocol::S_ALLIANCE_APPLY_LIST].isPresent()) updateApplyList();
     requestApplicants({});
 }
@@ -180,17 +187,19 @@ void AllianceMembersPage::requestApplicants(std::optional<int> page) {
 void AllianceMembersPage::updateMemberList() {
     const Value reply = model[protocol::S_ALLANCE_USER_LIST];
     giveRanks(reply["allianceMembers"]);
+    place(members_);
     members_->show(reply);
 }
 
 void AllianceMembersPage::updateSelfInTheList() {
     const Value reply = model[protocol::S_ALLIANCE_FINDSELF];
     giveRanks(reply["allianceMembers"]);
-    choose(self_);
+    place(self_);
     self_->show(reply);
 }
 
 void AllianceMembersPage::updateApplyList() {
+    place(applicants_);
     applicants_->show(model[protocol::S_ALLIANCE_APPLY_LIST]);
 }
 
@@ -198,23 +207,20 @@ void AllianceMembersPage::Listener1240(const ReplyEvent& event) {
     const Value& reply = event.value;
     const Value loaded = Value::array(model[protocol::S_ALLANCE_USER_LIST]["allianceMembers"].items());
     if (!store(event)) return;
-    if (reply["page"].asInt(1) > 1) {
-        giveRanks(reply["allianceMembers"], loaded.size());
-        members_->append(reply);
-        for (const Value& member : reply["allianceMembers"].items()) loaded.push(member);
-        reply.set("allianceMembers", loaded);
-    } else if (chosen_ == members_) {
-        updateMemberList();
-    }
+    if (reply["page"].asInt(1) <= 1) return updateMemberList();
+    giveRanks(reply["allianceMembers"], loaded.size());
+    members_->append(reply);
+    for (const Value& member : reply["allianceMembers"].items()) loaded.push(member);
+    reply.set("allianceMembers", loaded);
 }
 
 void AllianceMembersPage::Listener1254(const ReplyEvent& event) {
-    if (store(event) && chosen_ != applicants_) updateSelfInTheList();
+    if (store(event)) updateSelfInTheList();
 }
 
 void AllianceMembersPage::Listener1226(const ReplyEvent& event) {
-    if (!store(event) || chosen_ != applicants_) return;
-    applicants_->isContinuedBy(event.value) ? applicants_->append(event.value) : updateApplyList();
+    if (!store(event)) return;
+    event.value["page"].asInt(1) > 1 ? applicants_->append(event.value) : updateApplyList();
 }
 
 }  // namespace kingdoms

@@ -21,8 +21,9 @@ private:
     void memberRenderer(ListItem* row, const Value& member);
     void applyRenderer(ListItem* row, const Value& applicant);
 
-    /// Gives the tab's one place to `list`; a reply for another is then stored but not drawn.
-    void choose(EntryList* list);
+    /// Gives the tab's one place to `list`.
+    void place(EntryList* list);
+    void showHeadings(bool forApplicants);
     void openMembers();
     void openApplicants();
     void requestMembers(int page);
@@ -41,7 +42,8 @@ private:
     EntryList* members_ = nullptr;
     EntryList* self_ = nullptr;
     EntryList* applicants_ = nullptr;
-    EntryList* chosen_ = nullptr;
+    EntryList* placed_ = nullptr;
+    bool showsApplicants_ = false;
 };
 
 }  // namespace kingdoms

@@ -1,7 +1,5 @@
 #include "scenes/social/alliance/AlliancePersonDetail.h"
 
-#include <cmath>
-
 #include "scenes/social/alliance/allianceParts.h"
 
 namespace kingdoms {
@@ -16,7 +14,7 @@ void AlliancePersonDetail::addSheet(const Sheet& sheet) {
     addCityShape(libUI, ui, kPicture, sheet.user["shape"], 96);
     addFacts(sheet);
 
-    libComponent.well(ui, kWell);
+    gameKit.well(ui, kWell);
     const double middle = kWell.center().x;
     addFitted(ui, {middle, kWell.y + 22, kWell.width - 24, Anchor::Center}, sheet.remark,
               {.size = 15, .font = Font::Bold, .color = LibUI::brightYellowColor});
@@ -36,10 +34,10 @@ void AlliancePersonDetail::addFacts(const Sheet& sheet) {
         addFitted(ui, {kColumn + 26, 92, kWidth - 26}, nobility->name);
     }
     addFitted(ui, {kColumn, 117, kWidth}, _("alliance_alliance") + sheet.allianceName);
-    addFitted(ui, {kColumn, 142, kWidth},
-              _("alliance_member_Label_location",
-                {{"cityName", tables.worldCitys.nameOf(user["cityId"])},
-                 {"districtName", std::ceil(user["position"].asNumber() / data::AREA_POSITION_NUM)}}));
+    addFitted(
+        ui, {kColumn, 142, kWidth},
+        _("alliance_member_Label_location", {{"cityName", tables.worldCitys.nameOf(user["cityId"])},
+                                             {"districtName", data::areaOf(user["position"].asNumber())}}));
 }
 
 Button* AlliancePersonDetail::addAction(int place, std::string_view key, ButtonColor color, Action action) {

@@ -36,8 +36,6 @@ public:
     /// Whether the reply is a later page of the list on show.
     bool isContinuedBy(const Value& reply) const { return list_ && reply["page"].asInt(1) > 1; }
     void append(const Value& reply);
-    /// The page asked for was refused.
-    void failed() { pager_.failed(); }
     void clear() { removeNode(list_); }
     bool isDrawn() const { return list_; }
 

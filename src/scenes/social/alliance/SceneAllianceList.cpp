@@ -40,7 +40,7 @@ void SceneAllianceList::update() {
 void SceneAllianceList::Listener1218(const ReplyEvent& event) {
     stopListening(event);
     model.set(event);
-    if (grid_->isDrawn() && Exception::codeOf(event) != 0) return grid_->failed();
+    if (grid_->isDrawn() && Exception::codeOf(event) != 0) return;
     grid_->isContinuedBy(event.value) ? grid_->append(event.value) : update();
 }
 

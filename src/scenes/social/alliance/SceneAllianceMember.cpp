@@ -43,7 +43,8 @@ void SceneAllianceMember::handover() {
     const Value name = memberData_["userName"];
     libUI.newConfirm(this, _("alliance_confirm_transfer", {{"userName", name}}), [this, name] {
         act(protocol::C_ALLIANCE_TRAN_CHIEF, {{"transferToName", name}}, [this] {
-            // The members' tab does not ask for the information again.
+            // The members' tab does not ask for the information again: still naming the player as the
+            // leader, it offered the ex-leader to expel the heir, and no way to leave.
             alliance().set("adminId", memberData_["userId"]);
             back();
         });

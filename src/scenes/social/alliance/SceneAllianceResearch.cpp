@@ -18,13 +18,18 @@ constexpr Rect kDescription{34, 178, 412, 70};
 }  // namespace
 
 void SceneAllianceResearch::init(const Value& tech) {
+    // The donations of a lost connection are never answered.
+    stage.bus().listen(events::kGameLogin, *this, [this](const Event&) {
+        donations_.clear();
+        awaitingDonation_.cancel();
+    });
     researchData_ = tech;
     addFrame();
     ui->addImage("image/city/topBg.png", {.point = Anchor::TopLeft});
     addFitted(ui, {16, 14, 300}, _("alliance_tech_title"), kHeading);
     silver_ = libComponent.silverBar({.parent = ui, .x = 366, .y = 4, .user = model.getUser()});
     ui->addImage("image/dialog/headBg.png", {.x = kPicture.x, .y = kPicture.y});
-    libComponent.well(ui, kDescription);
+    gameKit.well(ui, kDescription);
     facts_ = ui->addGroup();
 
     libUI.newButton({.parent = ui,
@@ -72,28 +77,37 @@ void SceneAllianceResearch::updateUser() {
 }
 
 void SceneAllianceResearch::donate() {
-    isGiving_ = false;  // a reply lost with the connection must not bar the way
     libUI.openWindow<WindowAllianceTech>(this);
 }
 
 void SceneAllianceResearch::give(int amount, OwnedAction onGiven) {
-    if (std::exchange(isGiving_, true)) return;
-    model.get(protocol::C_ALLIANCE_UPGRADETECH, this,
-              [this, amount, onGiven](const ReplyEvent& event) { Listener1220(event, amount, onGiven); },
+    // One at a time, or a quick second OK gives the silver twice; but one that has waited longer than any
+    // reply takes no longer bars the next.
+    if (awaitingDonation_.isActive()) return;
+    awaitingDonation_ = after(LibScene::kPatience, [] {});
+    donations_.push_back({amount, std::move(onGiven)});
+    model.get(protocol::C_ALLIANCE_UPGRADETECH, this, &SceneAllianceResearch::Listener1220,
               {{"contribute", amount}, {"typeId", researchData_["typeId"]}});
 }
 
-void SceneAllianceResearch::Listener1220(const ReplyEvent& event, int amount, const OwnedAction& onGiven) {
-    stopListening(event);
-    isGiving_ = false;
+// It keeps listening while an older donation is unanswered (docs/architecture.md): a later request's one
+// registration would count the earlier reply with the later amount.
+void SceneAllianceResearch::Listener1220(const ReplyEvent& event) {
+    if (donations_.empty()) return stopListening(event);
+    const Donation donation = donations_.front();
+    donations_.pop_front();
+    if (donations_.empty()) {
+        stopListening(event);
+        awaitingDonation_.cancel();
+    }
     if (exception.throw_(event)) return;
-    onGiven();
+    donation.onGiven();
     for (const char* field : {"level", "contribute", "needContribute"}) {
         if (const Value value = event.value["allianceTech"][field]; value.isPresent())
             researchData_.set(field, value);
     }
     const Value techs = model[protocol::S_ALLANCE_GET_TECHES];
-    techs.set("todayContribute", techs["todayContribute"].asNumber() + amount);
+    techs.set("todayContribute", techs["todayContribute"].asNumber() + donation.amount);
     update();
 }
 

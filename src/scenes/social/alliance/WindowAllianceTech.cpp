@@ -33,7 +33,7 @@ void WindowAllianceTech::init() {
 }
 
 void WindowAllianceTech::addSlider(int allowance) {
-    libComponent.well(ui, {kMiddle - 75, 42, 150, 40});
+    gameKit.well(ui, {kMiddle - 75, 42, 150, 40});
     libUI.getIconSprite({.parent = ui, .x = kMiddle - 54, .y = 62, .frame = icon::kSilver});
     Text* amount = ui->addText("0", {kMiddle - 40, 50}, kAmount);
     Slider* slider = libComponent.newHSlider({

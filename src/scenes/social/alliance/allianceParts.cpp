@@ -30,7 +30,7 @@ std::string nameLine(const Value& record) {
 void addPanel(Screen& screen, const std::string& title) {
     screen.addSideBars();
     screen.ui->addImage("image/alliance/panel.png", {.x = 6, .y = 29, .point = Anchor::TopLeft});
-    if (!title.empty()) screen.libComponent.titlePlate({.parent = screen.ui, .y = 1, .text = title});
+    if (!title.empty()) screen.gameKit.titlePlate({.parent = screen.ui, .y = 1, .text = title});
 }
 
 Point addStandard(Group* parent, Point topLeft) {

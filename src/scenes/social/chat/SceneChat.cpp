@@ -33,9 +33,9 @@ int channelOf(const Value& id, int kind) {
 
 void SceneChat::init(const std::string& link) {
     addSideBars();
-    libComponent.framedPanel(
+    gameKit.framedPanel(
         {.parent = ui, .x = 10, .y = 44, .point = Anchor::TopLeft, .width = 460, .height = 223});
-    libComponent.well(ui, {32, 60, 416, 194});
+    gameKit.well(ui, {32, 60, 416, 194});
     addChannels();
     addInput();
     libComponent.returnButton({.parent = ui, .onRelease = [this] { returnToCity(); }});

@@ -12,7 +12,7 @@ constexpr double kLineWidth = 361;
 
 void MailEditor::addForm(const Form& form) {
     addSideBars();
-    libComponent.framedPanel(
+    gameKit.framedPanel(
         {.parent = ui, .x = 10, .y = 4, .point = Anchor::TopLeft, .width = 460, .height = 266});
     receiver_ = addLine("mail_to", 38, form.lineHeight, form.receiver);
     subject_ = addLine("mail_sujects", 81.5, form.lineHeight, form.subject);

@@ -18,8 +18,6 @@ constexpr double kButtonRow = 290;
 constexpr double kLeftEdge = 10;
 constexpr double kButtonWidth = 70;
 
-constexpr int kNoSuchPlayer = 1712001;
-
 }  // namespace
 
 void SendMail::init(MailListType listType, const MailRecord& mail) {
@@ -54,7 +52,7 @@ void SendMail::addHeading() {
 }
 
 void SendMail::addBox(const Rect& area, const std::string& text, double indent) {
-    libComponent.well(ui, area);
+    gameKit.well(ui, area);
     ui->addText(
         text, {area.x + indent, area.y + 5},
         {.size = 13, .color = LibUI::brightYellowColor, .width = area.width - indent - 4, .height = 20});
@@ -75,7 +73,7 @@ void SendMail::addBody(const mailMarkup::Body& body) {
                        .height = kBodyArea.height - taken,
                        .text = body.text,
                        .name = "mailBody"});
-    libComponent.watermark(ui, {kBodyArea.center().x, kBodyArea.bottom() - 1});
+    gameKit.watermark(ui, {kBodyArea.center().x, kBodyArea.bottom() - 1});
     if (!body.jumpUrl) return;
     libUI.newLabel({.parent = ui,
                     .x = kBodyArea.x,
@@ -156,12 +154,8 @@ void SendMail::Listener1712(const ReplyEvent& event) {
     stopListening(event);
     if (exception.throw_(event)) return;
     const Value cityUser = event.value["cityUser"];
-    const int position = cityUser["position"].asInt();
-    const int cityId = cityUser["cityId"].asInt();
-    if (position < 1 || !tables.worldCitys.find(cityId))
-        return navigator.openWindowError(exception.lang(kNoSuchPlayer));
-    const int area = (position - 1) / data::AREA_POSITION_NUM + 1;
-    libScene.changeInterface(this, navigator.sceneArea(area, cityId));
+    libScene.changeInterface(
+        this, navigator.sceneArea(data::areaOf(cityUser["position"].asNumber()), cityUser["cityId"].asInt()));
 }
 
 }  // namespace kingdoms

@@ -104,7 +104,6 @@ void ScenePlayerPrestige::itemRender(ListItem* cell, const Row& row) {
 void ScenePlayerPrestige::chooseTab(int index) {
     type_ = kTypeByTab.at(index - 1);
     nowPage_ = 0;
-    showsSearch_ = false;
     requestPage(type_, 1);
 }
 
@@ -113,16 +112,18 @@ void ScenePlayerPrestige::requestPage(const Value& type, int page) {
               {{"type", type}, {"page", page}});
 }
 
-// It keeps listening (docs/architecture.md): several pages may be on their way; those of a tab left are
-// dropped.
+// It keeps listening (docs/architecture.md): several pages may be on their way.
 void ScenePlayerPrestige::Listener1904(const ReplyEvent& event) {
-    if (exception.throw_(event) || showsSearch_ || event.value["datas"].at(0)["type"].asInt(type_) != type_)
-        return;
+    if (exception.throw_(event)) return;
+    // A page asked for on the tab left, after the new tab's first page, would be added to the new tab's list.
+    if (event.value["datas"].at(0)["type"].asInt(type_) != type_) return;
     if (event.value["pageInfo"].at(0).asInt() == 1) {
+        showsSearch_ = false;
         showList(rowsOf(event.value), [this, firstPage = event.value](const ScrollEvent& scroll) {
             if (scroll.isAtEnd()) nextPage(firstPage);
         });
-    } else if (myList_) {
+    } else if (myList_ && !showsSearch_) {
+        // A page asked for just before a search's result came would be added to that result.
         myList_->addItems(rowsOf(event.value));
     }
 }

@@ -14,6 +14,11 @@ constexpr int kDefaultPrice = 10;
 }  // namespace
 
 void SceneTurntable::init() {
+    // A new connection owes none of the old one's spins, and would answer the next spin for a lost one.
+    stage.bus().listen(events::kGameLogin, *this, [this](const Event&) {
+        spinsAsked_.clear();
+        if (turntableType_ == Mode::Manual && !ring_->isSpinning()) setMode(Mode::Idle);
+    });
     addSideBars();
     ui->addImage("image/turntable/stand.png", {.x = 6, .y = 6, .point = Anchor::TopLeft});
     libUI.newLabel({.parent = ui,
@@ -84,12 +89,14 @@ void SceneTurntable::addButtons() {
 
 void SceneTurntable::setMode(Mode mode) {
     if (std::exchange(turntableType_, mode) != mode) timerTable_.cancel();
+    const bool hasSpins = turntableRemainingTimes_ > 0;
+    const bool isAnimating = ring_->isSpinning();
     maskLayer_->setVisible(mode == Mode::Auto);
-    for (Button* button : {spin_, auto_}) {
-        button->setVisible(mode != Mode::Auto);
-        button->setEnabled(mode == Mode::Idle && turntableRemainingTimes_ > 0);
-    }
-    buy_->setEnabled(mode != Mode::Manual);
+    for (Button* button : {spin_, auto_}) button->setVisible(mode != Mode::Auto);
+    spin_->setEnabled(mode == Mode::Idle && hasSpins);
+    // A manual spin that is only asked for leaves Auto and Buy to the player until its answer comes.
+    auto_->setEnabled(mode != Mode::Auto && !isAnimating && hasSpins);
+    buy_->setEnabled(!isAnimating);
     return_->setEnabled(mode == Mode::Idle);
 }
 
@@ -128,10 +135,10 @@ void SceneTurntable::requestSpin(Mode askedBy) {
 // prize.
 void SceneTurntable::Listener228(const ReplyEvent& event) {
     // An automatic spin still on its way when Spin is pressed is answered first, and must not drive the
-    // manual one's show.
-    if (spinsAsked_.empty()) return;
-    const Mode askedBy = spinsAsked_.front();
-    spinsAsked_.pop_front();
+    // manual one's show. A spin given up for lost may still be answered, late: its prize is credited all
+    // the same.
+    const Mode askedBy = spinsAsked_.empty() ? Mode::Idle : spinsAsked_.front();
+    if (!spinsAsked_.empty()) spinsAsked_.pop_front();
     const bool isManual = askedBy == Mode::Manual && turntableType_ == Mode::Manual;
 
     if (exception.throw_(event)) {

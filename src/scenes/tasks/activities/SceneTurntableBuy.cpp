@@ -10,7 +10,7 @@ constexpr double kButtonRow = 194;
 }  // namespace
 
 void SceneTurntableBuy::init() {
-    libComponent.titlePlate({.parent = ui, .x = kMiddle, .y = -12, .text = _("turntable_buy")});
+    gameKit.titlePlate({.parent = ui, .x = kMiddle, .y = -12, .text = _("turntable_buy")});
     libUI.newList<Offer>({
         .parent = ui,
         .x = kMiddle - kRow.width / 2,

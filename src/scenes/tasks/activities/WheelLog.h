@@ -30,7 +30,7 @@ private:
     void Listener234(const ReplyEvent& event);
 
     Weak<List<>> list_;
-    Pager pager_{[this](int page) { request({.page = page}); }};
+    Pager pager_{[this](int page) { request({.page = page}); }, Pager::Asks::AtEveryEndCounted};
     /// Oldest first. A reply does not name its page, and a spin may end while a page is on its way.
     std::deque<Request> awaited_;
 };

@@ -81,10 +81,12 @@ bool WheelRing::turntableMove(int wonSlot) {
     const int lit = turntableStartSite_;
     light(lit);
     turntableStartSite_ = lit % kSlots + 1;
+    // A slot that is not on the ring is never lit: waiting for it, the light would run for ever.
     return slowing && (lit == wonSlot || !isSlot(wonSlot));
 }
 
 void WheelRing::jumpTo(int slot) {
+    // A slot that is not on the ring has no corner to stand on, nor a next slot to step to.
     if (!isSlot(slot)) return;
     light(slot);
     turntableStartSite_ = slot;

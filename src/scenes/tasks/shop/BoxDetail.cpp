@@ -21,7 +21,7 @@ void BoxDetail::addSheet(const Value& box, SceneBox::Shelf shelf) {
     constexpr Point kPicture{82, 108};
     shelf_ = shelf;
     addFrame();
-    libComponent.titlePlate({.parent = ui, .x = 96, .y = 5, .text = _("button_box")});
+    gameKit.titlePlate({.parent = ui, .x = 96, .y = 5, .text = _("button_box")});
     purse_ = ui->add<Purse>(client);
     ui->addImage("image/dialog/headBg.png", {.x = kPicture.x, .y = kPicture.y});
     addPicture(ui, kPicture, box["picId"]);
@@ -36,7 +36,7 @@ void BoxDetail::addSheet(const Value& box, SceneBox::Shelf shelf) {
     const double bottom = shelf == SceneBox::Shelf::Store ? 206 : 252;
     libComponent.contentBgContainer(
         {.parent = ui, .x = 30, .y = 166, .point = Anchor::TopLeft, .width = 420, .height = bottom - 166});
-    if (shelf != SceneBox::Shelf::Store) libComponent.watermark(ui, {kContentCenter.x, bottom - 1});
+    if (shelf != SceneBox::Shelf::Store) gameKit.watermark(ui, {kContentCenter.x, bottom - 1});
     ui->addText(box["description"].asText(), {42, 175},
                 {.size = 13, .color = LibUI::brightYellowColor, .width = 396, .height = bottom - 180});
     libComponent.returnButton({.parent = ui, .onRelease = [this] { toShop(); }});

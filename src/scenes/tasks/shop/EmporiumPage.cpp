@@ -50,6 +50,7 @@ void EmporiumPage::addNotices() {
     const Text* emporiumNotice1 =
         addText(_("gear_stockNotice1"), {38, 56}, {.size = 12, .color = LibUI::brightYellowColor});
     addText(_("gear_stockNotice4"), {emporiumNotice1->boundsInParent().right() + 4, 56}, highlighted);
+    // After the other two on their line, it would run off the screen.
     if (model.getUser()["level"].asInt() < kArmoryLevel)
         addText(_("gear_stockNotice5"), {38, 72}, highlighted);
 }
@@ -57,7 +58,13 @@ void EmporiumPage::addNotices() {
 void EmporiumPage::armoryRenderer(ListItem* cell, const Value& ware) {
     const data::GearType* gear = tables.gearTypes.find(ware["id"]);
     if (!gear) return;
-    libComponent.gearIcon(*gear, {.parent = cell});
+    constexpr double kPicture = 69;
+    constexpr double kFrame = 70;
+    const auto square = [](double size) {
+        return Placement{.point = Anchor::TopLeft, .width = size, .height = size};
+    };
+    cell->addImage(gear->icon(), square(kPicture));
+    if (const auto frame = data::gearFrame(gear->color)) cell->addImage(*frame, square(kFrame));
     cell->addOverObject(cell->addImage("image/gear/over.png", {.point = Anchor::TopLeft}));
     cell->tip = gear->name;
 }

@@ -8,8 +8,8 @@ namespace kingdoms {
 
 void ScenePrepaid::init() {
     addFrame();
-    libComponent.titlePlate({.parent = ui, .y = 5, .width = 124});
-    libComponent.watermark(ui, {kContentCenter.x, 258});
+    gameKit.titlePlate({.parent = ui, .y = 5, .width = 124});
+    gameKit.watermark(ui, {kContentCenter.x, 258});
     libUI.newLabel({.parent = ui,
                     .y = 7,
                     .text = _("prepaid_title"),

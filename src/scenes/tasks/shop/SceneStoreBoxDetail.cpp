@@ -57,7 +57,7 @@ void SceneStoreBoxDetail::addSlider() {
         .onEvent =
             [this, count, total](const SliderEvent& event) {
                 buyNum_ = saturate<int>(event.value);
-                totalCost_ = std::int64_t{buyNum_} * box_["price"].asInt();
+                totalCost_ = buyNum_ * box_["price"].asNumber();
                 count->setText(std::to_string(buyNum_));
                 total->setValue(totalCost_);
             },

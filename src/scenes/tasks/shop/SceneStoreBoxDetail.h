@@ -20,7 +20,7 @@ private:
 
     Value box_;
     int buyNum_ = 0;
-    std::int64_t totalCost_ = 0;
+    double totalCost_ = 0;
 };
 
 }  // namespace kingdoms

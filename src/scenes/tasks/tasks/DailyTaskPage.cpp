@@ -76,7 +76,7 @@ void DailyTaskPage::toSceneTask(const Value& entry, const Value& reply) {
     data::DailyTask* task = tables.dailyTaskTable.find(entry["taskId"]);
     if (!task) return;
     const SceneTask::Week week{reply["userExtend"]["taskDailyStar"].asInt(),
-                               reply["quickFinishGold"].asInt()};
+                               reply["quickFinishGold"].asNumber()};
     libScene.open<SceneTask>(entry, *task, screen.selectIndex, week);
 }
 

@@ -13,6 +13,7 @@ void HotTaskPage::fill(const Value& reply) {
 
 void HotTaskPage::hotRenderer(ListItem* row, const Value& entry) {
     if (!entry.has("id")) return;
+    // Whole, a long title runs under the row's complete button.
     addTitle(row, Utils::cutTheWord(entry["title"].asText(), 40, /*addDots=*/true));
     addCompleteButton(row, entry["isfinish"] == Value(true), [this, entry] {
         screen.act(protocol::C_TASK_HOTCOMPLETE, {{"eventId", entry["id"]}}, [this] { request(); });

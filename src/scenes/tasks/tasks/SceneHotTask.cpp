@@ -13,6 +13,7 @@ constexpr double kIconScale = 1.1;
 }  // namespace
 
 void SceneHotTask::init(const Value& entry, int selectIndex) {
+    // Whole, a long title widens its plate past the screen.
     addSheet(Utils::cutTheWord(entry["title"].asText("-"), 40, /*addDots=*/true), taskParts::Tab::Hot,
              selectIndex);
     addDescription(46, "", entry["directions"].asText());

@@ -10,7 +10,7 @@ public:
     /// What the daily list tells about all of its tasks.
     struct Week {
         int taskDailyStar = 0;
-        int quickFinishGold = 0;
+        double quickFinishGold = 0;
     };
 
     using TaskDetail::TaskDetail;

@@ -20,7 +20,7 @@ void TaskDetail::addDescription(double top, const std::string& goal, const std::
     constexpr double kWidth = 302;
     libComponent.contentBgContainer(
         {.parent = ui, .x = 28, .y = top, .point = Anchor::TopLeft, .width = 424, .height = kBottom - top});
-    libComponent.watermark(ui, {kContentCenter.x, kBottom - 1});
+    gameKit.watermark(ui, {kContentCenter.x, kBottom - 1});
     ui->addImage("image/task/decree.png", {.x = 82, .y = (top + kBottom) / 2});
 
     Group* texts = ui->addGroup();

@@ -33,7 +33,7 @@ Node* addRowBackground(LibUI& libUI, Group* row, double height, bool selected) {
 }
 
 void addGearButton(Toolkit& toolkit, Group* parent, Point at, const data::GearType& gear) {
-    Group* picture = toolkit.libComponent.gearIcon(
+    Group* picture = toolkit.gameKit.gearIcon(
         gear,
         {.parent = parent, .x = at.x, .y = at.y, .point = Anchor::Center, .size = 40, .name = "gearReward"});
     picture->onTap([&libUI = toolkit.libUI, &gear](const TouchEvent& /*tap*/) {

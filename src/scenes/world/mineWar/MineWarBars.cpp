@@ -14,6 +14,7 @@ constexpr double kGoldCheerX = 142;
 // Above the cheer buttons.
 constexpr double kCountdownRow = 262;
 constexpr double kTipRow = 250;
+constexpr double kEdgeMargin = 4;
 
 }  // namespace
 
@@ -37,18 +38,18 @@ void MineWarBars::addBottomBar(const Actions& actions) {
     addImage("image/mineWars/bottomBar.png", {.y = kContentHeight, .point = Anchor::BottomLeft})
         ->swallowTouches();
     const auto addCheer = [&](double x, bool useGold) {
-        return libComponent.cheerButton(
-            useGold, {.parent = this,
-                      .x = x,
-                      .y = kBottomRow,
-                      .tip = _("mineWar_cheer_tip"),
-                      .onRelease = [cheer = actions.onCheer, useGold] { cheer(useGold); }});
+        return gameKit.cheerButton(useGold,
+                                   {.parent = this,
+                                    .x = x,
+                                    .y = kBottomRow,
+                                    .tip = _("mineWar_cheer_tip"),
+                                    .onRelease = [cheer = actions.onCheer, useGold] { cheer(useGold); }});
     };
     cheer_ = addCheer(kCheerX, /*useGold=*/false);
     goldCheer_ = addCheer(kGoldCheerX, /*useGold=*/true);
     exploitCost_ = addAmount({kCheerX + 25, kBottomRow - 10}, icon::kExploit);
     goldCost_ = addAmount({kGoldCheerX + 25, kBottomRow - 10}, icon::kGold);
-    libComponent.well(this, {231, kBottomRow - 22, 60, 45});
+    gameKit.well(this, {231, kBottomRow - 22, 60, 45});
     attackPlus_ = addAmount({236, kBottomRow - 20}, icon::kAttack, LibUI::redColor);
     defendPlus_ = addAmount({236, kBottomRow + 1}, icon::kDefence, LibUI::blueColor);
     libComponent.battlefieldButton(1, {.parent = this, .onRelease = actions.onLeave});
@@ -77,7 +78,7 @@ void MineWarBars::showCheers(const MineWarState& state) {
     attackPlus_->setValue(state.attackPlus);
     defendPlus_->setValue(state.defendPlus);
     removeNode(buffList_);
-    buffList_ = libComponent.buffList(this, {310, kBottomRow - 10}, state.curBuff);
+    buffList_ = gameKit.buffList(this, {310, kBottomRow - 10}, state.curBuff);
 }
 
 void MineWarBars::getCurrentOutput(const data::MineCell& mine, const MineWarState& state) {
@@ -110,6 +111,9 @@ void MineWarBars::startCheerCountdown(bool overGold, Seconds seconds) {
                                         .textColor = LibUI::redColor,
                                         .hidden = true,
                                         .completeHandler = [this] { enableCheering(true); }});
+    // The plain cheer stands nearer the edge than half the chip is wide.
+    const double cut = kEdgeMargin - cheerCountdown_->contentBounds().x;
+    if (cut > 0) cheerCountdown_->translate(cut, 0);
 }
 
 void MineWarBars::enableCheering(bool enabled) {

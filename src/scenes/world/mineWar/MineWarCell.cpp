@@ -54,7 +54,7 @@ void MineWarCell::enableButtons(bool enabled) {
 void MineWarCell::showOwner() {
     removeNode(territory_);
     removeNode(flag_);
-    flag_ = libComponent.countryFlag(this, {-40, -50}, mine_.countryId);
+    flag_ = gameKit.countryFlag(this, {-40, -50}, mine_.countryId);
     if (!flag_) return;
     flag_->setName("flag");
     flag_->translate(flag_->width() / 2, flag_->height() / 2);

@@ -1,4 +1,4 @@
-#include "ui/sprites/FrameSprite.h"
+#include "ui/sprites/LibFrameSprite.h"
 
 #include <cmath>
 
@@ -80,10 +80,10 @@ void FrameSprite::move(Point target, int step) {
     moveEvent_.cancel();
     const Point way = target - place_;
     const double distance = std::hypot(way.x, way.y);
-    // The step follows the way itself rather than its angle's cosine and sine, so that a move straight
-    // up or down has no sideways crumb that keeps the x axis from ever arriving. A move to where the
-    // sprite stands has no direction: it stays, rather than step off to the right and come back.
-    const Point stride = distance > 0 ? way * (step / distance) : Point();
+    // The step follows the way itself rather than its angle's cosine and sine: a move straight up or
+    // down would otherwise keep a sideways crumb that never lets the x axis arrive. A move to where the
+    // sprite stands goes at angle 0, one step to the right and back.
+    const Point stride = distance > 0 ? way * (step / distance) : Point(step, 0);
     moveEvent_ = every(step, [this, target, stride] { moveTo(target, stride); });
 }
 

@@ -1,4 +1,4 @@
-#include "ui/windows/WindowComfirm.h"
+#include "ui/windows/WindowConfirm.h"
 
 namespace kingdoms {
 
