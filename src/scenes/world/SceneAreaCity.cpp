@@ -153,17 +153,15 @@ void SceneAreaCity::addFealty(const Value& info) {
                             .name = "town"})
             ->setScale(0.3);
     };
-    const auto addRow = [this](std::string_view key, double top, bool isEmpty) {
+    const auto addCaption = [this](std::string_view key, double top) {
         ui->addText(_(key), {kTextColumn + 8, top + 10}, {.color = LibUI::darkGoldColor});
-        if (isEmpty) ui->addText(_("city_area_none"), {kIconColumn + 6, top + 10});
     };
 
     const Value lord = info["laird"];
-    const bool hasLord = lord.isText() ? !lord.asText().empty() : !lord.empty();
-    addRow("city_area_overload", kLordRow, !hasLord);
-    if (hasLord) addTown(ui, {kIconColumn, kLordRow});
+    addCaption("city_area_overload", kLordRow);
+    if (lord.isText() ? !lord.asText().empty() : !lord.empty()) addTown(ui, {kIconColumn, kLordRow});
 
-    addRow("city_area_subjects", kSubjectRow, info["subjects"].empty());
+    addCaption("city_area_subjects", kSubjectRow);
     libUI.newList({.parent = ui,
                    .x = kIconColumn,
                    .y = kSubjectRow,

@@ -71,14 +71,14 @@ void SceneSilver::addMine(const Value& mine, int cityId, int zoneId, const Value
                               .name = fmt::format("mine{}", mine["position"].asInt()),
                               .onRelease = open});
     if (!mine["owner"].isObject()) return;
-    gameKit.namePlate({.parent = container_,
-                       .x = button->boundsInParent().center().x,
-                       .y = button->boundsInParent().bottom() + 4,
-                       .text = SilverMine::nameAndLevel(mine["owner"]),
-                       .textColor = kWhite,
-                       .shadowColor = kBlack,
-                       .bounds = {0, 0, 110, 20},
-                       .shrinkToFit = true});
+    libUI
+        .newLabel({.parent = container_,
+                   .text = SilverMine::nameAndLevel(mine["owner"]),
+                   .textColor = kWhite,
+                   .shadowColor = kBlack,
+                   .bounds = {0, 0, 110, 20},
+                   .shrinkToFit = true})
+        ->place(Anchor::Center, button->boundsInParent().center().x, button->boundsInParent().bottom() + 4);
 }
 
 }  // namespace kingdoms

@@ -104,12 +104,8 @@ void SceneWorld::addFarm(const Value& farm) {
                                            .imgPath = site.picture(),
                                            .name = fmt::format("farm{}", id),
                                            .onRelease = open});
-    gameKit.namePlate({.parent = marks_,
-                       .x = button->boundsInParent().center().x,
-                       .y = site.y - 6,
-                       .text = farm["name"],
-                       .size = 12,
-                       .textColor = kWhite});
+    libUI.newLabel({.parent = marks_, .text = farm["name"], .size = 12, .textColor = kWhite})
+        ->place(Anchor::Center, button->boundsInParent().center().x, site.y - 6);
     gameKit.smallAllianceBadge(button, {-24, 6}, farm["badgeId"], farm["badgeLevel"]);
 }
 

@@ -86,15 +86,14 @@ void SceneWorldCity::addActions(const Value& detail) {
 void SceneWorldCity::addMoveCountdown() {
     const auto cooldown = model.getCooldownTime(data::COOLDOWN_MIGRATE);
     if (!cooldown || cooldown->getDiffTime() <= 0) return;
-    Group* countdown = libComponent.timerLabel({.parent = ui,
-                                                .x = kTextColumn + 2,
-                                                .y = 224,
-                                                .timestamp = cooldown->getDiffTime(),
-                                                .fontSize = 12,
-                                                .textColor = cooldown->getColor(),
-                                                .hidden = true,
-                                                .name = "moveCountdown"});
-    countdown->addText(_("world_move_wait"), {76, 0}, {.size = 12, .color = LibUI::darkGoldColor});
+    libComponent.timerLabel({.parent = ui,
+                             .x = kTextColumn + 2,
+                             .y = 224,
+                             .timestamp = cooldown->getDiffTime(),
+                             .fontSize = 12,
+                             .textColor = cooldown->getColor(),
+                             .hidden = true,
+                             .name = "moveCountdown"});
 }
 
 void SceneWorldCity::openArea(Action onReturn) {

@@ -42,10 +42,6 @@ Group* ZoneScreen::addMap(const std::string& picture, Size size) {
 void ZoneScreen::addBars(Action onSwitch, Action onReturn) {
     ui->addImage("image/silver/bottomBg.png", {.y = kContentHeight, .point = Anchor::BottomLeft})
         ->swallowTouches();
-    if (const data::WorldCity* city = tables.worldCitys.find(cityId_)) {
-        ui->addText(city->name, {}, {.font = Font::Bold, .color = LibUI::brightYellowColor, .shadow = kBlack})
-            ->place(Anchor::Center, 208, kBarRow);
-    }
     const auto chooseZone = [this] { libUI.openWindow<SceneAreaCityDistrict>(this); };
     libComponent.battlefieldButton(
         2, {.parent = ui, .x = onSwitch ? 295 : 365, .onRelease = consuming(chooseZone)});

@@ -117,9 +117,9 @@ void ArmyScreen::addDropBuff() {
     constexpr Point kPlace{404, 11};
     const int count = dropBuffCount();
     if (count <= 0) return;
-    const Group* plate = gameKit.namePlate(
-        {.parent = ui, .x = kPlace.x, .y = kPlace.y, .text = count, .size = 12, .name = "dropBuff"});
-    addBuffIcon({plate->boundsInParent().x - 6, kPlace.y});
+    Label* label = libUI.newLabel({.parent = ui, .text = count, .size = 12, .name = "dropBuff"});
+    label->place(Anchor::Center, kPlace.x, kPlace.y);
+    addBuffIcon({label->boundsInParent().x - 6, kPlace.y});
 }
 
 void ArmyScreen::addBuffIcon(Point center) {

@@ -23,7 +23,7 @@ void addTileFrame(Group* tile, const char* picture, double scale) {
 }
 
 TextStyle tileText(double scale, Color color) {
-    return {.size = 20 * scale - 10, .font = Font::Bold, .color = color, .shadow = kBlack};
+    return {.size = 20 * scale - 10, .color = color, .shadow = kBlack};
 }
 
 }  // namespace

@@ -166,11 +166,7 @@ void SceneBattlefield::addRefreshLine() {
     constexpr Point kLine{4, 56};
     Group* line = barGroup_->addGroup(kLine.x - kBarOrigin.x, kLine.y - kBarOrigin.y);
     libUI.getIconSprite({.parent = line, .point = Anchor::TopLeft, .frame = icon::kRefresh});
-    const Text* text = line->addText(_("battle_elite_refresh") + model.armyRefreshTime, {22, 1},
-                                     {.size = 12, .shadow = kBlack});
-    line->addRect({-2, 0, text->boundsInParent().right() + 8, 20},
-                  {.fill = kBlack.withAlpha(130), .cornerRadius = 10})
-        ->toBack();
+    line->addText(_("battle_elite_refresh") + model.armyRefreshTime, {22, 1}, {.size = 12, .shadow = kBlack});
 }
 
 void SceneBattlefield::showGuides() {

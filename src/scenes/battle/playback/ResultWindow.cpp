@@ -48,7 +48,6 @@ void ResultWindow::addFailure(double y) {
                     .x = kFailureLeft,
                     .y = y,
                     .text = _("battle_pve_failed"),
-                    .font = LibUI::defaultFontBold,
                     .textColor = LibUI::redColor,
                     .shadowColor = LibUI::blackColor,
                     .align = Align::Left});

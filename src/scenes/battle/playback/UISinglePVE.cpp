@@ -173,7 +173,6 @@ Label* UISinglePVE::newCaption(const std::string& text, Point topLeft, Color col
                            .x = topLeft.x,
                            .y = topLeft.y,
                            .text = text,
-                           .font = LibUI::defaultFontBold,
                            .textColor = color,
                            .shadowColor = LibUI::blackColor,
                            .align = Align::Left});

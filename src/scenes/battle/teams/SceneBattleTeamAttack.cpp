@@ -99,7 +99,6 @@ void SceneBattleTeamAttack::membersRenderer(ListItem* slot, const Value& member)
         slot->addText(std::to_string(slot->index()), {}, {.color = LibUI::darkGoldColor})
             ->place(Anchor::Center, 22, kSlotMiddle);
     }
-    if (slot->index() > maxMember_) slot->setAlpha(0.4);
     if (!member.has("userLevel")) return;
 
     Text* name = slot->addText(member["userName"].asText() + " (Lv." + member["userLevel"].asText() + ")", {},

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::size_t kRowsInView = 4;
 constexpr Size kRow{415, 50};
-constexpr double kTextColumn = 50;
+constexpr double kTextColumn = 14;
 constexpr double kTextWidth = 306;
 constexpr Color kConditionColor{255, 240, 208};
 
@@ -34,7 +34,6 @@ void TeamListScreen::teamsRenderer(ListItem* cell, const Row& row) {
     cell->addImage("image/battlefield/rendererBg.png", {.x = kRow.width / 2, .y = kRow.height / 2});
     if (!row.team.isObject()) return;
 
-    cell->addImage("image/battlefield/captain.png", {.x = 27, .y = kRow.height / 2});
     cell->addText(row.heading, {kTextColumn, 4}, {.font = Font::Bold, .color = LibUI::brightYellowColor})
         ->shrinkToWidth(kTextWidth);
     cell->addText(whoMayJoin(row.team), {kTextColumn, 24}, {.color = kConditionColor})
