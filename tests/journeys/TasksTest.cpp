@@ -228,5 +228,25 @@ TEST_F(TasksJourney, AHotTaskIsClaimedOnce) {
     acceptDialog("exception_1332003");
 }
 
+TEST_F(TasksJourney, ALongHotTaskTitleIsCutShortOfTheButtonAndTheScreensEdge) {
+    startInCity(12);
+    const std::string title = "ภารกิจพิเศษฉลองครบรอบหนึ่งปีแห่งอาณาจักร รวบรวมกองทัพให้ยิ่งใหญ่ที่สุดในแผ่นดิน";
+    const std::string shown = Utils::cutTheWord(title, 40, /*addDots=*/true);
+    rewriteNext(C_TASK_HOTTASKLIST + 1,
+                [&](const Value& reply) { reply["eventInfos"].at(0).set("title", title); });
+    open<SceneTaskList>(Tab::Hot);
+    picture("HotTaskPage-longTitle");
+    const Node* inRow = find(shown);
+    ASSERT_TRUE(inRow);
+    EXPECT_LT(inRow->contentBounds().right(), find("completeButton")->contentBounds().x);
+
+    tap(shown);
+    picture("SceneHotTask-longTitle");
+    const Node* onPlate = find(shown);
+    ASSERT_TRUE(onPlate);
+    EXPECT_GE(onPlate->contentBounds().x, 0);
+    EXPECT_LE(onPlate->contentBounds().right(), kContentWidth);
+}
+
 }  // namespace
 }  // namespace kingdoms
