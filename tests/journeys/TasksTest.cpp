@@ -248,5 +248,20 @@ TEST_F(TasksJourney, ALongHotTaskTitleIsCutShortOfTheButtonAndTheScreensEdge) {
     EXPECT_LE(onPlate->contentBounds().right(), kContentWidth);
 }
 
+TEST_F(TasksJourney, ALongNameInTheEventRankingStopsShortOfThePoints) {
+    startInCity(12);
+    const std::string name = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD";
+    const std::string points = "123456789" + _("task_jifen");
+    rewriteNext(S_TASK_ACTIVITY, [&](const Value& reply) {
+        reply.set("orderList", Value::array({{{"order", 1}, {"userName", name}, {"integle", 123456789}}}));
+    });
+    open<SceneTaskList>(Tab::Event);
+    tap("task_viewOthers");
+    picture("SceneTaskRank-longName");
+    const Node* shown = find(Utils::cutTheWord(name, 20, /*addDots=*/true));
+    ASSERT_TRUE(shown);
+    EXPECT_LT(shown->contentBounds().right(), find(points)->contentBounds().x);
+}
+
 }  // namespace
 }  // namespace kingdoms
