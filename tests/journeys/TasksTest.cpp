@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "data/protocol.h"
 #include "scenes/tasks/tasks/SceneTaskList.h"
 #include "standin/areas/tasks/EventsArea.h"
@@ -261,6 +263,32 @@ TEST_F(TasksJourney, ALongNameInTheEventRankingStopsShortOfThePoints) {
     const Node* shown = find(Utils::cutTheWord(name, 20, /*addDots=*/true));
     ASSERT_TRUE(shown);
     EXPECT_LT(shown->contentBounds().right(), find(points)->contentBounds().x);
+}
+
+TEST_F(TasksJourney, TheWeeklyRecordStaysLeftOfTheGoldHoweverLong) {
+    const int gold = startInCity(10).user.goldCoin;
+    constexpr double kBelowHeader = 80;
+    const auto headerStars = [this](std::string_view picture, double& right) {
+        int count = 0;
+        for (const Node* star : findAll(picture)) {
+            if (star->contentBounds().y > kBelowHeader) continue;
+            ++count;
+            right = std::max(right, star->contentBounds().right());
+        }
+        return count;
+    };
+    const std::pair<int, std::pair<int, int>> cases[] = {{31, {15, 1}}, {INT_MAX, {35, 0}}};
+    for (const auto& [record, stars] : cases) {
+        rewriteNext(S_TASK_DAILYTASKLIST, [record = record](const Value& reply) {
+            reply["userExtend"].set("taskDailyStar", record);
+        });
+        open<SceneTaskList>(Tab::Daily);
+        if (record == 31) picture("DailyTaskPage-longRecord");
+        double right = 0;
+        EXPECT_EQ(headerStars("image/task/star_light.png", right), stars.first) << record;
+        EXPECT_EQ(headerStars("image/task/star_dark.png", right), stars.second) << record;
+        EXPECT_LT(right, find(std::to_string(gold))->contentBounds().x) << record;
+    }
 }
 
 }  // namespace
