@@ -77,6 +77,15 @@ TEST_F(AllianceJourney, TheTopBadgeCostsNothingAndCannotBeRaised) {
     EXPECT_FALSE(isEnabled("upgradeBadge"));
     go("changeBadge");
     EXPECT_TRUE(findAnywhere("image/icon/alliances/134.png"));
+
+    // A level that the server should never send offers the badges of the nearest level.
+    for (const auto& [level, last] : {std::pair{-2, 24}, {40, 134}}) {
+        go("cancelButton");
+        model[S_ALLIANCE_GET_INFO]["alliance"].set("badgeLevel", level);
+        go("changeBadge");
+        EXPECT_TRUE(findAnywhere("image/icon/alliances/" + std::to_string(last) + ".png")) << level;
+        EXPECT_FALSE(findAnywhere("image/icon/alliances/" + std::to_string(last + 1) + ".png")) << level;
+    }
 }
 
 TEST_F(AllianceJourney, TheLogKeepsItsLastRowsAndStoresAReplyWhileClosing) {

@@ -136,6 +136,25 @@ TEST_F(ShopJourney, ABoxPriceIsTakenAsSent) {
     EXPECT_TRUE(shows("2") && shows("5")) << "two boxes at 2.5";
 }
 
+TEST_F(ShopJourney, ABoxSoldOutBelowZeroSellsNone) {
+    startInCity(12);
+    for (int i = 0; i < 2; ++i) {
+        rewriteNext(S_BOX_GET_ALL, [](const Value& reply) {
+            for (const Value& box : reply["treasureboxInfos"].items()) {
+                box.set("limitType", 2);
+                box.set("remainNum", -3);
+            }
+        });
+    }
+    open<SceneBox>(SceneBox::Tab::Boxes);
+    tap("image/treasure/2.jpg");
+    const Point thumb = centerOf("image/treasure/pointer.png");
+    drag(thumb, thumb + Point{300, 0});
+    tap("button_buy");
+    acceptDialog("box_buy_num_err");
+    expectNoRequest(C_BOX_BUY);
+}
+
 TEST_F(ShopJourney, APictureNameCannotLeaveItsFolder) {
     startInCity(12);
     rewriteNext(S_BOX_GET_ALL,

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "data/protocol.h"
 #include "scenes/tasks/tasks/SceneTaskList.h"
 #include "standin/areas/tasks/EventsArea.h"
@@ -226,6 +228,67 @@ TEST_F(TasksJourney, AHotTaskIsClaimedOnce) {
     closeTip();
     tapOk();
     acceptDialog("exception_1332003");
+}
+
+TEST_F(TasksJourney, ALongHotTaskTitleIsCutShortOfTheButtonAndTheScreensEdge) {
+    startInCity(12);
+    const std::string title = "ภารกิจพิเศษฉลองครบรอบหนึ่งปีแห่งอาณาจักร รวบรวมกองทัพให้ยิ่งใหญ่ที่สุดในแผ่นดิน";
+    const std::string shown = Utils::cutTheWord(title, 40, /*addDots=*/true);
+    rewriteNext(C_TASK_HOTTASKLIST + 1,
+                [&](const Value& reply) { reply["eventInfos"].at(0).set("title", title); });
+    open<SceneTaskList>(Tab::Hot);
+    picture("HotTaskPage-longTitle");
+    const Node* inRow = find(shown);
+    ASSERT_TRUE(inRow);
+    EXPECT_LT(inRow->contentBounds().right(), find("completeButton")->contentBounds().x);
+
+    tap(shown);
+    picture("SceneHotTask-longTitle");
+    const Node* onPlate = find(shown);
+    ASSERT_TRUE(onPlate);
+    EXPECT_GE(onPlate->contentBounds().x, 0);
+    EXPECT_LE(onPlate->contentBounds().right(), kContentWidth);
+}
+
+TEST_F(TasksJourney, ALongNameInTheEventRankingStopsShortOfThePoints) {
+    startInCity(12);
+    const std::string name = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD";
+    const std::string points = "123456789" + _("task_jifen");
+    rewriteNext(S_TASK_ACTIVITY, [&](const Value& reply) {
+        reply.set("orderList", Value::array({{{"order", 1}, {"userName", name}, {"integle", 123456789}}}));
+    });
+    open<SceneTaskList>(Tab::Event);
+    tap("task_viewOthers");
+    picture("SceneTaskRank-longName");
+    const Node* shown = find(Utils::cutTheWord(name, 20, /*addDots=*/true));
+    ASSERT_TRUE(shown);
+    EXPECT_LT(shown->contentBounds().right(), find(points)->contentBounds().x);
+}
+
+TEST_F(TasksJourney, TheWeeklyRecordStaysLeftOfTheGoldHoweverLong) {
+    const int gold = startInCity(10).user.goldCoin;
+    constexpr double kBelowHeader = 80;
+    const auto headerStars = [this](std::string_view picture, double& right) {
+        int count = 0;
+        for (const Node* star : findAll(picture)) {
+            if (star->contentBounds().y > kBelowHeader) continue;
+            ++count;
+            right = std::max(right, star->contentBounds().right());
+        }
+        return count;
+    };
+    const std::pair<int, std::pair<int, int>> cases[] = {{31, {15, 1}}, {INT_MAX, {35, 0}}};
+    for (const auto& [record, stars] : cases) {
+        rewriteNext(S_TASK_DAILYTASKLIST, [record = record](const Value& reply) {
+            reply["userExtend"].set("taskDailyStar", record);
+        });
+        open<SceneTaskList>(Tab::Daily);
+        if (record == 31) picture("DailyTaskPage-longRecord");
+        double right = 0;
+        EXPECT_EQ(headerStars("image/task/star_light.png", right), stars.first) << record;
+        EXPECT_EQ(headerStars("image/task/star_dark.png", right), stars.second) << record;
+        EXPECT_LT(right, find(std::to_string(gold))->contentBounds().x) << record;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ using namespace allianceParts;
 
 void SceneAllianceChooseBadge::init(int badgeLevel, int badgeId, bool hasJoined,
                                     const AllianceDraft& cacheData) {
+    // A level below 1 made a grid of a negative count, and one above the top asked for missing badges.
     badgeLevel_ = std::clamp(badgeLevel, 1, data::kTopBadgeLevel);
     hasJoined_ = hasJoined;
     cacheData_ = cacheData;

@@ -82,7 +82,6 @@ void SendMail::addBody(const mailMarkup::Body& body) {
                     .font = Font::Bold,
                     .textColor = LibUI::greenColor,
                     .bounds = {0, 0, kBodyArea.width, 20},
-                    .underLine = true,
                     .linkHandler = [this, url = *body.jumpUrl] { stage.platform().device->openUrl(url); }});
 }
 

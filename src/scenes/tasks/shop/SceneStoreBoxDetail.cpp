@@ -40,8 +40,7 @@ void SceneStoreBoxDetail::addSlider() {
         {.parent = ui, .x = 130, .y = kButtonRow - 10, .frame = icon::kGold, .offset = 3});
 
     // The tenth beyond the limit makes the far end round down to the limit itself.
-    const int limiteNum =
-        box_["limitType"].asInt() == kUnlimited ? kMostAtOnce : std::max(0, box_["remainNum"].asInt());
+    const int limiteNum = box_["limitType"].asInt() == kUnlimited ? kMostAtOnce : box_["remainNum"].asInt();
     libComponent.newHSlider({
         .parent = ui,
         .x = 200,

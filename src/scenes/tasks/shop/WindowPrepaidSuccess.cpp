@@ -3,7 +3,6 @@
 namespace kingdoms {
 
 void WindowPrepaidSuccess::init() {
-    ui->addImage("image/prepaid/3.png", {.x = 180, .y = 48});
     libUI.newLabel({.parent = ui,
                     .x = 30,
                     .y = 86,

@@ -31,6 +31,7 @@ void SceneTaskRank::rankRenderer(ListItem* row, const Value& entry) {
                  {.size = 16, .font = Font::Bold, .color = LibUI::goldColor, .shadow = kBlack})
         ->place(Anchor::Center, 32, kMiddle);
     row->addImage("image/task/buildingIcon.png", {.x = 80, .y = kMiddle});
+    // Whole, a long name runs into the points.
     row->addText(Utils::cutTheWord(entry["userName"].asText(), 20, /*addDots=*/true), {},
                  {.color = LibUI::brightYellowColor})
         ->place(Anchor::CenterLeft, 106, kMiddle);

@@ -11,8 +11,10 @@ Group* addStarRow(Group* parent, Point at, int count) {
     constexpr double kPitch = 17;
     constexpr double kLongestRow = 150;
 
+    // A count sent as millions drew millions of pictures and hung the screen.
     count = std::clamp(count, 0, kMostStars);
     const int pictures = (count + 1) / 2;
+    // A week's long record ran over the gold beside it.
     const double pitch = std::min(kPitch, kLongestRow / std::max(1, pictures));
     Group* row = parent->addGroup(at.x, at.y);
     for (int i = 0; i < pictures; ++i) {
