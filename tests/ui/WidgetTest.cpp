@@ -64,6 +64,15 @@ TEST_F(WidgetTest, ANineSliceStretchesOnlyItsMiddle) {
     EXPECT_EQ(panel->child(4)->boundsInParent(), Rect(9, 9, 182, 82));
     EXPECT_EQ(panel->child(8)->boundsInParent(), Rect(191, 91, 9, 9));
     EXPECT_EQ(libComponent.darGreenBorderContainer({.width = 10})->localBounds(), Rect(0, 0, 30, 30));
+
+    // Shorter than its borders, it shrinks them rather than folding over.
+    const NineSlice* tiny = libUI.newImage({.parent = ui,
+                                            .width = 10,
+                                            .height = 10,
+                                            .imgPath = "image/components/contentBg.png",
+                                            .cuts = {9, 10, 9, 10}});
+    EXPECT_EQ(tiny->childCount(), 4);
+    EXPECT_EQ(tiny->child(3)->boundsInParent(), Rect(5, 5, 5, 5));
 }
 
 TEST_F(WidgetTest, ARadioGroupHoldsOneChoice) {

@@ -1,9 +1,14 @@
 #include "ui/sprites/Clip.h"
 
+#include "engine/Stage.h"
+
 namespace kingdoms {
 
 Clip::Clip(Stage& stage, const ClipOptions& options) : Group(stage), frameSkip_(options.frameSkip) {
-    for (const std::string& path : options.images) frames_.push_back(addImage(path));
+    for (const std::string& path : options.images) {
+        if (!stage.pictures().exists(path)) break;
+        frames_.push_back(addImage(path));
+    }
     playback_ = {.startFrame = 1, .endFrame = totalFrames()};
     showFrame(1);
 }
@@ -38,8 +43,9 @@ void Clip::setTouch(std::optional<ClipTouch> touch) {
 
 int Clip::frameOf(std::string_view label) const {
     int found = 0;
-    for (const auto& [frame, text] : labels_) {
-        if (text == label) found = frame;
+    for (int frame = 1; frame <= totalFrames(); ++frame) {
+        const auto given = labels_.find(frame);
+        if ((given == labels_.end() ? std::to_string(frame) : given->second) == label) found = frame;
     }
     return found;
 }
