@@ -148,6 +148,9 @@ TEST_F(SpriteTest, AClipStepsThroughItsRange) {
     fast->play(ClipPlayback{.startFrame = 4, .endFrame = 2, .loop = 2, .onComplete = note("done")});
     EXPECT_THAT(watch(fast, 7), ElementsAre(4, 1, 2, 4, 1, 2, 2, 2));
     EXPECT_THAT(heard, ElementsAre("done"));
+    fast->play(ClipPlayback{.loop = 1});
+    EXPECT_THAT(watch(fast, 4), ElementsAre(1, 2, 3, 4, 4));
+    EXPECT_THAT(heard, ElementsAre("done"));
 
     // Every frame is labelled with its number until it is given another label.
     fast->setLabels({{"mid", 3}});

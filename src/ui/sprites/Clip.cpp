@@ -64,6 +64,7 @@ void Clip::nudge(int direction) {
 void Clip::start(std::optional<ClipPlayback> playback, int direction) {
     if (playback || !hasOptions_) {
         hasOptions_ = playback.has_value();
+        // New options drop the old completion, which would otherwise answer for a run it was not given.
         playback_ = std::move(playback).value_or(ClipPlayback());
         const bool forwards = direction == kForwards;
         if (!isFrame(playback_.startFrame)) playback_.startFrame = forwards ? 1 : totalFrames();
