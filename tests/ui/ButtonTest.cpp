@@ -198,6 +198,9 @@ TEST_F(ButtonTest, ANewCaptionReplacesTheOldAndStaysCentred) {
     EXPECT_THAT(driver.texts(), ElementsAre("a longer one"));
     EXPECT_NEAR(driver.centerOf("a longer one").x, 100, 0.01);
     EXPECT_NEAR(driver.centerOf("a longer one").y, 104, 0.01);
+    button->setText({});
+    EXPECT_THAT(driver.texts(), IsEmpty());
+    EXPECT_EQ(button->text(), nullptr);
 }
 
 TEST_F(ButtonTest, ASheetKeepsTheGridItWasFirstCutWith) {

@@ -148,10 +148,18 @@ TEST_F(SpriteTest, AClipStepsThroughItsRange) {
     fast->play(ClipPlayback{.startFrame = 4, .endFrame = 2, .loop = 2, .onComplete = note("done")});
     EXPECT_THAT(watch(fast, 7), ElementsAre(4, 1, 2, 4, 1, 2, 2, 2));
     EXPECT_THAT(heard, ElementsAre("done"));
+    fast->play(ClipPlayback{.loop = 1});
+    EXPECT_THAT(watch(fast, 4), ElementsAre(1, 2, 3, 4, 4));
+    EXPECT_THAT(heard, ElementsAre("done"));
 
+    // Every frame is labelled with its number until it is given another label.
     fast->setLabels({{"mid", 3}});
+    fast->stopAtFrame("4");
+    EXPECT_EQ(fast->currentFrame(), 4);
     fast->stopAtFrame("mid");
+    fast->stopAtFrame("3");
     fast->stopAtFrame(9);
+    EXPECT_EQ(fast->currentFrame(), 3);
     fast->nextFrame();
     fast->nextFrame();
     EXPECT_EQ(fast->currentFrame(), 1);
@@ -161,6 +169,14 @@ TEST_F(SpriteTest, AClipStepsThroughItsRange) {
     EXPECT_THAT(watch(fast, 3), ElementsAre(4, 3, 2, 1));
     driver.frame();
     EXPECT_FALSE(gone);
+}
+
+TEST_F(SpriteTest, AClipEndsAtItsFirstMissingPicture) {
+    const Clip* shortened =
+        libComponent.newAnim({.parent = ui,
+                              .images = {"image/icon/iconBg.png", "image/icon/iconBg.png",
+                                         "image/icon/none.png", "image/icon/iconBg.png"}});
+    EXPECT_EQ(shortened->totalFrames(), 2);
 }
 
 TEST_F(SpriteTest, ClipsAndStripsFireOnlyForAReleaseInside) {

@@ -26,6 +26,25 @@ TEST_F(WidgetTest, ALabelAlignsOneLineAndWrapsAWiderText) {
     }
 }
 
+TEST_F(WidgetTest, AnUnderlineFollowsEachNewTextAndItsColourWhileTheShadowStaysOpaque) {
+    Label* label = libUI.newLabel({.parent = ui,
+                                   .text = "ab",
+                                   .shadowColor = kBlack.withAlpha(100),
+                                   .bounds = {10, 0, 200, 20},
+                                   .underLine = true});
+    label->setText("a longer text");
+    ASSERT_EQ(label->childCount(), 2);
+    const auto* text = static_cast<const Text*>(label->child(0));
+    const auto underline = [label] { return static_cast<const Shape*>(label->child(1)); };
+    EXPECT_NEAR(underline()->contentBounds().x, text->contentBounds().x, 0.01);
+    EXPECT_NEAR(underline()->width(), text->width(), 0.01);
+    EXPECT_EQ(text->style().shadow, kBlack);
+    label->setTextColor({255, 0, 255});
+    EXPECT_EQ(underline()->style().fill, (Color{255, 0, 255}));
+    label->setUnderLine(false);
+    EXPECT_EQ(label->childCount(), 1);
+}
+
 TEST_F(WidgetTest, BoundWidgetsFollowTheScreensValues) {
     Label* label = libUI.newLabel({.parent = ui, .text = "old", .root = screen, .bindName = "gold"});
     libComponent.timerLabel({.parent = ui, .root = screen, .bindName = "wait"});
@@ -64,6 +83,15 @@ TEST_F(WidgetTest, ANineSliceStretchesOnlyItsMiddle) {
     EXPECT_EQ(panel->child(4)->boundsInParent(), Rect(9, 9, 182, 82));
     EXPECT_EQ(panel->child(8)->boundsInParent(), Rect(191, 91, 9, 9));
     EXPECT_EQ(libComponent.darGreenBorderContainer({.width = 10})->localBounds(), Rect(0, 0, 30, 30));
+
+    // Shorter than its borders, it shrinks them rather than folding over.
+    const NineSlice* tiny = libUI.newImage({.parent = ui,
+                                            .width = 10,
+                                            .height = 10,
+                                            .imgPath = "image/components/contentBg.png",
+                                            .cuts = {9, 10, 9, 10}});
+    EXPECT_EQ(tiny->childCount(), 4);
+    EXPECT_EQ(tiny->child(3)->boundsInParent(), Rect(5, 5, 5, 5));
 }
 
 TEST_F(WidgetTest, ARadioGroupHoldsOneChoice) {

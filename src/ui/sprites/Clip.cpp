@@ -1,9 +1,14 @@
 #include "ui/sprites/Clip.h"
 
+#include "engine/Stage.h"
+
 namespace kingdoms {
 
 Clip::Clip(Stage& stage, const ClipOptions& options) : Group(stage), frameSkip_(options.frameSkip) {
-    for (const std::string& path : options.images) frames_.push_back(addImage(path));
+    for (const std::string& path : options.images) {
+        if (!stage.pictures().exists(path)) break;
+        frames_.push_back(addImage(path));
+    }
     playback_ = {.startFrame = 1, .endFrame = totalFrames()};
     showFrame(1);
 }
@@ -38,8 +43,9 @@ void Clip::setTouch(std::optional<ClipTouch> touch) {
 
 int Clip::frameOf(std::string_view label) const {
     int found = 0;
-    for (const auto& [frame, text] : labels_) {
-        if (text == label) found = frame;
+    for (int frame = 1; frame <= totalFrames(); ++frame) {
+        const auto given = labels_.find(frame);
+        if ((given == labels_.end() ? std::to_string(frame) : given->second) == label) found = frame;
     }
     return found;
 }
@@ -58,6 +64,7 @@ void Clip::nudge(int direction) {
 void Clip::start(std::optional<ClipPlayback> playback, int direction) {
     if (playback || !hasOptions_) {
         hasOptions_ = playback.has_value();
+        // New options drop the old completion, which would otherwise answer for a run it was not given.
         playback_ = std::move(playback).value_or(ClipPlayback());
         const bool forwards = direction == kForwards;
         if (!isFrame(playback_.startFrame)) playback_.startFrame = forwards ? 1 : totalFrames();

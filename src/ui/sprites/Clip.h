@@ -15,6 +15,7 @@ struct ClipOptions {
     Group* parent = nullptr;
     Units x;
     Units y;
+    /// Taken up to the first that is missing.
     std::vector<std::string> images;
     /// Display frames that pass between two steps.
     int frameSkip = 0;
@@ -78,6 +79,7 @@ private:
     void step(int direction);
 
     std::vector<Image*> frames_;
+    /// The labels given; every other frame is labelled with its number.
     std::map<int, std::string> labels_;
     int frameSkip_;
     int current_ = 1;

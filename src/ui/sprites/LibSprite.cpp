@@ -127,6 +127,7 @@ void LibSprite::setReferencePoint(Anchor anchor) {
 }
 
 void LibSprite::prepare(std::string_view action) {
+    // A figure still waiting for its start would otherwise set off after a pause, or play the old action.
     cancelStarts();
     for (Sprite* figure : sprites_) figure->prepare(action);
 }

@@ -53,7 +53,7 @@ void Button::finishFace(Size face, Anchor captionPoint) {
 }
 
 void Button::setText(const Value& text) {
-    if (!text.isTruthy()) return;
+    if (!text.isTruthy()) return removeNode(std::exchange(caption_, {}));
     Label* caption = caption_ ? caption_.get() : add<Label>(captionOptions_);
     caption_ = caption;
     caption->setText(text);

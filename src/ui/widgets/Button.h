@@ -68,6 +68,7 @@ struct ButtonOptions {
 /// centre of the face, and further nodes may be added on top.
 class Button : public Group {
 public:
+    /// An absent text leaves the button without a caption.
     void setText(const Value& text);
     /// The caption, or null while there is none.
     Label* text() const { return caption_; }

@@ -88,6 +88,7 @@ void ListBase::itemTouchHandler(ListItem* item, const TouchEvent& event) {
 
     const auto oldIndex = select(item);
     reportClick(item, event.point);
+    // A click that removed the list, or its screen, must not load a page for what has gone.
     if (isDisplayed() && oldIndex != item->index()) reportChange(item, oldIndex);
 }
 

@@ -17,6 +17,7 @@ Bands cutAxis(double sourceLength, double drawnLength, double first, double seco
     first = std::clamp(first, 0.0, sourceLength);
     second = std::clamp(second, first, sourceLength);
     const double borders = first + sourceLength - second;
+    // Drawn shorter than its two borders, the picture would fold over itself; the borders shrink instead.
     const double squeeze = borders > drawnLength ? drawnLength / borders : 1;
     return {{0, first, second, sourceLength},
             {0, first * squeeze, drawnLength - (sourceLength - second) * squeeze, drawnLength}};

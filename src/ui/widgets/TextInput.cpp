@@ -59,6 +59,7 @@ void TextInput::setVisible(bool visible) {
 }
 
 void TextInput::onRemoved() {
+    // A field removed while it is edited would otherwise leave its screen lifted for good.
     moveInput(-1);
     removeNode(inputField_);
 }
