@@ -15,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr const char* kEmail = "khundet@game.th";
+constexpr const char* kEmail = "khunarun@game.th";
 constexpr const char* kPassword = "open&sesame";
 
 class EntryJourney : public Journey {

@@ -175,7 +175,7 @@ TEST_F(WindowTest, ATitledWindowSizesItsBarAndClosesOnlyByItsButton) {
     driver.tap("okButton");
     EXPECT_EQ(openWindows(), 0);
 
-    const std::string title = "คลังอาวุธเต็ม โปรดจัดที่ว่างก่อนรับอาวุธใหม่";
+    const std::string title = "คลังอาวุธเต็ม โปรดจัดที่ว่างก่อน";
     // The dialogs' plate is 360 wide, and `ui` stands 10 into it.
     libUI.openWindow<Titled<TitleWindowSmall>>(title, 170);
     driver.wait(250);
