@@ -103,7 +103,8 @@ TEST_F(MineWarJourney, WalksDigsCheersLooksAroundAndWinsACell) {
     EXPECT_NEAR(tipOf(income).center().x, heroPoint().x, 1);
     EXPECT_TRUE(shows(std::to_string(player->user.currSilver)) && !isEnabled("digButton"));
     waitUntil([&] { return !shows(income); });
-    rewriteField(1814, "", "curBuff", Value::array({2, 13}));
+    // The last id is a hostile server's, beyond every frame of the sheet.
+    rewriteField(1814, "", "curBuff", Value::array({2, 13, 2147483647}));
     tap("goldCheerButton");
     expectRequest(C_MWARS_INSPIRE, {{"useGold", true}});
     EXPECT_TRUE(shows("mineWar_cheer_success") && !isEnabled("cheerButton"));
