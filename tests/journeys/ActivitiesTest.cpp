@@ -125,6 +125,8 @@ TEST_F(ActivitiesJourney, TheRankingPagesAndSearches) {
     tap("ScenePlayerPrestige_view_self");
     expectRequest(C_BILLBOARD_SEARCH_PLAYER, {{"type", 1}, {"name", player.user.name}});
     EXPECT_EQ(dynamic_cast<Text&>(*find(player.user.name)).style().color, (Color{0, 255, 0}));
+    // The match stands at the top of the list's view, even where that is past the list's end.
+    EXPECT_EQ(find(player.user.name)->contentBounds().center().y, 90 + 34 / 2);
 
     tap("ScenePlayerPrestige_search_player");
     picture("ScenePlayerPrestige-search");
