@@ -160,8 +160,8 @@ void DragContainer::coastAlong(bool across, Millis elapsed) {
     } else {
         contentBox_->setY(at);
     }
-    const double edge =
-        std::min(std::max(at, across ? lowest_.x : lowest_.y), across ? highest_.x : highest_.y);
+    const Point limit = clamped(contentBox_->position());
+    const double edge = across ? limit.x : limit.y;
     if (edge == at) return;
     velocity_ = {};
     // One bounce an axis between two presses.
