@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "base/StartupError.h"
 #include "data/load/loaders.h"
 

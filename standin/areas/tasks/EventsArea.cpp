@@ -110,7 +110,8 @@ const EventRule& EventsArea::currentRule() const {
 }
 
 void EventsArea::onDeed(Player& player, Deed deed, int count) {
-    if (deed == currentRule().deed) player.state<EventState>().points += count * currentRule().pointsPerDeed;
+    const EventRule& rule = currentRule();
+    if (deed == rule.deed) player.state<EventState>().points += count * rule.pointsPerDeed;
 }
 
 int EventsArea::pointsOf(Player& player) const {

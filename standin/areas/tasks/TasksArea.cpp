@@ -18,12 +18,11 @@ constexpr int kUnknownTask = 1;
 /// A main task's record is numbered apart from its table row, as a player's records are.
 constexpr int kMainRecordOffset = 400000;
 constexpr int kNotFinished = 2;
-constexpr int kGrades = 5;
 
 /// An offer's own grade, drawn as its stars. It differs from its row's count, so that a screen that draws
 /// the one for the other shows it.
 int gradeOf(int star) {
-    return star % kGrades + 1;
+    return star % data::kDailyGrades + 1;
 }
 
 struct Offer {
@@ -139,8 +138,9 @@ void TasksArea::fillOffer(Player& player) {
 
     std::vector<Offer>& offers = player.state<TaskState>().offers;
     for (const data::DailyTask* task : candidates) {
+        const Deed deed = ruleOf(*task).deed;
         const auto hasSameDeed = [&](const Offer& offer) {
-            return ruleOf(*tables.dailyTaskTable.find(offer.taskId)).deed == ruleOf(*task).deed;
+            return ruleOf(*tables.dailyTaskTable.find(offer.taskId)).deed == deed;
         };
         if (offers.size() < kOffers && std::ranges::none_of(offers, hasSameDeed))
             offers.push_back({world.newId(), task->id});
