@@ -207,6 +207,7 @@ void LibScene::makeCurrent(SceneBase* next, bool hideOld) {
     }
     endChange();
     refreshVisibility();
+    next->shown();
 }
 
 void LibScene::refreshVisibility() {

@@ -73,6 +73,8 @@ public:
     std::optional<int> viewIndex;
 
 protected:
+    /// Called each time the scene manager makes the screen the current one.
+    virtual void shown() {}
     /// Called once as the screen is removed, while `ui` still stands.
     virtual void removeSelf();
 

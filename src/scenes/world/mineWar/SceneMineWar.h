@@ -21,6 +21,9 @@ public:
 private:
     using Handler = void (SceneMineWar::*)(const ReplyEvent&);
 
+    /// Plays the battles that came while the screen was not shown.
+    void shown() override;
+
     /// A battle that waits to be played.
     struct BattleEntry {
         Value value;
@@ -60,7 +63,6 @@ private:
     void Listener1810(const ReplyEvent& event);
     void queueBattle(BattleEntry entry);
     void checkReportQueue();
-    void awaitShowing();
     void endReplay(const BattleEntry& entry);
     void applyBattle(const BattleEntry& entry);
     void Listener1812(const ReplyEvent& event);
@@ -87,8 +89,6 @@ private:
     std::deque<BattleEntry> reportQueue_;
     /// The playback that lies over the map.
     Weak<SceneBase> replay_;
-    /// Runs while battles wait for this screen to be shown.
-    Job showing_;
 };
 
 }  // namespace kingdoms

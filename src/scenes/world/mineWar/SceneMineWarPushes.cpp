@@ -42,7 +42,7 @@ void SceneMineWar::checkReportQueue() {
     if (isFighting || reportQueue_.empty()) return;
     // A replay laid over another screen would go with it, and the battle be lost: battles that come before
     // this screen is shown wait, and are played on the first frame that shows it.
-    if (libScene.newInterface() != this) return awaitShowing();
+    if (libScene.newInterface() != this) return;
     const BattleEntry entry = std::move(reportQueue_.front());
     reportQueue_.pop_front();
     log::info(fmt::format("mine war battle: {}", entry.value.dump()));
@@ -57,13 +57,9 @@ void SceneMineWar::checkReportQueue() {
     }
 }
 
-void SceneMineWar::awaitShowing() {
-    if (showing_.isActive()) return;
-    showing_ = stage.scheduler().everyFrame(*this, [this](Millis /*now*/) {
-        if (libScene.newInterface() != this) return true;
-        checkReportQueue();
-        return false;
-    });
+void SceneMineWar::shown() {
+    // On the next turn of the loop: the change that showed the screen is still ending.
+    after(0, [this] { checkReportQueue(); });
 }
 
 void SceneMineWar::endReplay(const BattleEntry& entry) {
