@@ -18,19 +18,18 @@ void TeamReports::awaitReport() {
 void TeamReports::reportSettled() {
     reportAwaited_ = false;
     // Later, as the wait may be settled while the scene manager is removing screens.
-    client_.stage.scheduler().after(*this, 0, [this] {
-        if (!reportAwaited_) playHeldReport();
-    });
+    client_.stage.scheduler().after(*this, 0, [this] { playHeldReport(); });
 }
 
 void TeamReports::Listener420(const ReplyEvent& event) {
     if (!event.value.has("report")) return;
     heldReport_ = event.value["report"].asText();
-    if (!reportAwaited_) playHeldReport();
+    playHeldReport();
 }
 
 void TeamReports::playHeldReport() {
-    if (!heldReport_) return;
+    // Never while a playback waits for its own report.
+    if (reportAwaited_ || !heldReport_) return;
     const std::string report = *std::exchange(heldReport_, std::nullopt);
     SceneBase* playback = client_.navigator.sceneBattlePVP(report);
     client_.libScene.changeInterface(client_.libScene.newInterface(), playback);
