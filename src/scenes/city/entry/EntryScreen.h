@@ -36,7 +36,7 @@ protected:
     /// Status 0 brings the user id; a status the bridge names a refusal stops with its text; any
     /// other goes on with the user id held before.
     bool signIn(const std::string& passport, const std::string& password);
-    /// Makes this the account to log in with. The server list of the one before no longer holds.
+    /// Makes this the account to log in with; the server screen's way back and the logout clear the rest.
     void takeUserId(const std::string& userId);
     bool fetchServers();
     /// Alerts unless the outcome is Accepted.

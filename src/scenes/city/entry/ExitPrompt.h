@@ -20,7 +20,7 @@ private:
     void ask();
 
     Client& client_;
-    /// True while the question is open.
+    /// From the asking until the answer, or until the start screen is built again.
     bool isPressed_ = false;
 };
 

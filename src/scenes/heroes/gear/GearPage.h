@@ -21,8 +21,8 @@ protected:
     void showGearGrid(std::vector<Value> entries, const Renderer& renderer,
                       const std::function<void(const Value&)>& open);
     static void addBackground(ListItem* cell);
-    /// The picture in its quality's frame, and the name as the cell's tip.
-    /// The gear's picture, and its quality frame at `frameSize` when that is set.
+    /// The picture at `pictureSize` in its quality's frame (at `frameSize` when set), and the name as the
+    /// cell's tip.
     void addGear(ListItem* cell, const GearLook& look, Units pictureSize = kPicture.width,
                  Units frameSize = 0);
     static void addPressedLook(ListItem* cell);
