@@ -252,6 +252,7 @@ TEST_F(AllianceJourney, AMemberIsPromotedDonatesAndSetsTheDefault) {
     go("alliance_donate");
     tap("donationSlider");
     tap("button_max");
+    EXPECT_EQ(find("donationSlider")->alpha(), 1) << "a disabled slider looks the same";
     go("okButton");
     expectNoRequest(C_ALLIANCE_UPGRADETECH);
     go("cancelButton");

@@ -50,7 +50,6 @@ void WindowAllianceTech::addSlider(int allowance) {
             },
     });
     slider->setEnabled(allowance > 0);
-    if (allowance == 0) slider->setAlpha(0.4);
 
     const auto addShortcut = [&](double x, std::string_view key, int value) {
         libUI.newButton({.parent = ui,
