@@ -138,7 +138,7 @@ bool SceneChat::onWebViewFormAction(const UrlEvent& event) {
         return true;
     }
     const auto target = chatMarkup::targetOf(event.url, client.state<ChatLinks>().eventData);
-    if (!target || libScene.isChanging()) return true;
+    if (!target) return true;
 
     if (target->gear.isPresent()) {
         openCard(target->gear);
