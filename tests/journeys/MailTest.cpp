@@ -293,7 +293,13 @@ TEST_F(MailJourney, EveryArrivalAtTheEndAsksForTheNextPageWhilePagesRemain) {
 TEST_F(MailJourney, TheButtonsNeverActOnAHiddenList) {
     const std::vector<int> letters = postLetters(1);
     world().postReportMail(player, true, "report", "", "B1");
+    // Both lists that the opening asks for are refused, and each refusal is shown.
+    refuseNext(S_MAIL_LIST, 1);
+    refuseNext(S_MAIL_LIST, 1);
     openMailbox(*this);
+    acceptDialog("exception_1702001");
+    acceptDialog("exception_1702001");
+    EXPECT_FALSE(shows("exception_1702001"));
     refuseNext(S_MAIL_LIST, 1);
     tap("mail_Report");
     acceptDialog("exception_1702001");

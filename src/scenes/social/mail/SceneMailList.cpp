@@ -125,7 +125,6 @@ SceneMailList::TabContainer& SceneMailList::containerOf(MailListType type) {
 
 void SceneMailList::choose(MailListType type) {
     chosenType_ = type;
-    failureShown_ = false;
     state().nowPage = 0;
     requestPage(type, 1);
 }
@@ -148,7 +147,7 @@ void SceneMailList::requestPage(MailListType type, int page) {
 void SceneMailList::Listener1702(const ReplyEvent& event) {
     // A refusal does not say which request it answers.
     if (Exception::codeOf(event) != 0) {
-        if (!std::exchange(failureShown_, true)) exception.throw_(event);
+        exception.throw_(event);
         return;
     }
     const MailPage page = MailPage::from(event.value);

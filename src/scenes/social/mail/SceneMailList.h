@@ -69,7 +69,6 @@ private:
 
     /// What the player chose last. A reply for any other list is stale.
     MailListType chosenType_{};
-    bool failureShown_ = false;
 };
 
 }  // namespace kingdoms
