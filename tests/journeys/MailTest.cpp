@@ -332,6 +332,8 @@ TEST_F(MailJourney, TheCategoryMarkerFollowsTheListOnShow) {
     tap("mail_Player");
     EXPECT_THAT(allSent(C_MAIL_LIST), ElementsAre(listRequest(11)));
     EXPECT_TRUE(shows("image/mail/categoryTab/n1.png"));
+    tap("category3");
+    expectRequest(C_MAIL_LIST, listRequest(13));
 }
 
 TEST_F(MailJourney, GarbledMailsCanBeOpenedAndLeft) {

@@ -111,7 +111,7 @@ void SceneMailList::categoryRenderer(ListItem* cell) {
 void SceneMailList::openTab(MailTab tab) {
     if (tab != MailTab::Player)
         return choose(tab == MailTab::Report ? MailListType::Reports : MailListType::System);
-    // The tab shows its first list again, so the row's marker goes back with it.
+    // Left on another cell, the marker would name a list not shown, and a tap there would not choose it.
     if (categories_ && categories_->selectedItem() != categories_->item(1)) {
         categories_->setSelectedIndex(1);
     } else {
