@@ -102,6 +102,7 @@ std::optional<LinkedLine> splitAtLink(std::string_view text) {
     }
 }
 
+// Escaped but for its first sound link: other players' markup could run script, fetch or hide the page.
 std::string pageEntry(std::string_view text, Color color, std::vector<std::string>& eventData) {
     const auto [open, close] = HtmlTool::build_tag_font_color(color.red, color.green, color.blue);
     const std::optional<LinkedLine> line = splitAtLink(text);

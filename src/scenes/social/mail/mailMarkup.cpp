@@ -56,6 +56,7 @@ Body bodyOf(const MailRecord& mail) {
 }
 
 std::string battleLink(const MailRecord& mail, std::string_view ownName) {
+    // The caption is markup on every reader's page; as it stands, a name or body holding "<" would act there.
     return ChatLink::write("batt", withDashes(mail.report), escapeHtml(captionOf(mail, ownName)));
 }
 
