@@ -240,14 +240,13 @@ TEST_F(ActivitiesJourney, ALostOrRefusedSpinLeavesTheWheelUsable) {
     dropNext(S_TURNTABLE_START);
     tap("turntable_start");
     wait(LibScene::kPatience);
-    tap("turntable_auto");
-    wait(1600);
-    tap("turntable_stop");
-    wait(1000);
-    spinAndWait();
-    EXPECT_TRUE(shows("image/components/popup/c.png"))
-        << "a spin given up for lost still holds a later reply";
-    tapAt({5, 5});
+    EXPECT_TRUE(isEnabled("turntable_start") && isEnabled("returnButton"));
+    // An answer that never comes cannot be told from a late one: the next answer is taken for it, and the
+    // spin that it answered gives up in its turn.
+    tap("turntable_start");
+    waitUntil([&] { return allSent(C_TURNTABLE_REWARDS).size() == 1; });
+    wait(LibScene::kPatience);
+    EXPECT_TRUE(isEnabled("turntable_start") && isEnabled("returnButton"));
 
     dropNext(S_TURNTABLE_START);
     tap("turntable_auto");
@@ -285,6 +284,30 @@ TEST_F(ActivitiesJourney, AManualSpinLeavesAutoAndBuyUntilItsAnswerAndALateAnswe
     EXPECT_EQ(allSent(C_TURNTABLE_REWARDS).size(), 2U) << "the late prize is credited";
     const int left = player.extend.turntableFreeTimes + player.extend.turntableRemainingTimes;
     EXPECT_TRUE(shows(_("turntable_label3") + std::to_string(left)));
+}
+
+TEST_F(ActivitiesJourney, AnAnswerAfterTheWaitIsNotTakenForTheNextSpinNorSpinsBoughtMeanwhileForTheEnd) {
+    startInCity(10).extend.turntableRemainingTimes = 5;
+    wait(200);
+    tap("wheelButton");
+    rewriteNext(S_TURNTABLE_START, [](const Value& reply) { reply["item"].set("id", 4); });
+    rewriteNext(S_TURNTABLE_START, [](const Value& reply) { reply["item"].set("id", 11); });
+    whileLagging([this] {
+        tap("turntable_start");
+        wait(LibScene::kPatience + 1000);
+        tap("turntable_start");
+        tap("addButton");
+        tapOk();
+    });
+    EXPECT_EQ(allSent(C_TURNTABLE_REWARDS).size(), 1U) << "the late prize is credited at once";
+    wait(300);
+    EXPECT_FALSE(isEnabled("turntable_start") || isEnabled("turntable_auto") || isEnabled("returnButton"))
+        << "while the light runs, spins bought meanwhile included";
+    waitUntil([&] { return allSent(C_TURNTABLE_REWARDS).size() == 2; });
+    wait(1000);
+    EXPECT_EQ(centerOf("image/turntable/select.png"), Point(214 + 30, 201 + 30)) << "the newer spin's slot";
+    EXPECT_TRUE(shows("image/components/popup/c.png"));
+    EXPECT_TRUE(isEnabled("turntable_start") && isEnabled("turntable_auto") && isEnabled("returnButton"));
 }
 
 TEST_F(ActivitiesJourney, ASpinLostWithItsConnectionTakesNoLaterAnswer) {

@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "base/numbers.h"
 #include "data/protocol.h"
 #include "scenes/tasks/shop/BoxPage.h"
 #include "scenes/tasks/shop/SceneBox.h"
@@ -119,6 +122,32 @@ TEST_F(ShopJourney, TwoLimitedBoxesAreBoughtAndOpened) {
     tap("user_box_open");
     EXPECT_EQ(screenName(), "SceneBox");
     EXPECT_FALSE(shows("image/treasure/2.jpg"));
+}
+
+TEST_F(ShopJourney, AYieldIsAddedAsSentAndAnAbsurdOneStaysANumber) {
+    startInCity(12);
+    model.get(C_BOX_BUY, {{"treasureboxid", standin::BoxesArea::kindId(1)}, {"num", 3}});
+    open<SceneBox>(SceneBox::Tab::Boxes, SceneBox::Shelf::Owned);
+    tap("image/treasure/1.jpg");
+    const auto yield = [](int type, const Value& num) {
+        return Value{{"items", Value::array({{{"type", type}, {"num", num}, {"message", "ทอง"}}})}};
+    };
+    // The stand-in pushes the figures of its own yield, which would write over the one sent.
+    const auto openWith = [&](const Value& reply) {
+        replaceNext(C_BOX_OPEN + 1, reply);
+        dropNext(S_USER_UPDATA);
+        tap("user_box_open");
+        wait(500);
+    };
+    const double gold = model.getUser()["goldCoin"].asNumber();
+    openWith(yield(7, 2.5));
+    EXPECT_EQ(model.getUser()["goldCoin"].asNumber(), gold + 2.5);
+    EXPECT_TRUE(shows(formatNumber(gold + 2.5)));
+    tapAt({5, 5});
+
+    model.getUser().set("currSilver", 1e308);
+    openWith(yield(2, "1e308"));
+    EXPECT_EQ(model.getUser()["currSilver"].asNumber(), std::numeric_limits<double>::max());
 }
 
 TEST_F(ShopJourney, ABoxPriceIsTakenAsSent) {

@@ -1,5 +1,7 @@
 #include "scenes/tasks/activities/SceneTurntable.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "scenes/tasks/activities/SceneTurntableBuy.h"
 
@@ -93,6 +95,8 @@ void SceneTurntable::setMode(Mode mode) {
     const bool isAnimating = ring_->isSpinning();
     maskLayer_->setVisible(mode == Mode::Auto);
     for (Button* button : {spin_, auto_}) button->setVisible(mode != Mode::Auto);
+    // Spins bought while the light runs enable neither Spin nor Auto: a spin started then would jump the
+    // running light off its prize, and the light's stop would end the automatic spins.
     spin_->setEnabled(mode == Mode::Idle && hasSpins);
     // A manual spin that is only asked for leaves Auto and Buy to the player until its answer comes.
     auto_->setEnabled(mode != Mode::Auto && !isAnimating && hasSpins);
@@ -114,9 +118,9 @@ void SceneTurntable::spin() {
     setMode(Mode::Manual);
     requestSpin(Mode::Manual);
     timerTable_ = after(LibScene::kPatience, [this] {
-        // Whatever is still unanswered by now was lost: left in the queue, it would take every later reply
-        // for the wrong spin.
-        spinsAsked_.clear();
+        // Nobody waits for what is still unanswered, but its answers still come first, in order: dropped
+        // from the queue, a late one would be taken for the next spin's.
+        std::ranges::fill(spinsAsked_, Mode::Idle);
         setMode(Mode::Idle);
     });
 }
@@ -136,7 +140,7 @@ void SceneTurntable::requestSpin(Mode askedBy) {
 void SceneTurntable::Listener228(const ReplyEvent& event) {
     // An automatic spin still on its way when Spin is pressed is answered first, and must not drive the
     // manual one's show. A spin given up for lost may still be answered, late: its prize is credited all
-    // the same.
+    // the same, and a newer spin goes on waiting for its own answer.
     const Mode askedBy = spinsAsked_.empty() ? Mode::Idle : spinsAsked_.front();
     if (!spinsAsked_.empty()) spinsAsked_.pop_front();
     const bool isManual = askedBy == Mode::Manual && turntableType_ == Mode::Manual;

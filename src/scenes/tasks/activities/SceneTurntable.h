@@ -39,7 +39,8 @@ private:
     double needGold_ = 0;
     /// The beat of the automatic spins, or the wait for a manual one's answer.
     Job timerTable_;
-    /// Who asked for each spin still unanswered, oldest first: the server answers in order.
+    /// Who asked for each spin still unanswered, oldest first: the server answers in order. A spin given
+    /// up for lost stays, asked by nobody, until its answer comes or the connection is new.
     std::deque<Mode> spinsAsked_;
 
     WheelRing* ring_ = nullptr;

@@ -11,6 +11,7 @@ constexpr double kTextColumn = 148;
 
 void BoxDetail::addPicture(Group* parent, Point middle, const Value& picId) {
     const std::string name = picId.asText();
+    // A server's name with a slash or dots in it would build a path to any picture outside the boxes'.
     const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; };
     if (name.empty() || !std::ranges::all_of(name, isPlain)) return;
     parent->addImage("image/treasure/" + name + ".jpg",
@@ -21,7 +22,6 @@ void BoxDetail::addSheet(const Value& box, SceneBox::Shelf shelf) {
     constexpr Point kPicture{82, 108};
     shelf_ = shelf;
     addFrame();
-    gameKit.titlePlate({.parent = ui, .x = 96, .y = 5, .text = _("button_box")});
     purse_ = ui->add<Purse>(client);
     ui->addImage("image/dialog/headBg.png", {.x = kPicture.x, .y = kPicture.y});
     addPicture(ui, kPicture, box["picId"]);

@@ -8,8 +8,6 @@ namespace kingdoms {
 
 void ScenePrepaid::init() {
     addFrame();
-    gameKit.titlePlate({.parent = ui, .y = 5, .width = 124});
-    gameKit.watermark(ui, {kContentCenter.x, 258});
     libUI.newLabel({.parent = ui,
                     .y = 7,
                     .text = _("prepaid_title"),

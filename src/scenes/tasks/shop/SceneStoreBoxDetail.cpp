@@ -14,8 +14,7 @@ void SceneStoreBoxDetail::init(const Value& box) {
     box_ = box;
     addSheet(box, SceneBox::Shelf::Store);
     addFact(0, stockLine());
-    const Rect price = addFact(1, _("user_box_price") + box["price"].asText())->boundsInParent();
-    libUI.getIconSprite({.parent = ui, .x = price.right() + 14, .y = price.center().y, .frame = icon::kGold});
+    addFact(1, _("user_box_price") + box["price"].asText());
     addSlider();
     libComponent.greenButton(
         {.parent = ui, .x = 346, .y = kButtonRow, .text = _("button_buy"), .onRelease = [this] { buy(); }});

@@ -1,6 +1,7 @@
 #include "scenes/tasks/shop/SceneUserBoxDetail.h"
 
-#include "base/numbers.h"
+#include <algorithm>
+#include <limits>
 
 namespace kingdoms {
 
@@ -55,7 +56,10 @@ void SceneUserBoxDetail::credit(const Value& yield) {
     const int type = yield["type"].asInt();
     if (type != kSilver && type != kGold) return;
     const char* field = type == kSilver ? "currSilver" : "goldCoin";
-    model.getUser().set(field, saturatingAdd(model.getUser()[field].asLong(), yield["num"].asLong()));
+    constexpr double kMost = std::numeric_limits<double>::max();
+    // Absurd figures would add up to infinity, which the user object, being JSON, cannot hold.
+    model.getUser().set(
+        field, std::clamp(model.getUser()[field].asNumber() + yield["num"].asNumber(), -kMost, kMost));
     updateUser();
 }
 
