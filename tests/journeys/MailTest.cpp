@@ -121,6 +121,8 @@ TEST_F(MailJourney, ReadsReplaysSharesAndLocatesAReport) {
     const std::string body = "[" + neighbour.user.name + "] came";
     EXPECT_TRUE(shows("0123456789abcde...") && shows(kWon) && shows(body));
     EXPECT_FALSE(shows("mail_jumpInfo"));
+    for (const char* caption : {"mail_report", "mail_Delete", "mail_view_him", "view_gear"})
+        EXPECT_EQ(dynamic_cast<Text&>(*find(caption)).style().size, 14) << caption;
 
     tap("mail_report");
     watchToTheEnd("SceneSinglePVE", report);

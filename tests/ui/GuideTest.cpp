@@ -1,20 +1,55 @@
+#include <fmt/core.h>
+
 #include "ui/UiFixture.h"
 
 namespace kingdoms {
 namespace {
 
 constexpr int kSequence = 900;
-constexpr data::GuideFrame kTarget{20, 250, 90, 36};
-constexpr Point kOnTarget{65, 268};
-constexpr Point kOnOther{400, 268};
+/// The menu's tasks button, framed as the city's own guide frames it.
+constexpr data::GuideFrame kTarget{133, 263, 55, 54};
+constexpr Point kFirstMenuButton{52, 293};
+constexpr double kMenuPitch = 55;
+constexpr Point kOnTarget{kFirstMenuButton.x + 2 * kMenuPitch, kFirstMenuButton.y};
+/// The heroes button, first along the menu.
+constexpr Point kOnOther = kFirstMenuButton;
 
+/// The main city as a new player finds it: its buildings, and the menu along the bottom, whose tasks
+/// button the guide points at.
 class GuideTest : public UiFixture {
 protected:
     explicit GuideTest(const TestPlatformOptions& options = {}) : UiFixture(options) {
-        libUI.newButton(
-            {.parent = ui, .x = kOnTarget.x, .y = kOnTarget.y, .text = "ภารกิจ", .onRelease = note("target")});
-        libUI.newButton(
-            {.parent = ui, .x = kOnOther.x, .y = kOnOther.y, .text = "ขุนพล", .onRelease = note("other")});
+        ui->addImage("image/city/bg.jpg", {.point = Anchor::TopLeft, .width = 1440, .height = 320});
+        for (const data::BuildingType& type : client.tables.buildingTypes) {
+            libUI.newImageButton({.parent = ui,
+                                  .x = type.x,
+                                  .y = type.y,
+                                  .point = Anchor::TopLeft,
+                                  .imgPath = fmt::format("image/city/tile_{}.png", type.id),
+                                  .rowCount = 2});
+        }
+        ui->addImage("image/city/funBottomBg.png", {.y = kContentHeight, .point = Anchor::BottomLeft});
+        const std::string menu[] = {"city_menu_heroes",   "city_menu_gear", "city_menu_tasks",
+                                    "city_menu_alliance", "city_menu_shop", "city_menu_area",
+                                    "city_menu_campaign", "city_menu_world"};
+        for (int slot = 0; slot < 8; ++slot) {
+            const std::string& key = menu[slot];
+            libUI.newImageButton({.parent = ui,
+                                  .x = kFirstMenuButton.x + slot * kMenuPitch,
+                                  .y = kFirstMenuButton.y,
+                                  .imgPath = "image/city/bottom_bt.png",
+                                  .coloumCount = 8,
+                                  .defaultFrame = slot + 1,
+                                  .overFrame = slot + 9,
+                                  .text = screen->_(key),
+                                  .size = 11,
+                                  .font = Font::Bold,
+                                  .textColor = LibUI::brightYellowColor,
+                                  .offset = 18,
+                                  .onRelease = note(slot == 0   ? "other"
+                                                    : slot == 2 ? "target"
+                                                                : key)});
+        }
         client.tables.guideINfo.add(kSequence, {});
     }
 
@@ -29,7 +64,7 @@ protected:
     }
 
     static data::GuideStep framed(int type) {
-        return {.x = 80, .y = 60, .content = "text", .type = type, .button = {kTarget, {355, 250, 90, 36}}};
+        return {.x = 80, .y = 60, .content = "text", .type = type, .button = {kTarget, {243, 263, 55, 54}}};
     }
 };
 
@@ -47,7 +82,7 @@ TEST_F(GuideTest, EachTypeLetsItsOwnTouchesThrough) {
                  {4, kOnTarget, {"done", "target"}},
                  {4, kOnOther, {}},
                  {4, kContentCenter, {}},
-                 {4, {20, 268}, {}},
+                 {4, {kTarget.left, kOnTarget.y}, {}},
                  {5, kOnTarget, {"done", "target"}},
                  {5, kContentCenter, {"done"}}};
     for (const auto& [type, touch, expected] : cases) {

@@ -103,7 +103,6 @@ void SendMail::addButtons(const mailMarkup::Body& body) {
                          .width = 90,
                          .buttonColor = ButtonColor::Blue,
                          .text = _("view_gear"),
-                         .size = 12,
                          .onRelease = [this] { share(); }});
     }
     libComponent.returnButton({.parent = ui, .onRelease = [this] { toMailbox(); }});
@@ -116,7 +115,6 @@ void SendMail::addButton(double left, const char* key, ButtonColor color, Action
                      .width = kButtonWidth,
                      .buttonColor = color,
                      .text = _(key),
-                     .size = 12,
                      .onRelease = std::move(action)});
 }
 
