@@ -32,7 +32,8 @@ platform::AppStore& LibStore::store() const {
 
 void LibStore::init() {
     if (std::exchange(initialized_, true)) return;
-    // First the file: the store may report a purchase at once.
+    // The file before the store: a purchase reported as the store starts would be saved over receipts not yet
+    // read.
     prepaidRecord_.LoadRecord();
 
     EventBus& bus = client_.stage.bus();

@@ -191,6 +191,8 @@ void SceneBuilding::handleNewBuilding() {
         if (type.needLevel != model.getUser()["level"].toInt() ||
             std::ranges::any_of(buildings.items(), isOfType))
             continue;
+        // Text, as the server sends it: the look-up by type finds no number, so the building would be
+        // missing.
         buildings.push(
             {{"userId", model.getUserExtend()["userId"]}, {"typeId", std::to_string(type.id)}, {"level", 1}});
     }
