@@ -32,8 +32,7 @@ platform::AppStore& LibStore::store() const {
 
 void LibStore::init() {
     if (std::exchange(initialized_, true)) return;
-    // The file before the store: a purchase reported as the store starts would be saved over receipts not yet
-    // read.
+    // The file first: a purchase that the store reports as it starts would be saved over unread receipts.
     prepaidRecord_.LoadRecord();
 
     EventBus& bus = client_.stage.bus();
