@@ -216,6 +216,7 @@ void LibScene::refreshVisibility() {
     for (const Entry& entry : std::vector(screens_)) {
         if (!entry.screen->isAlive()) continue;
         entry.screen->ui->setVisible(entry.role == Role::Current || entry.role == Role::Overlay);
+        // Fields float over the whole display: those of a screen not in front would cover the one that is.
         entry.screen->setNativeObjectsHided(entry.screen.get() != front || entry.screen->hiddenByWindow_);
     }
 }

@@ -32,7 +32,7 @@ platform::AppStore& LibStore::store() const {
 
 void LibStore::init() {
     if (std::exchange(initialized_, true)) return;
-    // First the file: the store may report a purchase at once.
+    // The file first: a purchase that the store reports as it starts would be saved over unread receipts.
     prepaidRecord_.LoadRecord();
 
     EventBus& bus = client_.stage.bus();

@@ -1,6 +1,7 @@
 #include "data/protocol.h"
 #include "runtime/LibSocket.h"
 #include "runtime/LibStore.h"
+#include "scenes/city/BuildQueue.h"
 #include "scenes/city/CityHallUI.h"
 #include "scenes/city/SceneBuilding.h"
 #include "scenes/city/SceneMain.h"
@@ -137,6 +138,7 @@ TEST_F(CityJourney, PricesAnUpgradeAndGrantsWhatTheNewLevelUnlocks) {
     standin::moveToCity(world(), player, *world().tables().worldCitys.find(2));
     tap("upgradeButton");
     EXPECT_TRUE(findAnywhere("building103")) << "the academy comes at level 11";
+    EXPECT_TRUE(model.getBuildingByType(data::BUILDING_ACADEMY).isPresent()) << "the hero hall's look-up";
     EXPECT_TRUE(shows(*tables.guideINfo.find(53)->front().content));
     EXPECT_EQ(model.newbie, "");
 }
@@ -218,6 +220,42 @@ TEST_F(CityJourney, OnlyTheBuildSlotsOfABoughtSlotsListAreListedAndCounted) {
     EXPECT_TRUE(shows("3/3")) << "the recount counts build slots alone";
 }
 
+TEST_F(CityJourney, TheCacheTakesASpeedUpAndBoughtSlotsThoughTheWindowClosedFirst) {
+    startInCity(12);
+    upgrade(115);
+    ASSERT_TRUE(shows("1/2"));
+    constexpr Point kOutside{30, 300};
+
+    dropNext(S_USER_UPDATA);  // so that only the reply brings the ended slot
+    tap("buildButton");
+    tap("smallQuickButton");
+    whileLagging([&] {
+        tapOk();
+        tapAt(kOutside);
+    });
+    EXPECT_EQ(count("smallQuickButton"), 0) << "the window is closed";
+    EXPECT_TRUE(shows("0/2"));
+
+    rewriteNext(S_MAINCITY_ADDTEAM, [](const Value& reply) { reply.set("nextGold", 4321); });
+    rewriteNext(S_MAINCITY_ADDTEAM, [](const Value& reply) { reply.set("nextGold", 8765); });
+    whileLagging([&] {
+        for (int purchase = 0; purchase < 2; ++purchase) {
+            tap("buildButton");
+            tap("addQueueButton");
+            tapOk();
+            tapAt(kOutside);
+            wait(1000);
+        }
+    });
+    EXPECT_EQ(count("addQueueButton"), 0) << "the window is closed";
+    EXPECT_FALSE(shows("city_addQueueSuccess")) << "the tip is the window's";
+    EXPECT_TRUE(shows("0/4"));
+    EXPECT_FALSE(stage().bus().isListening(events::reply(S_MAINCITY_ADDTEAM), client.state<BuildQueue>()));
+    tap("buildButton");
+    tap("addQueueButton");
+    EXPECT_TRUE(shows(_("city_confirm_addQueue", {{"cost", 8765}})));
+}
+
 TEST_F(CityJourney, LaysOutEveryRowOfAKnownTypeAndStartsTheStoreWithoutAny) {
     rewriteNext(S_USER_OBJ, [](const Value& reply) {
         for (const Value& building : reply["userBuildings"].items()) building.set("typeId", "999");
@@ -292,6 +330,13 @@ TEST_F(CityJourney, ALevyCooldownWhoseEndHasPassedShowsItsCountdownAtZeroUntilId
     levy.set("time", 0);
     open<CityHallUI>();
     EXPECT_FALSE(shows("smallQuickButton") || shows("00:00:00"));
+
+    levy.set("type", "99");
+    open<CityHallUI>();
+    refuseNext(S_MAINCITY_LEVY, 2);
+    tap("button_collect");
+    EXPECT_TRUE(shows("exception_310002")) << "with no row to price, the refusal itself";
+    expectNoRequest(C_MAINCITY_ENDCD_COSTS);
 }
 
 TEST_F(CityJourney, GivesUpASubject) {

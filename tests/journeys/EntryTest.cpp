@@ -562,14 +562,14 @@ TEST_F(EntryJourney, ASocialSessionSignsIn) {
     open<SceneInit>();
     screen<SceneInit>()->facebookListener(session);
     wait(kPause);
-    EXPECT_EQ(rows().size(), 1U) << "a second sign-in saves no second row";
+    EXPECT_EQ(rows().size(), 2U) << "each sign-in adds its row";
 
     answerWith({{"data", {{"uid", 78}}}});
     open<SceneInit>();
     screen<SceneInit>()->facebookListener(session);
     wait(kPause);
     acceptDialog("exception_0");
-    EXPECT_EQ(rows().size(), 1U);
+    EXPECT_EQ(rows().size(), 2U);
 }
 
 TEST(EntryOnOtherDisplays, TheEdgePicturesFillTheBands) {

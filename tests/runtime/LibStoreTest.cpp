@@ -137,6 +137,19 @@ TEST_F(LibStoreTest, AReceiptWaitsForItsOwnPlayer) {
     EXPECT_THAT(store.unfinished, IsEmpty());
 }
 
+TEST_F(LibStoreTest, APurchaseReportedAsTheStoreStartsJoinsTheFiledOnes) {
+    const Value filed{
+        {"userId", 2002},
+        {"server", "127.0.0.1:" + std::to_string(peer.port())},
+        {"synced", false},
+        {"transaction", {{"identifier", "old"}, {"productIdentifier", "1200001"}, {"receipt", "r"}}}};
+    files::writeAtomically(file, Value{{"old", filed}}.dump());
+    store.unfinished = {purchase("new")};
+    start();
+    EXPECT_EQ(saved()["old"], filed);
+    EXPECT_TRUE(saved().has("new"));
+}
+
 TEST_F(LibStoreTest, ADamagedFileIsSetAside) {
     files::writeAtomically(file, R"({"a": {"userId")");
     start();

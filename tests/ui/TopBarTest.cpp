@@ -199,7 +199,7 @@ TEST_F(TopBarTest, ASpeedUpRebuildsTheBarThoughAPushReplacesItsRow) {
     EXPECT_TRUE(driver.shows("999"));
 }
 
-TEST_F(TopBarTest, ASpeedUpOutlivesItsBarButNotItsScreen) {
+TEST_F(TopBarTest, ASpeedUpOutlivesItsBarAndItsScreenButCallsNeitherBack) {
     showBar();
     driver.tap("smallQuickButton");
     screen->topGroup->removeSelf();
@@ -213,8 +213,10 @@ TEST_F(TopBarTest, ASpeedUpOutlivesItsBarButNotItsScreen) {
     driver.tap("smallQuickButton");
     showBlankScreen();
     receive(306, {{"needCoin", 1}});
-    EXPECT_FALSE(driver.shows("okButton"));
-    EXPECT_THAT(peer.takeOps(), ElementsAre(305));
+    driver.tap("okButton");
+    receive(308);
+    EXPECT_THAT(peer.takeOps(), ElementsAre(305, 307)) << "the cooldown is the player's";
+    EXPECT_FALSE(driver.shows("topBar")) << "the screen left is not called back";
 }
 
 using SpeedUpTest = ServedUiTest;

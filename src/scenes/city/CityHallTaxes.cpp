@@ -119,6 +119,7 @@ void CityHallTaxes::levy() {
 
 void CityHallTaxes::Listener310(const ReplyEvent& event) {
     stopListening(event);
+    // With no levy row there is no id to price: a request without one would hide this refusal behind its own.
     if (event.value["ret"].asInt() == kStillCooling && taxesCooldownId_.isPresent()) return speedUp();
     if (exception.throw_(event)) return;
 

@@ -191,6 +191,7 @@ void SceneBuilding::handleNewBuilding() {
         if (type.needLevel != model.getUser()["level"].toInt() ||
             std::ranges::any_of(buildings.items(), isOfType))
             continue;
+        // As text, like the server's rows: the look-up by type would miss a number, and so the building.
         buildings.push(
             {{"userId", model.getUserExtend()["userId"]}, {"typeId", std::to_string(type.id)}, {"level", 1}});
     }

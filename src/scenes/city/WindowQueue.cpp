@@ -1,6 +1,7 @@
 #include "scenes/city/WindowQueue.h"
 
 #include "runtime/SceneBase.h"
+#include "scenes/city/BuildQueue.h"
 
 namespace kingdoms {
 namespace {
@@ -112,52 +113,21 @@ void WindowQueue::confirmPurchase() {
         if (!listed) return;
         price = *listed;
     }
-    libComponent.confirmGold(this, _("city_confirm_addQueue", {{"cost", price}}), price.asLong(), [this] {
-        model.get(protocol::C_MAINCITY_ADDTEAM, this, &WindowQueue::Listener354);
-    });
+    libComponent.confirmGold(this, _("city_confirm_addQueue", {{"cost", price}}), price.asLong(),
+                             [this] { client.state<BuildQueue>().buy(*this); });
 }
 
-void WindowQueue::Listener354(const ReplyEvent& event) {
-    stopListening(event);
-    if (exception.throw_(event)) return;
-
-    model[protocol::S_MAINCITY_BUILDINGS].set("buildTeamGold", event.value["nextGold"]);
-    for (const Value& row : event.value["userTimes"].items()) {
-        row.set("type", row["type"].asText());
-        if (!replaceRow(row)) model.getUserObject()["userTimes"].push(row);
-    }
-    model.setBuildQueue(event.value["userTimes"].items());
+void WindowQueue::slotBought() {
     rebuildList();
     libUI.popUpTip(_("city_addQueueSuccess"));
-    refreshCity();
 }
 
 void WindowQueue::speedUp(const Value& row) {
     libComponent.speedUp(this, {.id = row["id"],
                                 .textKey = "gear_quicker_cooldown",
-                                .onDone = [this](const ReplyEvent& event) { Listener308(event); }});
-}
-
-void WindowQueue::Listener308(const ReplyEvent& event) {
-    replaceRow(event.value["userTime"]);
-    model.refreshBuildingQueue();
-    rebuildList();
-    refreshCity();
-}
-
-bool WindowQueue::replaceRow(const Value& row) const {
-    const Value stored = model.getUserObject()["userTimes"];
-    bool replaced = false;
-    for (int i = 0; i < stored.size(); ++i) {
-        if (!row.has("id") || stored.at(i)["id"].asText() != row["id"].asText()) continue;
-        stored.setAt(i, row);
-        replaced = true;
-    }
-    return replaced;
-}
-
-void WindowQueue::refreshCity() const {
-    if (SceneBase* city = libScene.newInterface()) city->refreshTopGroup();
+                                .onCache = [&queue = client.state<BuildQueue>()](
+                                               const ReplyEvent& event) { queue.takeSpedUp(event); },
+                                .onDone = [this] { rebuildList(); }});
 }
 
 }  // namespace kingdoms

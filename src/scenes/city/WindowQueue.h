@@ -10,6 +10,9 @@ public:
     explicit WindowQueue(Client& of)
         : SimpleWindow(of, {.bg = "image/dialog/panelBg.png", .offset = Point{60, 80}}) {}
 
+    /// Shows the slots anew once one more is bought; the cache has taken them already.
+    void slotBought();
+
 private:
     void init() override;
     void addVacantCells();
@@ -19,12 +22,7 @@ private:
     void renderBusy(ListItem* cell, const Value& row);
 
     void confirmPurchase();
-    void Listener354(const ReplyEvent& event);
     void speedUp(const Value& row);
-    void Listener308(const ReplyEvent& event);
-    /// Puts a row in place of the stored ones of its id; returns whether there was any.
-    bool replaceRow(const Value& row) const;
-    void refreshCity() const;
 
     Weak<List<>> queueList_;
 };

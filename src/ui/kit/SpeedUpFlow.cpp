@@ -39,15 +39,14 @@ void SpeedUpFlow::start(const Owner* caller, SpeedUpOptions options) {
 void SpeedUpFlow::Listener306(const ReplyEvent& event) {
     end();
     if (exception.throw_(event)) return;
-    if (!caller_) return;
-    options_.onOffer(event);
+    if (caller_) options_.onOffer(event);
     const Value price = event.value["needCoin"];
-    client.state<LibUI>().newConfirm(caller_.get(), _(options_.textKey, {{options_.placeholder, price}}),
+    client.state<LibUI>().newConfirm(this, _(options_.textKey, {{options_.placeholder, price}}),
                                      [this, run = run_, price] { finish(run, price.asLong()); });
 }
 
 void SpeedUpFlow::finish(int run, std::int64_t price) {
-    if (run != run_ || isAwaiting() || !caller_) return;
+    if (run != run_ || isAwaiting()) return;
     if (options_.checkGold && model.checkLackingGold(price)) return;
     const Value id = options_.finishByNumber ? Value(options_.id.toNumber()) : options_.id;
     ask(protocol::C_MAINCITY_ENDCD, &SpeedUpFlow::Listener308, id);
@@ -56,6 +55,8 @@ void SpeedUpFlow::finish(int run, std::int64_t price) {
 void SpeedUpFlow::Listener308(const ReplyEvent& event) {
     end();
     if (exception.throw_(event)) return;
+    options_.onCache(event);
+    // A caller that has gone is not called back: its callback would reach into what is no more.
     if (caller_) options_.onDone(event);
 }
 

@@ -7,10 +7,10 @@ namespace kingdoms {
 
 /// Ends one cooldown for gold: asks the price, confirms it, and has the server finish.
 ///
-/// One run at a time, for the caller that asked: the replies carry no cooldown id, so a second run
-/// started while an answer is due would take the first one's answer for its own. A caller that is
-/// gone meanwhile gets no confirm and no call back. An answer that does not come within the wait that
-/// the rest of the client gives a reply ends the run.
+/// One run at a time: the replies carry no cooldown id, so a second run started while an answer is due
+/// would take the first one's answer for its own. The cooldown is the player's, so a run goes on when
+/// its caller has gone meanwhile, though that caller is no longer called back. An answer that does not
+/// come within the wait that the rest of the client gives a reply ends the run.
 class SpeedUpFlow final : public Owner, private Services {
 public:
     explicit SpeedUpFlow(Client& of);

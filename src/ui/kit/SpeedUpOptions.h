@@ -17,9 +17,12 @@ struct SpeedUpOptions {
     bool checkGold = false;
     /// Sends the id as a number in the second request.
     bool finishByNumber = false;
-    /// Called as the price is put to the player.
+    /// Called as the price is put to the player, while the caller stands.
     Callback<Event> onOffer;
-    /// Gets the reply once the server has ended the cooldown.
+    /// Gets the reply once the server has ended the cooldown, whether or not the caller still stands:
+    /// for what the reply brings to the cache. It must not reach into the caller.
+    Callback<Event> onCache;
+    /// Gets the reply once the server has ended the cooldown, while the caller stands.
     Callback<Event> onDone;
 };
 

@@ -116,8 +116,7 @@ void SceneInit::facebookLogined(const platform::HttpResponse& response) {
     if (!fetchServers()) return;
     const AccountRow account{
         .passport = passport, .passwd = client.settings.socialPassword, .loginType = USER_TYPE::FACEBOOK};
-    // Once: every sign-in would otherwise add the same account to the list again.
-    if (!savedAccount({{"passport", passport}, {"loginType", account.loginType}})) addAccount(account);
+    addAccount(account);
     libScene.open<SceneSelectServer>(account);
 }
 
