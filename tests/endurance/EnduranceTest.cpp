@@ -42,7 +42,7 @@ struct Episode {
     /// Gives the character that post in an alliance; 0 leaves it without one.
     void enlist(int post) {
         if (post == standin::Membership::kLeader) {
-            foundAlliance(server.world(), character, "ผู้พิทักษ์แผ่นดิน", 7);
+            foundAlliance(server.world(), character, "พิทักษ์แดน", 7);
         } else if (post != 0) {
             for (const auto& [id, alliance] : server.world().state<standin::Alliances>().byId) {
                 if (alliance.countryId == character.user.countryId)

@@ -175,6 +175,7 @@ TEST_F(CityAreaJourney, TradesWithAndConquersACountryman) {
     player.user.nobilityId = 41;
     Player& neighbour = residentOf(102);
     visit(neighbour);
+    EXPECT_EQ(count("-"), 2) << "a countryman without an overlord or subjects shows a dash for each";
     picture("SceneAreaCity");
     const int silver = player.user.currSilver;
     tap("button_trade");
@@ -258,7 +259,7 @@ TEST_F(CityAreaJourney, OccupiesAndAbandonsASilverMine) {
     picture("SceneSilver");
     tapOnMap("mine15");
     EXPECT_TRUE(shows("silver_Npc") && shows("silver_Session") && shows("silver_Alliance"));
-    EXPECT_FALSE(shows("–")) << "no time and no alliance leave their rows empty";
+    EXPECT_EQ(findAll("-").size(), 2U) << "a dash, not a time or an alliance, ends those rows";
     picture("SilverMine");
 
     player.user.currMobility = 0;

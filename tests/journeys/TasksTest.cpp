@@ -252,15 +252,15 @@ TEST_F(TasksJourney, ALongHotTaskTitleIsCutShortOfTheButtonAndTheScreensEdge) {
 
 TEST_F(TasksJourney, ALongNameInTheEventRankingStopsShortOfThePoints) {
     startInCity(12);
-    const std::string name = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD";
-    const std::string points = "123456789" + _("task_jifen");
+    const std::string name = "พญาเสือทองคำ";  // as long as a character's name may be
+    const std::string points = "2485760" + _("task_jifen");
     rewriteNext(S_TASK_ACTIVITY, [&](const Value& reply) {
-        reply.set("orderList", Value::array({{{"order", 1}, {"userName", name}, {"integle", 123456789}}}));
+        reply.set("orderList", Value::array({{{"order", 1}, {"userName", name}, {"integle", 2485760}}}));
     });
     open<SceneTaskList>(Tab::Event);
     tap("task_viewOthers");
     picture("SceneTaskRank-longName");
-    const Node* shown = find(Utils::cutTheWord(name, 20, /*addDots=*/true));
+    const Node* shown = find(name);
     ASSERT_TRUE(shown);
     EXPECT_LT(shown->contentBounds().right(), find(points)->contentBounds().x);
 }

@@ -14,7 +14,7 @@ protected:
     /// Logs in as the leader of an alliance that has this many simulated members besides.
     standin::Player& startAsLeader(int others = 0) {
         standin::Player& leader = createPlayer({.character = {.level = kLevel}});
-        alliance = &standin::foundAlliance(world(), leader, "ผู้พิทักษ์แผ่นดิน", 7);
+        alliance = &standin::foundAlliance(world(), leader, "พิทักษ์แดน", 7);
         affairs() = {.motto = "รวมใจเป็นหนึ่ง", .founder = leader.user.name};
         for (int i = 0; i < others; ++i) {
             standin::Player& member = *members.emplace_back(&world().addSimulatedPlayer(40 - i, 1));

@@ -6,7 +6,7 @@ namespace {
 constexpr int kColumns = 5;
 constexpr Size kCell{84, 200};
 constexpr Point kPicture{42, 42};
-constexpr double kLineMargin = 3;
+constexpr double kLineMargin = 5;
 constexpr double kLineSize = 11;
 
 }  // namespace
@@ -77,18 +77,19 @@ void CityHallSubject::addLines(ListItem* cell, const Value& subject, const data:
     LabelOptions line{.parent = cell,
                       .x = kLineMargin,
                       .y = 82 - kLinePitch,
+                      .size = titleSize_,
                       .font = Font::Bold,
                       .textColor = LibUI::goldColor,
                       .bounds = {0, 0, kCell.width - 2 * kLineMargin, kLinePitch},
                       .shrinkToFit = true};
     for (std::size_t index = 0; index < lines.size(); ++index) {
         if (index == 1) {
+            line.size = bodySize_;
             line.font = Font::Regular;
             line.textColor = LibUI::brightYellowColor;
         }
         line.y = line.y + kLinePitch;
         line.text = lines[index];
-        line.size = index < lineSizes_.size() ? lineSizes_[index] : kLineSize;
         libUI.newLabel(line);
     }
 }
@@ -102,14 +103,17 @@ std::vector<std::string> CityHallSubject::linesOf(const Value& subject, const da
 
 void CityHallSubject::fitLines(const std::vector<Value>& subjects) {
     constexpr double kWidest = kCell.width - 2 * kLineMargin;
-    lineSizes_.clear();
+    // Every card draws its name at one size and its facts at another, the sizes at which the widest fits, so
+    // that the cards of a row read alike.
+    titleSize_ = kLineSize;
+    bodySize_ = kLineSize;
     for (const Value& subject : subjects) {
         const std::vector<std::string> lines = linesOf(subject, tables.worldCitys.find(subject["cityId"]));
-        lineSizes_.resize(std::max(lineSizes_.size(), lines.size()), kLineSize);
         for (std::size_t index = 0; index < lines.size(); ++index) {
             const Font font = index == 0 ? Font::Bold : Font::Regular;
             const double width = stage().measureText(lines[index], {.size = kLineSize, .font = font}).width;
-            if (width > kWidest) lineSizes_[index] = std::min(lineSizes_[index], kLineSize * kWidest / width);
+            double& size = index == 0 ? titleSize_ : bodySize_;
+            if (width > kWidest) size = std::min(size, kLineSize * kWidest / width);
         }
     }
 }

@@ -26,7 +26,8 @@ private:
     void fitLines(const std::vector<Value>& subjects);
 
     bool showAbandon_ = false;
-    std::vector<double> lineSizes_;
+    double titleSize_ = 0;
+    double bodySize_ = 0;
     Weak<List<>> subjectList_;
     int abandonIndex_ = 0;
 };

@@ -153,15 +153,18 @@ void SceneAreaCity::addFealty(const Value& info) {
                             .name = "town"})
             ->setScale(0.3);
     };
-    const auto addCaption = [this](std::string_view key, double top) {
+    // A city without an overlord or subjects says so, rather than leaving its caption alone.
+    const auto addCaption = [this](std::string_view key, double top, bool none) {
         ui->addText(_(key), {kTextColumn + 8, top + 10}, {.color = LibUI::darkGoldColor});
+        if (none) ui->addText("-", {kIconColumn + 14, top + 10});
     };
 
     const Value lord = info["laird"];
-    addCaption("city_area_overload", kLordRow);
-    if (lord.isText() ? !lord.asText().empty() : !lord.empty()) addTown(ui, {kIconColumn, kLordRow});
+    const bool hasLord = lord.isText() ? !lord.asText().empty() : !lord.empty();
+    addCaption("city_area_overload", kLordRow, !hasLord);
+    if (hasLord) addTown(ui, {kIconColumn, kLordRow});
 
-    addCaption("city_area_subjects", kSubjectRow);
+    addCaption("city_area_subjects", kSubjectRow, info["subjects"].empty());
     libUI.newList({.parent = ui,
                    .x = kIconColumn,
                    .y = kSubjectRow,

@@ -179,6 +179,8 @@ void SceneSelectServer::renderServer(ListItem* cell, const ServerRecord& server,
         Text* text = cell->addText(
             caption, {}, {.size = 12, .color = color, .width = kCellTextWidth, .align = Align::Center});
         text->place(Anchor::Center, size.width / 2, size.height / 2 - 1);
+        // A name that wraps grows upwards from the separator instead of running onto it.
+        if (text->lines().size() > 1) text->place(Anchor::BottomCenter, size.width / 2, size.height - 7);
         return text;
     };
     cell->addRect({{}, size}, {});
