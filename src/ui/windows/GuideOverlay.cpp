@@ -127,7 +127,7 @@ void GuideOverlay::nextTalk() {
 
 void GuideOverlay::confirmSkip() {
     model.newbie.clear();
-    // The player's answer holds though the step is gone by then: owned by the step, the tutorial would go on.
+    // Owned by the step, an OK given once the step has gone would not end the tutorial that was skipped.
     libUI_.newConfirm(&libUI_, _("newbie_Skip_Tutorial"),
                       [&of = client, step = Weak<GuideOverlay>(this), parent = Weak<Group>(options_.parent)] {
                           skip(of, step, parent);
