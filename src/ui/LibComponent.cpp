@@ -269,7 +269,7 @@ void LibComponent::buyMobility(Owner* owner, const std::string& textKey, Action 
         client_.model[protocol::S_MAINCITY_BUILDINGS].set("buyMobilityGold", event.value["nextGold"]);
         if (onBought) onBought();
     };
-    confirmGold(owner, client_.i18n._(textKey, {{"gold", price}}), price.asLong(), [this, owner, onReply] {
+    confirmGold(owner, client_.i18n._(textKey, {{"gold", price}}), price.asNumber(), [this, owner, onReply] {
         client_.model.get(protocol::C_MAINCITY_BUYMOBILITY, owner, onReply);
     });
 }

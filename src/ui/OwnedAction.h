@@ -5,6 +5,7 @@
 namespace kingdoms {
 
 /// An optional action that ends with its owner: what a dialog or a flow calls back.
+/// A dialog outlives a change of screen, and run then, an action would act on a screen that is gone.
 class OwnedAction {
 public:
     OwnedAction() = default;

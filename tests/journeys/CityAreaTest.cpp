@@ -202,6 +202,13 @@ TEST_F(CityAreaJourney, TradesWithAndConquersACountryman) {
     EXPECT_EQ(world().area<standin::CityArea>().lordOf(neighbour), &player);
     EXPECT_EQ(findAll("town").size(), 1U) << "its new overlord";
 
+    rewriteNext(S_CITY_INFO, [](const Value& reply) {
+        reply.set("laird", "");
+        reply.set("subjects", Value::array({1, 2, 3, 4, 5, 6}));
+    });
+    visit(neighbour);
+    EXPECT_EQ(count("town"), 6) << "every subject in sight, five to a row";
+
     visit(residentOf(101));
     EXPECT_FALSE(isEnabled("button_trade")) << "a small city has no market";
 }

@@ -191,9 +191,14 @@ TEST_F(ScrollTest, AScrollerReportsItsOffsetAndOnlyScrollsWhatOverflows) {
     EXPECT_NEAR(last.value, 250, 0.01);
     EXPECT_EQ(last.direction, ScrollEvent::Direction::Up);
 
-    // Beyond the end the bar goes on past the viewport's edge.
+    // Beyond the end the bar goes on past the viewport's edge, and the report stops at the end; a step back
+    // that stays beyond it is still told, against the offset of the last move.
     scroller->scroll(Axis::Vertical, 330);
     EXPECT_NEAR(scroller->vScroller()->contentBounds().bottom(), 80 + 1.1 * 120, 0.01);
+    EXPECT_TRUE(last.value == 300 && last.direction == ScrollEvent::Direction::Down);
+    last = {};
+    scroller->scroll(Axis::Vertical, 310);
+    EXPECT_TRUE(last.value == 300 && last.direction == ScrollEvent::Direction::Up);
     scroller->scroll(Axis::Vertical, 250);
 
     // Rebuilt bars stand at the start of their travel, and their first report counts from 0.

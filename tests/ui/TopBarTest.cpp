@@ -166,6 +166,12 @@ TEST_F(TopBarTest, MobilityIsBoughtAtTheQuotedPrice) {
     answer("user_buy_mobility_confirm", {{"gold", 40}}, "okButton");
     answer("gold_To_Add", {{"needGold", 40}}, "cancelButton");
     expectSent({});
+    // The price is taken as the number it is, a part of a gold piece included.
+    model[protocol::S_MAINCITY_BUILDINGS].set("buyMobilityGold", "5.5");
+    driver.tap("mobilityButton");
+    answer("user_buy_mobility_confirm", {{"gold", "5.5"}}, "okButton");
+    answer("gold_To_Add", {{"needGold", 5.5}}, "cancelButton");
+    expectSent({});
 
     model.del(302);
     driver.tap("mobilityButton");
@@ -313,6 +319,23 @@ TEST_F(GuideSkipTest, SkipClearsTheMarkerAtOnceAndTellsTheServerOnOk) {
                 {{"op", protocol::C_GUILD_NEW}, {"isNewGuide", 1}}});
     driver.tap("farewell");
     EXPECT_FALSE(driver.shows("guide"));
+    EXPECT_EQ(done, 0);
+
+    // The answer holds when the step has gone meanwhile; the farewell needs the screen that it stood on.
+    for (const bool screenStays : {true, false}) {
+        screen->libUI.guide({.parent = screen->ui, .sequence = 900, .onDone = [this] { ++done; }});
+        driver.tap(screen->_("newbie_Skip"));
+        if (screenStays) {
+            driver.find("guide")->removeSelf();
+        } else {
+            showBlankScreen();
+        }
+        driver.tap("okButton");
+        expectSent({{{"op", protocol::C_GUILDSTEPS_RECORD}, {"guidSteps", -1}},
+                    {{"op", protocol::C_GUILD_NEW}, {"isNewGuide", 1}}});
+        EXPECT_EQ(driver.shows("farewell"), screenStays);
+        if (screenStays) driver.tap("farewell");
+    }
     EXPECT_EQ(done, 0);
 }
 

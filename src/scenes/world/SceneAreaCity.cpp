@@ -164,16 +164,19 @@ void SceneAreaCity::addFealty(const Value& info) {
     addCaption("city_area_overload", kLordRow, !hasLord);
     if (hasLord) addTown(ui, {kIconColumn, kLordRow});
 
-    addCaption("city_area_subjects", kSubjectRow, info["subjects"].empty());
+    constexpr int kSubjectsPerRow = 5;
+    const std::vector<Value> subjects = info["subjects"].items();
+    addCaption("city_area_subjects", kSubjectRow, subjects.empty());
+    const auto rows = static_cast<double>((subjects.size() + kSubjectsPerRow - 1) / kSubjectsPerRow);
     libUI.newList({.parent = ui,
                    .x = kIconColumn,
                    .y = kSubjectRow,
-                   .width = 5 * kCell,
-                   .height = kCell,
+                   .width = kSubjectsPerRow * kCell,
+                   .height = std::max(1.0, rows) * kCell,
                    .cellWidth = kCell,
                    .cellHeight = kCell,
-                   .columns = 5,
-                   .data = info["subjects"].items(),
+                   .columns = kSubjectsPerRow,
+                   .data = subjects,
                    .renderer = [addTown](ListItem* cell, const Value&) { addTown(cell, {}); }});
 }
 

@@ -96,8 +96,10 @@ void Scroller::moveScrollBar() {
 
     const Axis axis = hScroller_ ? Axis::Horizontal : Axis::Vertical;
     const double maxValue = hScroller_ ? -minXlimit() : -minYlimit();
-    const double value = std::min(maxValue, std::abs(hScroller_ ? contentBox()->x() : contentBox()->y()));
-    const double old = std::exchange(reported_, value);
+    // The offset is kept as it stands; only the report is capped at the end.
+    const double offset = std::abs(hScroller_ ? contentBox()->x() : contentBox()->y());
+    const double old = std::exchange(reported_, offset);
+    const double value = std::min(maxValue, offset);
     if (value == old) return;
     scrollerChange_(
         {axis, value, maxValue, value > old ? ScrollEvent::Direction::Down : ScrollEvent::Direction::Up});

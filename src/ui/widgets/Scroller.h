@@ -67,6 +67,7 @@ private:
     Group* bars_;
     Weak<Node> vScroller_;
     Weak<Node> hScroller_;
+    /// The offset at the last move, beyond the end too.
     double reported_ = 0;
     /// Of the vertical bar and of the horizontal one.
     std::array<Job, 2> fades_;

@@ -127,13 +127,17 @@ void GuideOverlay::nextTalk() {
 
 void GuideOverlay::confirmSkip() {
     model.newbie.clear();
-    libUI_.newConfirm(this, _("newbie_Skip_Tutorial"), [this] { skip(); });
+    // Owned by the step, an OK given once the step has gone would not end the tutorial that was skipped.
+    libUI_.newConfirm(&libUI_, _("newbie_Skip_Tutorial"),
+                      [&of = client, step = Weak<GuideOverlay>(this), parent = Weak<Group>(options_.parent)] {
+                          skip(of, step, parent);
+                      });
 }
 
-void GuideOverlay::skip() {
-    client.state<Tutorial>().endTutorial();
-    removeSelf();
-    show(client, {.parent = options_.parent, .sequence = kAfterSkipSequence});
+void GuideOverlay::skip(Client& of, GuideOverlay* step, Group* parent) {
+    of.state<Tutorial>().endTutorial();
+    if (step) step->removeSelf();
+    show(of, {.parent = parent, .sequence = kAfterSkipSequence});
 }
 
 }  // namespace kingdoms

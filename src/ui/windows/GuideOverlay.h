@@ -26,7 +26,8 @@ private:
     bool catchTouch(const TouchEvent& event);
     void nextTalk();
     void confirmSkip();
-    void skip();
+    /// The farewell goes where the step stood, while that is still there.
+    static void skip(Client& of, GuideOverlay* step, Group* parent);
 
     LibUI& libUI_;
     GuideOptions options_;

@@ -32,6 +32,7 @@ void SceneBattleIndex::init() {
     ui->addImage("image/battlefield/indexBg.jpg", {.x = kContentCenter.x, .y = kContentCenter.y});
     content_ = ui->addGroup();
     addSideBars();
+    // Before the reply: a refused index would leave the player on a screen with no way out.
     libComponent.battlefieldButton(
         1, {.parent = ui, .x = kContentWidth - 45, .y = kContentHeight - 25, .onRelease = [this] {
                 SceneBattlefield::returnFrom(*this);

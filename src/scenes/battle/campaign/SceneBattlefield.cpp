@@ -41,6 +41,7 @@ void SceneBattlefield::init(const BattlefieldOptions& options) {
     currentCampaignUI_ = ui->addGroup();
     addSideBars();
     barGroup_ = ui->addGroup(kBarOrigin.x, kBarOrigin.y);
+    // Before the reply: a refused campaign would leave the player on a map with no way out.
     redrawBar({});
     request(options.campaignId.value_or(std::max(1, model.getUserExtend()["lastCampaign"].asInt())));
 }

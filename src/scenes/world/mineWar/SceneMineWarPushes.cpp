@@ -144,10 +144,7 @@ void SceneMineWar::gameLogin(const Event& /*event*/) {
 }
 
 void SceneMineWar::alertThenLeave(std::string_view textKey, Action leave) {
-    // Such alerts can stack, and only the first one closed acts.
-    libUI.newAlert(this, _(textKey), [this, leave = std::move(leave)] {
-        if (!libScene.isChanging()) leave();
-    });
+    libUI.newAlert(this, _(textKey), std::move(leave));
 }
 
 }  // namespace kingdoms
