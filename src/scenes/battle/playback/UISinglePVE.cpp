@@ -113,8 +113,7 @@ void UISinglePVE::announceSkill(bool captioned) {
     const bool isUsed = skillId_ > kMagicSkills || (needsMorale && nowMorale_ >= maxMorale);
     const std::string* skill = isUsed ? tables.skillInfo.find(skillId_) : nullptr;
     if (!skill) return;
-    // Above the top, the name and a critical strike's caption would cover each other; it goes below the
-    // burst.
+    // Above the top the name and a critical strike's caption cover each other (UISinglePVE-critical).
     const Point offset = captioned ? Point{kSkillCaptionOffset.x, kBurstRoom} : kSkillCaptionOffset;
     Label* caption = newCaption(*skill, Point{box().center().x, box().y} + offset, LibUI::goldColor);
     caption->tween(
