@@ -179,12 +179,13 @@ def lightning(time):
     chance = random.Random(int(time * 100))
 
     def bolt(x, width):
-        points = [(x * step / 8 + chance.uniform(-8, 8), lerp(-88, 4, step / 8)) for step in range(9)]
+        points = [(x * step / 8 + chance.uniform(-8, 8), lerp(-58, 4, step / 8)) for step in range(9)]
         return line(points, "#c8b0ff", width * 2.2, opacity=0.7) + line(points, WHITE, width)
 
     bolts = glow(bolt(0, 2.6) + bolt(-30, 1.2) + bolt(30, 1.2), "#8060ff", 3, 2) if 0.1 < time < 0.75 else ""
     glare = "#a898e0" if bolts else "#6c6494"
-    storm = place(cloud(96, "#3c3464", 6), y=-86) + place(cloud(70, glare, 2), 4, -80)
+    # Low over the heads: higher up, the cloud of a front in the first row covers the names above the field.
+    storm = place(cloud(72, "#3c3464", 6), y=-58) + place(cloud(52, glare, 2), 3, -53)
     light = _flash(_swell(time, 0.1, 0.85) * (0.6 + 0.4 * chance.random()), "#a090ff", 44, -28)
     return join(
         _ring(time, "#e0d0ff"),

@@ -81,9 +81,10 @@ def _silver_fill(width, height):
 
 
 def _bars():
-    yield picture("image/dialog/resBg.png", 76, 18, well(76, 18, 5))
-    yield picture("image/dialog/res_progress_green.png", 70, 12, _silver_fill(70, 12))
-    yield picture("image/dialog/res_progress_yellow.png", 70, 12, gloss(70, 12, "#b8801c", 2.5))
+    # Tall enough for a line of text that starts 2 or 3 below its top, so that the figure sits mid-plate.
+    yield picture("image/dialog/resBg.png", 76, 21, well(76, 21, 5))
+    yield picture("image/dialog/res_progress_green.png", 70, 15, _silver_fill(70, 15))
+    yield picture("image/dialog/res_progress_yellow.png", 70, 15, gloss(70, 15, "#b8801c", 2.5))
     yield picture("image/gear/magicBarBg.png", 120, 14, well(120, 14, 6, edge=GOLD))
     yield picture("image/gear/magic.png", 114, 8, gloss(114, 8, "#9450e0", 3.5), motes(114, 8, 14, WHITE))
     yield picture("image/gear/trend.png", 16, 16, icon(signs.arrow(YELLOW), 16))

@@ -167,10 +167,11 @@ def _tile(country, level):
     )
     if level == 0:
         return place(shadow(face), 31, 22.5) + place(icon(symbols.gate(GOLD), 32), 15, 6)
+    # The coins keep to the upper part, since the overview writes its double-output mark below the middle.
     count = 6 - level
-    rows = ((count, 0),) if count < 3 else ((count // 2, -6), (count - count // 2, 6))
+    rows = ((count, -5),) if count < 3 else ((count // 2, -11), (count - count // 2, -1))
     coins = join(
-        place(icon(symbols.coin(), 15), 23.5 + (index - (many - 1) / 2) * 12, 15 + y)
+        place(icon(symbols.coin(), 12), 25 + (index - (many - 1) / 2) * 11, 16.5 + y)
         for many, y in rows
         for index in range(many)
     )

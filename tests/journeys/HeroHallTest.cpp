@@ -101,6 +101,10 @@ TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
     ASSERT_EQ(screenName(), "SceneHeroTrainMode");
 
     EXPECT_TRUE(shows(model[S_TRAIN_GETHEROlIST]["legacyGold"].asText()));
+    tap("150%");
+    picture("SceneHeroTrainMode");
+    tapCancel();
+    EXPECT_FALSE(shows("okButton"));
     std::int64_t limit = 0;
     rewriteNext(S_TRAIN_LEAGCY, [&](const Value& reply) {
         limit = *tables.heroExp.find(reply["hero"]["level"].asInt() + 1);
@@ -110,10 +114,6 @@ TEST_F(HeroHallJourney, TrainsWithLegaciesAndAHigherSpeed) {
     expectRequest(C_TRAIN_LEAGCY, {{"heroId", heroId}, {"type", 0}});
     EXPECT_TRUE(shows(fmt::format("{}/{}", limit + 123, limit))) << "a legacy's experience as it came";
     EXPECT_TRUE(shows(std::to_string(player.user.exploit)));
-    tap("150%");
-    picture("SceneHeroTrainMode");
-    tapCancel();
-    EXPECT_FALSE(shows("okButton"));
     // The legacy cooldown is the hero list's, whether or not the user's rows hold it.
     const Value legacyId = model[S_TRAIN_GETHEROlIST]["time"]["id"];
     dropCooldownRow(data::COOLDOWN_LEGACY);

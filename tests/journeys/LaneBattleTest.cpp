@@ -1,5 +1,9 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <set>
+
 #include "scenes/battle/playback/SceneBattlePVP.h"
 #include "standin/battle/battle.h"
 #include "support/PlaybackJourney.h"
@@ -203,14 +207,32 @@ TEST_F(LaneBattleJourney, APushedPlaybackThatIsGivenUpPlaysTheReportThatItHeld) 
 
 TEST_F(LaneBattleJourney, GeneratedReportsEndWithEveryTroopOfTheLoserBeaten) {
     std::vector<standin::Player*> rivals = world().simulatedPlayers();
+    const auto rival = [&] { return sideOf(tables, *rivals[world().random().between(42, 52)]); };
     const auto party = [&](int count) {
         std::vector<standin::Side> sides;
-        while (std::ssize(sides) < count)
-            sides.push_back(sideOf(tables, *rivals[world().random().between(42, 52)]));
+        while (std::ssize(sides) < count) sides.push_back(rival());
         return sides;
     };
+    // The pictured battle, as a player meets it: no commander leads on both sides.
+    const auto opponents = [&] {
+        std::array<std::vector<standin::Side>, 2> parties;
+        std::array<std::set<std::string>, 2> commanders;
+        for (int pick = 0; pick < 200 && std::ssize(parties[1]) < 5; ++pick) {
+            const int own = pick % 2;
+            standin::Side side = rival();
+            if (std::ranges::any_of(
+                    side.units, [&](const auto& unit) { return commanders[1 - own].contains(unit.name); }))
+                continue;
+            for (const auto& unit : side.units) commanders[own].insert(unit.name);
+            parties[own].push_back(std::move(side));
+        }
+        return parties;
+    };
     for (int round = 0; round < 60 && !HasFailure(); ++round) {
-        const standin::Outcome outcome = fightInLanes(world(), party(9 - round % 9), party(9 - round % 7));
+        auto [attack, defence] =
+            round == 0 ? opponents() : std::array{party(9 - round % 9), party(9 - round % 7)};
+        ASSERT_FALSE(attack.empty() || defence.empty());
+        const standin::Outcome outcome = fightInLanes(world(), std::move(attack), std::move(defence));
         watch(navigator.sceneBattlePVP(outcome.reportId, closing()));
         if (round == 0) {
             wait(9000);

@@ -95,7 +95,7 @@ void TopBar::addResources() {
 
     addImage(kAmountPlate, {.x = 188, .y = 5, .point = Anchor::TopLeft});
     iconLabel_ = libUI.newLabel(
-        {.parent = this, .x = 193, .y = 6, .size = 12, .textColor = kWhite, .align = Align::Left});
+        {.parent = this, .x = 193, .y = 8, .size = 12, .textColor = kWhite, .align = Align::Left});
     updateGold();
 
     libComponent.silverBar({.parent = this, .x = 272, .y = 4, .user = user});

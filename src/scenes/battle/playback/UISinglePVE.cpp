@@ -12,6 +12,8 @@ constexpr int kTacticsCost = 100;
 constexpr Point kSkillCaptionOffset{-30, -10};
 /// How much of a front's top a hit's or a critical strike's caption takes.
 constexpr double kCaptionRoom = 23;
+/// How far below a front's top the burst behind a critical strike's caption reaches.
+constexpr double kBurstRoom = 34;
 /// Half a floating number's height.
 constexpr double kNumberHalfHeight = 8;
 
@@ -111,8 +113,8 @@ void UISinglePVE::announceSkill(bool captioned) {
     const bool isUsed = skillId_ > kMagicSkills || (needsMorale && nowMorale_ >= maxMorale);
     const std::string* skill = isUsed ? tables.skillInfo.find(skillId_) : nullptr;
     if (!skill) return;
-    // Above the top, the name and a critical strike's caption would cover each other.
-    const Point offset = captioned ? Point{kSkillCaptionOffset.x, kCaptionRoom} : kSkillCaptionOffset;
+    // Above the top the name and a critical strike's caption cover each other (UISinglePVE-critical).
+    const Point offset = captioned ? Point{kSkillCaptionOffset.x, kBurstRoom} : kSkillCaptionOffset;
     Label* caption = newCaption(*skill, Point{box().center().x, box().y} + offset, LibUI::goldColor);
     caption->tween(
         {.time = kSkillCaptionTime, .alpha = 0.3, .onComplete = [caption] { caption->removeSelf(); }});

@@ -91,8 +91,9 @@ void SceneGearDetail::addStrengthening() {
          }});
     collectGroup_ = ui->addGroup(kSilverRow.x, kSilverRow.y);
 
-    gameKit.well(ui, kGoldRow);
+    // The row's well goes with its controls, so that a player below their level sees no empty box.
     Group* goldControls = ui->addGroup(kGoldRow.x, kGoldRow.y);
+    gameKit.well(goldControls, {0, 0, kGoldRow.width, kGoldRow.height});
     goldControls->addText(_("gear_strengthen_gold"), kCaption, layout::kHeading);
     goldPrice_ = layout::addPrice(libComponent, goldControls, kPrice, icon::kGold);
     goldPrice_->setName("goldPrice");
