@@ -319,7 +319,8 @@ TEST_F(HeroHallJourney, ActsOnlyOnTheSelectedHero) {
     expectRequest(C_FOSTER_FOSTER, {{"heroId", player.heroes[1].id}, {"type", 1}});
     tap("button_cancel");
 
-    // The first hero's answer, whatever it is, comes while the third is awaited.
+    // The first hero's answer, whatever it is, comes while the third is awaited: it is stored or shown,
+    // and the card waits for the third's.
     for (const Value& stale : {Value{{"hero", toValue(player.heroes[0])}}, Value{{"ret", 1}}}) {
         selectHero(2);
         dropNext(S_TRAIN_GETHERO);
@@ -328,7 +329,12 @@ TEST_F(HeroHallJourney, ActsOnlyOnTheSelectedHero) {
         selectHero(3);
         push(S_TRAIN_GETHERO, stale);
         wait(300);
-        EXPECT_FALSE(shows("heroCard") || shows(_("exception_1112001"))) << stale;
+        EXPECT_FALSE(shows("heroCard")) << stale;
+        if (stale.has("hero")) {
+            EXPECT_EQ(model[S_TRAIN_GETHERO]["hero"]["id"].asInt(), player.heroes[0].id);
+        } else {
+            acceptDialog("exception_1112001");
+        }
         push(S_TRAIN_GETHERO, {{"hero", toValue(player.heroes[2])}});
         wait(300);
         EXPECT_TRUE(shows(line(player.heroes[2], 28))) << stale;
@@ -343,13 +349,17 @@ TEST_F(HeroHallJourney, ActsOnlyOnTheSelectedHero) {
 
 TEST_F(HeroHallJourney, ARefusedDetailEndsTheExperienceTimerAndLeavesTheHeroShown) {
     Hero& hero = startInCity(30).heroes[0];
-    hero.exp = *tables.heroExp.find(29) - 50;
+    hero.exp = *tables.heroExp.find(29) - 150;
     openHeroes();
     train();
     tap("returnButton");
+    // A detail that never comes is waited for no longer than a screen is: the refusal is the last answer.
+    tap("button_elighten");
+    dropNext(S_TRAIN_GETHERO);
+    tap("button_cancel");
     forgetRequests();
     refuseNext(S_TRAIN_GETHERO, 1);
-    skip(30'000);
+    skip(60'000);
     EXPECT_EQ(allSent(C_TRAIN_GETHERO).size(), 1U);
     acceptDialog("exception_1112001");
     EXPECT_TRUE(shows(line(hero, 28)) && shows("trainModeButton") && shows("button_stop"));
