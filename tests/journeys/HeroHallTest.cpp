@@ -189,6 +189,7 @@ TEST_F(HeroHallJourney, BuysASlotGainsALevelAndIsReborn) {
 TEST_F(HeroHallJourney, TheTrainingScreenRaisesTheShownLevelByItself) {
     Player& player = startInCity(30);
     player.heroes[0].exp = *tables.heroExp.find(29) - 20;
+    rewriteNext(S_TRAIN_GETHEROlIST, [](const Value& reply) { reply["time"].erase("id"); });
     openHeroes();
     train();
     forgetRequests();
@@ -196,12 +197,13 @@ TEST_F(HeroHallJourney, TheTrainingScreenRaisesTheShownLevelByItself) {
     EXPECT_TRUE(shows(line(player.heroes[0], 29, "  ")));
     expectNoRequest(C_TRAIN_GETHERO);
 
-    dropCooldownRow(data::COOLDOWN_LEGACY);
+    // The hero list named no legacy cooldown: none is priced, though the user's rows hold one.
+    ASSERT_TRUE(model.getCooldownTime(data::COOLDOWN_LEGACY));
     refuseNext(S_TRAIN_LEAGCY, 6);
     tap("legacyButton3");
-    expectRequest(C_MAINCITY_ENDCD_COSTS, {{"id", model[S_TRAIN_GETHEROlIST]["time"]["id"]}});
+    expectRequest(C_MAINCITY_ENDCD_COSTS);
     EXPECT_FALSE(shows(_("exception_1106006")));
-    tapCancel();
+    acceptDialog("exception_306001");
     tap("button_stop");
     tapOk();
     settle();
@@ -484,10 +486,12 @@ TEST_F(HeroHallJourney, ResearchesAFormationAndFillsIt) {
     acceptDialog(_("gear_quicker_cooldown", {{"needCoin", 7}}));
     expectRequest(C_MAINCITY_ENDCD, {{"id", player.cooldown(data::COOLDOWN_RESEARCH).id}});
     EXPECT_FALSE(shows("cooldown"));
+    // Without a research row the price is asked for all the same, and the server refuses it.
     dropCooldownRow(data::COOLDOWN_RESEARCH);
     refuseNext(S_RESEARCH_UPGRADE, 2);
     tap("tech_Update");
-    acceptDialog("exception_1134002");
+    expectRequest(C_MAINCITY_ENDCD_COSTS);
+    acceptDialog("exception_306001");
     tap("returnButton");
 
     tap("hero_Formation");

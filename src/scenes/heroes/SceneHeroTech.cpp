@@ -102,7 +102,10 @@ void SceneHeroTech::addNextLevel(const data::TechLevel& next, int level) {
 
 void SceneHeroTech::Listener1134(const ReplyEvent& event) {
     stopListening(event);
-    if (event.value["ret"].asInt() == kStillResearching && couttingTime_->offerAfterRefusal()) return;
+    if (event.value["ret"].asInt() == kStillResearching) {
+        couttingTime_->offerAfterRefusal();
+        return;
+    }
     if (exception.throw_(event)) return;
     entry_.set("level", entry_["level"].asNumber() + 1);
     showLevel();
