@@ -62,6 +62,7 @@ private:
     /// Detail requests not yet answered, waited for as long as a change of screen would. Replies come
     /// in the order asked.
     int detailsAwaited_ = 0;
+    /// The hero of the last detail asked for.
     Value lastAsked_;
     Job detailPatience_;
     /// The training hero whose detail the experience timer emptied and asked for again; absent otherwise.
