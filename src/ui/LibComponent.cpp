@@ -246,7 +246,7 @@ void LibComponent::quickFinish(const Owner* owner, const std::optional<CooldownE
 }
 
 void LibComponent::speedUp(const Owner* owner, SpeedUpOptions options) {
-    if (options.id.isAbsent()) return;
+    if (options.id.isAbsent() && !options.evenWithoutId) return;
     if (!speedUp_) speedUp_ = std::make_unique<SpeedUpFlow>(client_);
     speedUp_->start(owner, std::move(options));
 }

@@ -136,7 +136,8 @@ TEST_F(GearJourney, StrengthensDowngradesAndSells) {
     refuseNext(C_EQUIP_STRENGTHEN + 1, 7);
     standin::setGearLevel(world().tables(), player.gear[0], 1);  // the tampered request still counts
     tap("upButton");
-    acceptDialog("exception_1002007");
+    expectRequest(C_MAINCITY_ENDCD_COSTS);
+    acceptDialog("exception_306001");
 
     for (int level = 2; level > 0; --level) {
         EXPECT_FALSE(shows("sellButton"));
@@ -234,7 +235,8 @@ TEST_F(GearJourney, SendsScouts) {
 
     dropCooldownRow(data::COOLDOWN_APPOINT);
     tap("8000");
-    acceptDialog("exception_1022007");
+    expectRequest(C_MAINCITY_ENDCD_COSTS);
+    acceptDialog("exception_306001");
     tap("button_gear");
     EXPECT_FALSE(shows("cooldown"));
     EXPECT_TRUE(shows(filling(static_cast<int>(owned) + 1, 40)));

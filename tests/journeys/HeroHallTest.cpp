@@ -189,6 +189,7 @@ TEST_F(HeroHallJourney, BuysASlotGainsALevelAndIsReborn) {
 TEST_F(HeroHallJourney, TheTrainingScreenRaisesTheShownLevelByItself) {
     Player& player = startInCity(30);
     player.heroes[0].exp = *tables.heroExp.find(29) - 20;
+    rewriteNext(S_TRAIN_GETHEROlIST, [](const Value& reply) { reply["time"].erase("id"); });
     openHeroes();
     train();
     forgetRequests();
@@ -196,12 +197,13 @@ TEST_F(HeroHallJourney, TheTrainingScreenRaisesTheShownLevelByItself) {
     EXPECT_TRUE(shows(line(player.heroes[0], 29, "  ")));
     expectNoRequest(C_TRAIN_GETHERO);
 
-    dropCooldownRow(data::COOLDOWN_LEGACY);
+    // The hero list named no legacy cooldown: none is priced, though the user's rows hold one.
+    ASSERT_TRUE(model.getCooldownTime(data::COOLDOWN_LEGACY));
     refuseNext(S_TRAIN_LEAGCY, 6);
     tap("legacyButton3");
-    expectRequest(C_MAINCITY_ENDCD_COSTS, {{"id", model[S_TRAIN_GETHEROlIST]["time"]["id"]}});
+    expectRequest(C_MAINCITY_ENDCD_COSTS);
     EXPECT_FALSE(shows(_("exception_1106006")));
-    tapCancel();
+    acceptDialog("exception_306001");
     tap("button_stop");
     tapOk();
     settle();
@@ -319,7 +321,8 @@ TEST_F(HeroHallJourney, ActsOnlyOnTheSelectedHero) {
     expectRequest(C_FOSTER_FOSTER, {{"heroId", player.heroes[1].id}, {"type", 1}});
     tap("button_cancel");
 
-    // The first hero's answer, whatever it is, comes while the third is awaited.
+    // The first hero's answer, whatever it is, comes while the third is awaited: it is stored or shown,
+    // and the card waits for the third's.
     for (const Value& stale : {Value{{"hero", toValue(player.heroes[0])}}, Value{{"ret", 1}}}) {
         selectHero(2);
         dropNext(S_TRAIN_GETHERO);
@@ -328,7 +331,12 @@ TEST_F(HeroHallJourney, ActsOnlyOnTheSelectedHero) {
         selectHero(3);
         push(S_TRAIN_GETHERO, stale);
         wait(300);
-        EXPECT_FALSE(shows("heroCard") || shows(_("exception_1112001"))) << stale;
+        EXPECT_FALSE(shows("heroCard")) << stale;
+        if (stale.has("hero")) {
+            EXPECT_EQ(model[S_TRAIN_GETHERO]["hero"]["id"].asInt(), player.heroes[0].id);
+        } else {
+            acceptDialog("exception_1112001");
+        }
         push(S_TRAIN_GETHERO, {{"hero", toValue(player.heroes[2])}});
         wait(300);
         EXPECT_TRUE(shows(line(player.heroes[2], 28))) << stale;
@@ -343,13 +351,17 @@ TEST_F(HeroHallJourney, ActsOnlyOnTheSelectedHero) {
 
 TEST_F(HeroHallJourney, ARefusedDetailEndsTheExperienceTimerAndLeavesTheHeroShown) {
     Hero& hero = startInCity(30).heroes[0];
-    hero.exp = *tables.heroExp.find(29) - 50;
+    hero.exp = *tables.heroExp.find(29) - 150;
     openHeroes();
     train();
     tap("returnButton");
+    // A detail that never comes is waited for no longer than a screen is: the refusal is the last answer.
+    tap("button_elighten");
+    dropNext(S_TRAIN_GETHERO);
+    tap("button_cancel");
     forgetRequests();
     refuseNext(S_TRAIN_GETHERO, 1);
-    skip(30'000);
+    skip(60'000);
     EXPECT_EQ(allSent(C_TRAIN_GETHERO).size(), 1U);
     acceptDialog("exception_1112001");
     EXPECT_TRUE(shows(line(hero, 28)) && shows("trainModeButton") && shows("button_stop"));
@@ -474,10 +486,12 @@ TEST_F(HeroHallJourney, ResearchesAFormationAndFillsIt) {
     acceptDialog(_("gear_quicker_cooldown", {{"needCoin", 7}}));
     expectRequest(C_MAINCITY_ENDCD, {{"id", player.cooldown(data::COOLDOWN_RESEARCH).id}});
     EXPECT_FALSE(shows("cooldown"));
+    // Without a research row the price is asked for all the same, and the server refuses it.
     dropCooldownRow(data::COOLDOWN_RESEARCH);
     refuseNext(S_RESEARCH_UPGRADE, 2);
     tap("tech_Update");
-    acceptDialog("exception_1134002");
+    expectRequest(C_MAINCITY_ENDCD_COSTS);
+    acceptDialog("exception_306001");
     tap("returnButton");
 
     tap("hero_Formation");

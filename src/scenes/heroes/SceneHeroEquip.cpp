@@ -59,14 +59,15 @@ void SceneHeroEquip::init(const Value& hero) {
     model.get(protocol::C_HERO_EQUIPlIST, this, &SceneHeroEquip::Listener1124);
 }
 
-// Stays registered (docs/architecture.md): taps may outrun the server, and each reply moves a gear of its
-// own.
+// The replies to taps stay registered (docs/architecture.md): taps may outrun the server, and each reply
+// moves a gear of its own.
 bool SceneHeroEquip::take(const ReplyEvent& event) {
     model.set(event);
     return !exception.throw_(event);
 }
 
 void SceneHeroEquip::Listener1124(const ReplyEvent& event) {
+    stopListening(event);
     if (!take(event)) return;
     for (const Value& gear : event.value["herosEquips"][heroInfo_["id"].asText()].items()) wear(gear);
     for (const Value& group : event.value["noHerosEquips"].items()) {

@@ -8,8 +8,10 @@
 namespace kingdoms {
 namespace {
 
-constexpr Rect kNextLevel{40, 164, 400, 84};
-constexpr double kTextX = 158;
+constexpr Rect kIcon{40, 46, 56, 56};
+constexpr Rect kDescription{30, 108, 420, 100};
+constexpr Rect kNextLevel{40, 214, 400, 60};
+constexpr double kTextX = 108;
 constexpr int kStillResearching = 2;
 
 }  // namespace
@@ -41,12 +43,17 @@ void SceneHeroTech::init(const data::Tech& tech, const Value& entry) {
 }
 
 void SceneHeroTech::addDescription() {
-    ui->addImage("image/dialog/headBg.png", {.x = 40, .y = 52, .point = Anchor::TopLeft});
-    addIcon(libUI, ui, *tech_, {47, 59, 90, 90});
-    gameKit.well(ui, {148, 52, 292, 104});
-    ui->addText(tech_->name, {kTextX, 57}, layout::kTitle);
-    levelLabel_ = ui->addText({}, {330, 60}, layout::boxed(layout::kHeading, 100, Align::Right));
-    ui->addText(tech_->desc, {kTextX, 88}, layout::boxed(layout::kBody, 274));
+    ui->addImage(
+        "image/dialog/headBg.png",
+        {.x = kIcon.x, .y = kIcon.y, .point = Anchor::TopLeft, .width = kIcon.width, .height = kIcon.height});
+    addIcon(libUI, ui, *tech_, kIcon.inflated(-4));
+    ui->addText(tech_->name, {kTextX, kIcon.y + 6}, layout::kTitle);
+    levelLabel_ = ui->addText({}, {kDescription.right() - 100, kIcon.y + 9},
+                              layout::boxed(layout::kHeading, 100, Align::Right));
+    gameKit.well(ui, kDescription.inflated(4));
+    TextStyle box = layout::boxed(layout::kBody, kDescription.width);
+    box.height = kDescription.height;
+    ui->addText(tech_->desc, kDescription.topLeft(), box);
 }
 
 void SceneHeroTech::addCooldown() {
@@ -70,7 +77,7 @@ void SceneHeroTech::showLevel() {
     levelLabel_->setText(_("tech_Level") + std::to_string(level));
     upGroup_->removeChildren();
     if (level >= tech_->maxLevel) {
-        upGroup_->addText(_("tech_maxLevel"), {0, 31},
+        upGroup_->addText(_("tech_maxLevel"), {0, 21},
                           layout::boxed(layout::kTitle, kNextLevel.width, Align::Center));
     } else if (const data::TechLevel* next = tables.techLevel(tech_->key, level + 1)) {
         addNextLevel(*next, level + 1);
@@ -79,18 +86,18 @@ void SceneHeroTech::showLevel() {
 
 void SceneHeroTech::addNextLevel(const data::TechLevel& next, int level) {
     const Seconds time = next.seconds(model.getUserExtend()["researchTimes"].asInt());
-    upGroup_->addText(_("tech_Requires"), {14, 7}, layout::kHeading);
-    layout::addPrice(libComponent, upGroup_, {14, 29}, icon::kExploit, next.exploit);
-    layout::addPrice(libComponent, upGroup_, {110, 29}, icon::kTime, Utils::formatSecond(time));
-    upGroup_->addText(_("tech_Academy_Requires", {{"level", level * tech_->upLevel}}), {14, 55},
+    upGroup_->addText(_("tech_Requires"), {14, 3}, layout::kHeading);
+    layout::addPrice(libComponent, upGroup_, {14, 21}, icon::kExploit, next.exploit);
+    layout::addPrice(libComponent, upGroup_, {110, 21}, icon::kTime, Utils::formatSecond(time));
+    upGroup_->addText(_("tech_Academy_Requires", {{"level", level * tech_->upLevel}}), {14, 40},
                       layout::kBody);
 
-    upGroup_->addLine({246, 10}, {246, 74}, LibUI::darkGoldColor.withAlpha(70));
-    upGroup_->addText(_("hero_price"), {270, 11}, layout::kHeading);
-    layout::addPrice(libComponent, upGroup_, {308, 10}, icon::kExploit, next.exploit);
+    upGroup_->addLine({246, 8}, {246, 52}, LibUI::darkGoldColor.withAlpha(70));
+    upGroup_->addText(_("hero_price"), {270, 5}, layout::kHeading);
+    layout::addPrice(libComponent, upGroup_, {308, 4}, icon::kExploit, next.exploit);
     libUI.newButton({.parent = upGroup_,
                      .x = 324,
-                     .y = 56,
+                     .y = 40,
                      .width = 116,
                      .buttonColor = ButtonColor::Green,
                      .text = _("tech_Update"),
@@ -102,7 +109,10 @@ void SceneHeroTech::addNextLevel(const data::TechLevel& next, int level) {
 
 void SceneHeroTech::Listener1134(const ReplyEvent& event) {
     stopListening(event);
-    if (event.value["ret"].asInt() == kStillResearching && couttingTime_->offerAfterRefusal()) return;
+    if (event.value["ret"].asInt() == kStillResearching) {
+        couttingTime_->offerAfterRefusal();
+        return;
+    }
     if (exception.throw_(event)) return;
     entry_.set("level", entry_["level"].asNumber() + 1);
     showLevel();

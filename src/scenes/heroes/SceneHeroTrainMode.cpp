@@ -107,6 +107,7 @@ void SceneHeroTrainMode::addLegacy() {
                                                                         .checkGold = true,
                                                                         .finishByNumber = true,
                                                                         .onDone = finished},
+                                                            .idAsGiven = true,
                                                             .refusedKey = "user_quick_finish5"});
     leagcyTime_->update(trainData["time"]["time"]);
 }
@@ -130,7 +131,10 @@ void SceneHeroTrainMode::buyLegacy(Payment payment) {
 
 void SceneHeroTrainMode::Listener1106(const ReplyEvent& event) {
     stopListening(event);
-    if (event.value["ret"].asInt() == kLegacyCooling && leagcyTime_->offerAfterRefusal()) return;
+    if (event.value["ret"].asInt() == kLegacyCooling) {
+        leagcyTime_->offerAfterRefusal();
+        return;
+    }
     if (exception.throw_(event)) return;
 
     if (const Value hero = event.value["hero"]; hero.isObject()) createHeroExpTimer(hero);

@@ -8,8 +8,10 @@
 namespace kingdoms {
 
 struct SpeedUpOptions {
-    /// Of the cooldown row, as the server sent it. Without one nothing happens.
+    /// Of the cooldown row, as the server sent it. Without one nothing happens, unless `evenWithoutId`.
     Value id;
+    /// Asks the price all the same, and leaves it to the server to refuse.
+    bool evenWithoutId = false;
     /// The confirm's text, and the placeholder in it that stands for the price.
     std::string textKey;
     std::string placeholder = "needCoin";

@@ -36,25 +36,20 @@ void CooldownTimer::show(const CooldownEntry& row, Seconds left) {
         ->setScale(0.85);
 }
 
-bool CooldownTimer::offerAfterRefusal() {
+void CooldownTimer::offerAfterRefusal() {
     wasRefused_ = true;
-    return speedUp();
+    speedUp();
 }
 
-bool CooldownTimer::speedUp() {
+void CooldownTimer::speedUp() {
     SpeedUpOptions offer = options_.speedUp;
-    if (offer.id.isAbsent()) {
-        // No row, no id to price: asking with none would only bring a refusal of its own, so the caller
-        // shows the one at hand instead.
-        const auto row = model.getCooldownTime(options_.kind);
-        if (!row) return false;
-        offer.id = row->id;
+    if (!options_.idAsGiven && offer.id.isAbsent()) {
+        if (const auto row = model.getCooldownTime(options_.kind)) offer.id = row->id;
     }
-    if (offer.id.isAbsent()) return false;
+    offer.evenWithoutId = true;
     if (wasRefused_) offer.textKey = options_.refusedKey;
     offer.onOffer = [this] { wasRefused_ = false; };
     libComponent.speedUp(this, std::move(offer));
-    return true;
 }
 
 }  // namespace kingdoms

@@ -181,7 +181,10 @@ void SceneGearDetail::strengthenForGold() {
 // Stays registered (docs/architecture.md): the button invites quick taps, and each may have raised the gear.
 void SceneGearDetail::Listener1002(const ReplyEvent& event) {
     const int ret = event.value["ret"].asInt();
-    if (ret == kStillCooling && couttingTime_->offerAfterRefusal()) return;
+    if (ret == kStillCooling) {
+        couttingTime_->offerAfterRefusal();
+        return;
+    }
     adopt(event.value, {"needGoldCoin"});
     if (ret == kFailed) {
         libUI.popUpTip(_("gear_strengthen_failed"));

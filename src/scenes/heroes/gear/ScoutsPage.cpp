@@ -113,7 +113,10 @@ void ScoutsPage::send(const ScoutCell& scout) {
 
 void ScoutsPage::Listener1022(const ReplyEvent& event) {
     stopListening(event);
-    if (event.value["ret"].asInt() == kStillResting && scoutTime_->offerAfterRefusal()) return;
+    if (event.value["ret"].asInt() == kStillResting) {
+        scoutTime_->offerAfterRefusal();
+        return;
+    }
     if (exception.throw_(event)) return;
     requestOffer();
     hall.updateUser();

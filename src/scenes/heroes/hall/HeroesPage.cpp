@@ -1,6 +1,8 @@
 #include "scenes/heroes/hall/HeroesPage.h"
 
 #include "base/log.h"
+#include "runtime/LibScene.h"
+#include "runtime/events.h"
 #include "scenes/heroes/SceneHeroEquip.h"
 #include "scenes/heroes/SceneHeroTrainMode.h"
 #include "scenes/heroes/common/CooldownTimer.h"
@@ -41,7 +43,7 @@ HeroesPage::HeroesPage(Stage& onStage, SceneHero& hall, int heroPosition)
         ->setRotation(180);
     addButtons();
     // What was asked before a new login is answered no more.
-    stage().bus().listen(events::kGameLogin, *this, [this](const Event&) { detailsAwaited_ = 0; });
+    stage().bus().listen(events::kGameLogin, *this, [this](const Event&) { stopAwaitingDetails(); });
     heroGroup_ = addGroup();
     trainGroup_ = addGroup();
 }
@@ -150,29 +152,50 @@ void HeroesPage::select(const ListEvent<>& event) {
 
 void HeroesPage::requestDetail(const Value& heroId) {
     ++detailsAwaited_;
+    lastAsked_ = heroId;
     request(protocol::C_TRAIN_GETHERO, &HeroesPage::Listener1112, {{"heroId", heroId}});
+    // A detail that never comes would keep the count up for the rest of the hall's life, and no later
+    // refusal would be taken for the last answer.
+    detailPatience_ = after(LibScene::kPatience, [this] { stopAwaitingDetails(); });
+}
+
+void HeroesPage::stopAwaitingDetails() {
+    detailPatience_.cancel();
+    detailsAwaited_ = 0;
+    refreshed_ = {};
+    screen().stopListening(events::reply(protocol::S_TRAIN_GETHERO));
 }
 
 void HeroesPage::Listener1112(const ReplyEvent& event) {
-    // Listening goes on until the last detail asked for has come: an earlier answer, for another
-    // hero or refused, must not end it, nor stand for the hero now selected.
-    const bool isLast = --detailsAwaited_ <= 0;
+    model.set(event);
+    const Value hero = event.value["hero"];
+    const bool refused = Exception::codeOf(event) != 0;
+    // Listening goes on until the answer to the last detail asked for has come: an earlier answer must
+    // not end it. The hero that a detail names tells it; a refusal names none, so the count does.
+    detailsAwaited_ = std::max(0, detailsAwaited_ - 1);
+    const bool isLast = refused ? detailsAwaited_ == 0 : isSameHero(hero, Value{{"id", lastAsked_}});
     if (isLast) {
         detailsAwaited_ = 0;
+        detailPatience_.cancel();
         stopListening(event);
     }
-    const Value hero = event.value["hero"];
-    if (Exception::codeOf(event) == 0 ? !isSameHero(hero, selectHero_) : !isLast) return;
-    model.set(event);
-    // Also on a refusal: a running timer would ask again every second, each time with an error dialog.
-    clearHeroExpTimer();
-    const Value refreshed = std::exchange(refreshed_, Value());
-    if (exception.throw_(event)) {
+    if (refused) {
+        exception.throw_(event);
+        // A later answer is still due for the hero selected: it decides what the card shows.
+        if (!isLast) return;
+        // Also the timer: it would ask again every second, each time with an error dialog.
+        clearHeroExpTimer();
         // The timer had emptied the card and the training area: show them as they were, or the hero would
         // stand with neither, nor a train button, until selected again.
-        if (isSameHero(refreshed, selectHero_)) showRefused(refreshed);
+        if (const Value refreshed = std::exchange(refreshed_, Value()); isSameHero(refreshed, selectHero_))
+            showRefused(refreshed);
         return;
     }
+    // Only the selected hero's card is drawn: another's would stand under the selection while its buttons
+    // acted on the hero selected.
+    if (!isSameHero(hero, selectHero_)) return;
+    clearHeroExpTimer();
+    refreshed_ = {};
 
     heroDetailInfo(hero);
     const bool canRise = hero["level"].asInt() <= std::ssize(tables.heroExp);

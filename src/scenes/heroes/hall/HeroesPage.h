@@ -31,6 +31,7 @@ private:
     void select(const ListEvent<>& event);
 
     void requestDetail(const Value& heroId);
+    void stopAwaitingDetails();
     void Listener1112(const ReplyEvent& event);
     void heroDetailInfo(const Value& hero);
     void confirmRebirth();
@@ -58,8 +59,12 @@ private:
     int selectHeroSite_;
     /// The selected entry of the list; absent until there is one.
     Value selectHero_;
-    /// Detail requests not yet answered. Replies come in the order asked.
+    /// Detail requests not yet answered, waited for as long as a change of screen would. Replies come
+    /// in the order asked.
     int detailsAwaited_ = 0;
+    /// The hero of the last detail asked for.
+    Value lastAsked_;
+    Job detailPatience_;
     /// The training hero whose detail the experience timer emptied and asked for again; absent otherwise.
     Value refreshed_;
     TrainingCosts allTrainingCost_;
