@@ -335,8 +335,8 @@ TEST_F(CityJourney, ALevyCooldownWhoseEndHasPassedShowsItsCountdownAtZeroUntilId
     open<CityHallUI>();
     refuseNext(S_MAINCITY_LEVY, 2);
     tap("button_collect");
-    EXPECT_TRUE(shows("exception_310002")) << "with no row to price, the refusal itself";
-    expectNoRequest(C_MAINCITY_ENDCD_COSTS);
+    EXPECT_FALSE(shows("exception_310002")) << "a levy still cooling goes to the speed-up, with no dialog";
+    expectRequest(C_MAINCITY_ENDCD_COSTS);  // the hall's levy id, which it never found
 }
 
 TEST_F(CityJourney, GivesUpASubject) {

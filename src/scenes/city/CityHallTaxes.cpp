@@ -119,8 +119,7 @@ void CityHallTaxes::levy() {
 
 void CityHallTaxes::Listener310(const ReplyEvent& event) {
     stopListening(event);
-    // With no levy row there is no id to price: a request without one would hide this refusal behind its own.
-    if (event.value["ret"].asInt() == kStillCooling && taxesCooldownId_.isPresent()) return speedUp();
+    if (event.value["ret"].asInt() == kStillCooling) return speedUp();
     if (exception.throw_(event)) return;
 
     log::info(std::to_string(model.getUserExtend()["levyTimesRemaining"].asInt()));
@@ -149,6 +148,7 @@ void CityHallTaxes::Listener312(const ReplyEvent& event) {
 void CityHallTaxes::speedUp() {
     libComponent.speedUp(this, {
                                    .id = taxesCooldownId_,
+                                   .evenWithoutId = true,
                                    .textKey = "hero_clear_cd",
                                    .checkGold = true,
                                    .onDone =
