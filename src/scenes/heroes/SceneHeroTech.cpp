@@ -8,10 +8,10 @@
 namespace kingdoms {
 namespace {
 
-constexpr Rect kIcon{40, 46, 56, 56};
-constexpr Rect kDescription{30, 108, 420, 100};
-constexpr Rect kNextLevel{40, 214, 400, 60};
-constexpr double kTextX = 108;
+constexpr Rect kIcon{40, 40, 46, 46};
+constexpr Rect kDescription{30, 92, 420, 100};
+constexpr Rect kNextLevel{40, 198, 400, 58};
+constexpr double kTextX = 98;
 constexpr int kStillResearching = 2;
 
 }  // namespace
@@ -77,7 +77,7 @@ void SceneHeroTech::showLevel() {
     levelLabel_->setText(_("tech_Level") + std::to_string(level));
     upGroup_->removeChildren();
     if (level >= tech_->maxLevel) {
-        upGroup_->addText(_("tech_maxLevel"), {0, 21},
+        upGroup_->addText(_("tech_maxLevel"), {0, 18},
                           layout::boxed(layout::kTitle, kNextLevel.width, Align::Center));
     } else if (const data::TechLevel* next = tables.techLevel(tech_->key, level + 1)) {
         addNextLevel(*next, level + 1);
@@ -86,15 +86,15 @@ void SceneHeroTech::showLevel() {
 
 void SceneHeroTech::addNextLevel(const data::TechLevel& next, int level) {
     const Seconds time = next.seconds(model.getUserExtend()["researchTimes"].asInt());
-    upGroup_->addText(_("tech_Requires"), {14, 3}, layout::kHeading);
-    layout::addPrice(libComponent, upGroup_, {14, 21}, icon::kExploit, next.exploit);
-    layout::addPrice(libComponent, upGroup_, {110, 21}, icon::kTime, Utils::formatSecond(time));
-    upGroup_->addText(_("tech_Academy_Requires", {{"level", level * tech_->upLevel}}), {14, 40},
+    upGroup_->addText(_("tech_Requires"), {14, 2}, layout::kHeading);
+    layout::addPrice(libComponent, upGroup_, {14, 20}, icon::kExploit, next.exploit);
+    layout::addPrice(libComponent, upGroup_, {110, 20}, icon::kTime, Utils::formatSecond(time));
+    upGroup_->addText(_("tech_Academy_Requires", {{"level", level * tech_->upLevel}}), {14, 38},
                       layout::kBody);
 
-    upGroup_->addLine({246, 8}, {246, 52}, LibUI::darkGoldColor.withAlpha(70));
-    upGroup_->addText(_("hero_price"), {270, 5}, layout::kHeading);
-    layout::addPrice(libComponent, upGroup_, {308, 4}, icon::kExploit, next.exploit);
+    upGroup_->addLine({246, 7}, {246, 51}, LibUI::darkGoldColor.withAlpha(70));
+    upGroup_->addText(_("hero_price"), {270, 1}, layout::kHeading);
+    layout::addPrice(libComponent, upGroup_, {308, 0}, icon::kExploit, next.exploit);
     libUI.newButton({.parent = upGroup_,
                      .x = 324,
                      .y = 40,
