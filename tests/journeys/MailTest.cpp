@@ -295,11 +295,10 @@ TEST_F(MailJourney, EveryArrivalAtTheEndAsksForTheNextPageWhilePagesRemain) {
 TEST_F(MailJourney, TheButtonsNeverActOnAHiddenList) {
     const std::vector<int> letters = postLetters(1);
     world().postReportMail(player, true, "report", "", "B1");
-    // Both lists that the opening asks for are refused, and each refusal is shown.
+    // Both lists that the opening asks for are refused: as the first reply heard, one refusal is shown.
     refuseNext(S_MAIL_LIST, 1);
     refuseNext(S_MAIL_LIST, 1);
     openMailbox(*this);
-    acceptDialog("exception_1702001");
     acceptDialog("exception_1702001");
     EXPECT_FALSE(shows("exception_1702001"));
     refuseNext(S_MAIL_LIST, 1);
@@ -320,9 +319,15 @@ TEST_F(MailJourney, TheButtonsNeverActOnAHiddenList) {
     rewriteNext(S_MAIL_LIST, [&](const Value& /*reply*/) { server().push(late); });
     tap("mail_Player");
     EXPECT_TRUE(shows("L1"));
+    // Each later refusal of the list in sight is shown, not only its first.
+    refuseNext(S_MAIL_LIST, 1);
+    tap("mail_AllRead");
+    acceptDialog("exception_1702001");
+    refuseNext(S_MAIL_LIST, 1);
     tap("mail_DeleteAll");
     tapOk();
     expectRequest(C_MAIL_DELETE, {{"type", 11}, {"ids", Value::arrayOf(letters)}});
+    acceptDialog("exception_1702001");
 }
 
 TEST_F(MailJourney, TheCategoryMarkerFollowsTheListOnShow) {

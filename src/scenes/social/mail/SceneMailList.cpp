@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "scenes/social/mail/SceneComposeMail.h"
 #include "scenes/social/mail/SendMail.h"
 
@@ -137,6 +139,7 @@ void SceneMailList::nextPage(const MailPage& firstPage) {
 }
 
 void SceneMailList::requestPage(MailListType type, int page) {
+    answered_ = false;
     model.get(protocol::C_MAIL_LIST, this, &SceneMailList::Listener1702,
               {{"page", page}, {"type", code(type)}});
 }
@@ -145,9 +148,11 @@ void SceneMailList::requestPage(MailListType type, int page) {
 // that the player has since left must not take the place of the one chosen, whose buttons would then act
 // on mails out of sight.
 void SceneMailList::Listener1702(const ReplyEvent& event) {
-    // A refusal does not say which request it answers.
+    // A refusal does not say which request it answers: as with one registration a request, only the first
+    // reply since the last request is heard for it.
+    const bool isFirst = !std::exchange(answered_, true);
     if (Exception::codeOf(event) != 0) {
-        exception.throw_(event);
+        if (isFirst) exception.throw_(event);
         return;
     }
     const MailPage page = MailPage::from(event.value);

@@ -69,6 +69,8 @@ private:
 
     /// What the player chose last. A reply for any other list is stale.
     MailListType chosenType_{};
+    /// Whether a reply has come since the last request.
+    bool answered_ = false;
 };
 
 }  // namespace kingdoms
