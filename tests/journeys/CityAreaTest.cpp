@@ -175,7 +175,6 @@ TEST_F(CityAreaJourney, TradesWithAndConquersACountryman) {
     player.user.nobilityId = 41;
     Player& neighbour = residentOf(102);
     visit(neighbour);
-    EXPECT_EQ(count("-"), 2) << "a countryman without an overlord or subjects shows a dash for each";
     picture("SceneAreaCity");
     const int silver = player.user.currSilver;
     tap("button_trade");
@@ -266,7 +265,7 @@ TEST_F(CityAreaJourney, OccupiesAndAbandonsASilverMine) {
     picture("SceneSilver");
     tapOnMap("mine15");
     EXPECT_TRUE(shows("silver_Npc") && shows("silver_Session") && shows("silver_Alliance"));
-    EXPECT_EQ(findAll("-").size(), 2U) << "a dash, not a time or an alliance, ends those rows";
+    EXPECT_FALSE(shows("–") || shows("-")) << "no time and no alliance leave their rows empty";
     picture("SilverMine");
 
     player.user.currMobility = 0;

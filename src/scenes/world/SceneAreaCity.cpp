@@ -153,20 +153,17 @@ void SceneAreaCity::addFealty(const Value& info) {
                             .name = "town"})
             ->setScale(0.3);
     };
-    // A city without an overlord or subjects says so, rather than leaving its caption alone.
-    const auto addCaption = [this](std::string_view key, double top, bool none) {
+    const auto addCaption = [this](std::string_view key, double top) {
         ui->addText(_(key), {kTextColumn + 8, top + 10}, {.color = LibUI::darkGoldColor});
-        if (none) ui->addText("-", {kIconColumn + 14, top + 10});
     };
 
     const Value lord = info["laird"];
-    const bool hasLord = lord.isText() ? !lord.asText().empty() : !lord.empty();
-    addCaption("city_area_overload", kLordRow, !hasLord);
-    if (hasLord) addTown(ui, {kIconColumn, kLordRow});
+    addCaption("city_area_overload", kLordRow);
+    if (lord.isText() ? !lord.asText().empty() : !lord.empty()) addTown(ui, {kIconColumn, kLordRow});
 
+    addCaption("city_area_subjects", kSubjectRow);
     constexpr int kSubjectsPerRow = 5;
     const std::vector<Value> subjects = info["subjects"].items();
-    addCaption("city_area_subjects", kSubjectRow, subjects.empty());
     const auto rows = static_cast<double>((subjects.size() + kSubjectsPerRow - 1) / kSubjectsPerRow);
     libUI.newList({.parent = ui,
                    .x = kIconColumn,

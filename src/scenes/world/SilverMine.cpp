@@ -12,7 +12,6 @@ constexpr Rect kInfo{151, 53, 303, 119};
 constexpr double kValueColumn = 262;
 constexpr double kValueWidth = 184;
 constexpr double kInfoPitch = 27;
-constexpr const char* kNone = "-";
 
 constexpr int kOrderCooling = 4;
 
@@ -62,8 +61,6 @@ void SilverMine::addInfo() {
         libComponent.iconLabel(
             {.parent = ui, .x = kValueColumn, .y = top, .frame = frame, .text = text, .offset = 2});
     };
-    // A row whose value the mine does not have says so, rather than ending at its caption.
-    const auto addNone = [&] { ui->addText(kNone, {kValueColumn, top}); };
     const Value owner = silverInfo_["owner"];
 
     addRow("silver_Output");
@@ -71,11 +68,7 @@ void SilverMine::addInfo() {
 
     addRow("silver_Session");
     const Seconds left = Deadline(silverInfo_["expireTime"]).remaining(silverInfo_["unixtime"].asLong());
-    if (left > 0) {
-        addAmount(icon::kTime, Utils::formatSecond(left));
-    } else {
-        addNone();
-    }
+    if (left > 0) addAmount(icon::kTime, Utils::formatSecond(left));
 
     addRow("silver_Owner");
     ui->addText(owner.isObject() ? nameAndLevel(owner) : _("silver_Npc"), {kValueColumn, top},
@@ -84,11 +77,8 @@ void SilverMine::addInfo() {
 
     addRow("silver_Alliance");
     const std::string allianceName = owner["allianceName"].asText();
-    if (silverInfo_["userId"].asInt() != 0 && !allianceName.empty()) {
+    if (silverInfo_["userId"].asInt() != 0 && !allianceName.empty())
         ui->addText(allianceName, {kValueColumn, top})->shrinkToWidth(kValueWidth);
-    } else {
-        addNone();
-    }
 }
 
 Action SilverMine::openingZone() const {

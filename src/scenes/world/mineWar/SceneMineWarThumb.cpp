@@ -29,9 +29,8 @@ void SceneMineWarThumb::init(const data::MineCell* heroMine, std::optional<int> 
     }
     if (const data::MineCell* doubled = doubleCoordId ? tables.mineMap.find(*doubleCoordId) : nullptr) {
         const Point place = kProjection.mapToScreen(*doubled);
-        // Hung below the cell's point, under the coins that the cell's picture keeps above it.
         ui->addText("×2", {}, {.size = 16, .font = Font::Bold, .color = LibUI::redColor, .shadow = kBlack})
-            ->place(Anchor::TopCenter, place.x, place.y);
+            ->place(Anchor::Center, place.x, place.y);
     }
 }
 
