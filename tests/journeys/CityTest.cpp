@@ -248,9 +248,10 @@ TEST_F(CityJourney, TheCacheTakesASpeedUpAndBoughtSlotsThoughTheWindowClosedFirs
         }
     });
     EXPECT_EQ(count("addQueueButton"), 0) << "the window is closed";
-    EXPECT_FALSE(shows("city_addQueueSuccess")) << "the tip is the window's";
+    EXPECT_TRUE(waitFor(_("city_addQueueSuccess"))) << "the purchase is told though its window has closed";
     EXPECT_TRUE(shows("0/4"));
     EXPECT_FALSE(stage().bus().isListening(events::reply(S_MAINCITY_ADDTEAM), client.state<BuildQueue>()));
+    wait(5000);  // the tip takes the touches while it stands
     tap("buildButton");
     tap("addQueueButton");
     EXPECT_TRUE(shows(_("city_confirm_addQueue", {{"cost", 8765}})));

@@ -278,7 +278,7 @@ TEST_F(MineWarJourney, IsDisturbedBeatenCutOffAndSeesTheWarEnd) {
     const SceneBase* city = libScene.newInterface();
     acceptDialog("mineWar_Over");
     EXPECT_EQ(screenName(), "SceneMain");
-    EXPECT_EQ(libScene.newInterface(), city) << "the second alert went with its screen";
+    EXPECT_EQ(libScene.newInterface(), city) << "the second alert's action went with its screen";
 
     enter();
     acceptDialog("exception_1802001");

@@ -222,7 +222,7 @@ TEST_F(TopBarTest, ASpeedUpOutlivesItsBarAndItsScreenButCallsNeitherBack) {
     driver.tap("okButton");
     receive(308);
     EXPECT_THAT(peer.takeOps(), ElementsAre(305, 307)) << "the cooldown is the player's";
-    EXPECT_FALSE(driver.shows("topBar")) << "the screen left is not called back";
+    EXPECT_FALSE(driver.shows("topBar")) << "no bar is rebuilt on the screen now in front";
 }
 
 using SpeedUpTest = ServedUiTest;
@@ -276,6 +276,22 @@ TEST_F(SpeedUpTest, ASecondSpeedUpWaitsForTheAnswerToTheFirst) {
     driver.wait(100);
     libComponent.quickFinish(screen, levy);
     expectSent({{{"op", 305}, {"id", 5}}});
+}
+
+TEST_F(SpeedUpTest, ARunOutlivesItsCallerButCallsBackOnlyForTheCache) {
+    int cached = 0;
+    Group* caller = screen->ui->addGroup();
+    libComponent.speedUp(caller, {.id = "9",
+                                  .textKey = "hero_clear_cd",
+                                  .onCache = [&cached] { ++cached; },
+                                  .onDone = [this] { ++done; }});
+    caller->removeSelf();
+    receive(306, {{"needCoin", 3}});
+    answer("hero_clear_cd", {{"needCoin", 3}}, "okButton");
+    receive(308);
+    EXPECT_THAT(peer.takeOps(), ElementsAre(305, 307));
+    EXPECT_EQ(cached, 1);
+    EXPECT_EQ(done, 0) << "the caller has gone";
 }
 
 TEST_F(SpeedUpTest, AScreenMayCheckTheGoldFirstAndReadTheReply) {

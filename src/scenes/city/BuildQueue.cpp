@@ -2,6 +2,7 @@
 
 #include "runtime/SceneBase.h"
 #include "scenes/city/WindowQueue.h"
+#include "ui/LibUI.h"
 
 namespace kingdoms {
 
@@ -32,6 +33,7 @@ void BuildQueue::Listener354(const ReplyEvent& event) {
     }
     model.setBuildQueue(event.value["userTimes"].items());
     if (WindowQueue* window = window_) window->slotBought();
+    client.state<LibUI>().popUpTip(_("city_addQueueSuccess"));
     refreshCity();
 }
 

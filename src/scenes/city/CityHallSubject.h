@@ -22,7 +22,8 @@ private:
     void Listener326(const ReplyEvent& event);
     /// The name, then the facts, one a line.
     std::vector<std::string> linesOf(const Value& subject, const data::WorldCity* city) const;
-    /// Each line at one size on every card: the size at which the longest of its kind fits.
+    /// The name line at one size and the facts at another, alike on every card: the sizes at which the
+    /// widest of each fits.
     void fitLines(const std::vector<Value>& subjects);
 
     bool showAbandon_ = false;

@@ -119,7 +119,6 @@ void WindowQueue::confirmPurchase() {
 
 void WindowQueue::slotBought() {
     rebuildList();
-    libUI.popUpTip(_("city_addQueueSuccess"));
 }
 
 void WindowQueue::speedUp(const Value& row) {

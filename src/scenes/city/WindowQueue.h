@@ -10,7 +10,7 @@ public:
     explicit WindowQueue(Client& of)
         : SimpleWindow(of, {.bg = "image/dialog/panelBg.png", .offset = Point{60, 80}}) {}
 
-    /// Shows the slots anew once one more is bought; the cache has taken them already.
+    /// Lists the slots anew once one more is bought; the cache has taken them already.
     void slotBought();
 
 private:

@@ -46,8 +46,8 @@ void TopBar::addOrderCountdown() {
     Group* cooldown = addGroup();
     cooldown->addImage("image/city/timeBg.png", {.x = 46, .y = kRowY, .point = Anchor::CenterLeft});
     libComponent.smallQuickButton({.parent = cooldown, .x = 124, .y = kRowY, .onRelease = [this] {
-                                       // The flow belongs to the screen; the bar is rebuilt only while it is
-                                       // still displayed.
+                                       // The flow calls back only while the screen stands, and the bar is
+                                       // rebuilt only while it is still displayed.
                                        libComponent.quickFinish(&screen_,
                                                                 model.getCooldownTime(data::COOLDOWN_ORDER),
                                                                 [bar = Weak<TopBar>(this)] {
