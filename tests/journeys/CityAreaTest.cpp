@@ -296,6 +296,7 @@ TEST_F(CityAreaJourney, OccupiesAndAbandonsASilverMine) {
     tap("silver_occupy");
     expectRequest(C_CITY_ATTACK_SILVERORE, {{"position", 15}, {"zoneId", 1}});
     EXPECT_FALSE(shows("exception_610004")) << "the order cooldown is answered by its speed-up alone";
+    expectRequest(C_MAINCITY_ENDCD_COSTS);  // with the order row's id, of which there is none
 }
 
 TEST_F(CityAreaJourney, AMineIsHeldUntilItsTimeRunsOut) {

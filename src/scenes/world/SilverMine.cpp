@@ -96,6 +96,7 @@ void SilverMine::Listener610(const ReplyEvent& event) {
     if (event.value["ret"].asInt() == kOrderCooling) {
         const auto cooldownData = model.getCooldownTime(data::COOLDOWN_ORDER);
         return libComponent.speedUp(this, {.id = cooldownData ? cooldownData->id : Value(),
+                                           .evenWithoutId = true,
                                            .textKey = "user_quick_finish11",
                                            .placeholder = "gold",
                                            .checkGold = true,
