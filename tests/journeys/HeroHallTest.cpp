@@ -365,6 +365,18 @@ TEST_F(HeroHallJourney, ARefusedDetailEndsTheExperienceTimerAndLeavesTheHeroShow
     EXPECT_EQ(allSent(C_TRAIN_GETHERO).size(), 1U);
     acceptDialog("exception_1112001");
     EXPECT_TRUE(shows(line(hero, 28)) && shows("trainModeButton") && shows("button_stop"));
+
+    // Nor do asks that follow one another within the wait keep a lost detail counted.
+    dropNext(S_TRAIN_GETHERO);
+    selectHero(2);
+    for (int ask = 0; ask < 20; ++ask) {
+        refuseNext(S_TRAIN_GETHERO, 1);
+        selectHero(ask % 2 == 0 ? 1 : 2);
+        acceptDialog("exception_1112001");
+        wait(1000);
+    }
+    EXPECT_FALSE(stage().bus().isListening(events::reply(S_TRAIN_GETHERO), *libScene.newInterface()))
+        << "the last refusal was taken for the last answer";
 }
 
 TEST_F(HeroHallJourney, ASlotCountThatNoPriceCoversOffersNoSlot) {

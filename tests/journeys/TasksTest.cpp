@@ -263,6 +263,17 @@ TEST_F(TasksJourney, ALongNameInTheEventRankingStopsShortOfThePoints) {
     const Node* shown = find(name);
     ASSERT_TRUE(shown);
     EXPECT_LT(shown->contentBounds().right(), find(points)->contentBounds().x);
+
+    // A server may hold longer names than a player can type: they are cut.
+    const std::string longer = "พญาเสือทองคำแห่งเขาหลวงใหญ่ผู้พิชิตแดนเหนือทั้งปวง";
+    rewriteNext(S_TASK_ACTIVITY, [&](const Value& reply) {
+        reply.set("orderList", Value::array({{{"order", 1}, {"userName", longer}, {"integle", 2485760}}}));
+    });
+    tap("returnButton");
+    tap("task_viewOthers");
+    const Node* cut = find(Utils::cutTheWord(longer, 20, /*addDots=*/true));
+    ASSERT_TRUE(cut) << describe();
+    EXPECT_LT(cut->contentBounds().right(), find(points)->contentBounds().x);
 }
 
 TEST_F(TasksJourney, TheWeeklyRecordStaysLeftOfTheGoldHoweverLong) {

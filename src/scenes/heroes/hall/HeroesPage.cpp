@@ -151,12 +151,13 @@ void HeroesPage::select(const ListEvent<>& event) {
 // The card
 
 void HeroesPage::requestDetail(const Value& heroId) {
-    ++detailsAwaited_;
+    // A detail that never comes would keep the count up for the rest of the hall's life, and no later
+    // refusal would be taken for the last answer. The wait runs from the first ask since the count was
+    // last drained, not from each: the experience timer asks every second.
+    if (detailsAwaited_++ == 0)
+        detailPatience_ = after(LibScene::kPatience, [this] { stopAwaitingDetails(); });
     lastAsked_ = heroId;
     request(protocol::C_TRAIN_GETHERO, &HeroesPage::Listener1112, {{"heroId", heroId}});
-    // A detail that never comes would keep the count up for the rest of the hall's life, and no later
-    // refusal would be taken for the last answer.
-    detailPatience_ = after(LibScene::kPatience, [this] { stopAwaitingDetails(); });
 }
 
 void HeroesPage::stopAwaitingDetails() {
@@ -173,6 +174,7 @@ void HeroesPage::Listener1112(const ReplyEvent& event) {
     // Listening goes on until the answer to the last detail asked for has come: an earlier answer must
     // not end it. The hero that a detail names tells it; a refusal names none, so the count does.
     detailsAwaited_ = std::max(0, detailsAwaited_ - 1);
+    if (detailsAwaited_ == 0) detailPatience_.cancel();
     const bool isLast = refused ? detailsAwaited_ == 0 : isSameHero(hero, Value{{"id", lastAsked_}});
     if (isLast) {
         detailsAwaited_ = 0;
