@@ -488,6 +488,10 @@ TEST_F(HeroHallJourney, ResearchesAFormationAndFillsIt) {
     tap("tech_Update");
     expectRequest(C_RESEARCH_UPGRADE, {{"typeId", 101}});
     EXPECT_TRUE(shows(_("tech_Level") + "2"));
+    const auto* description = dynamic_cast<const Text*>(find(tables.techInfo.find(101)->desc));
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->style().width, 420);
+    EXPECT_EQ(description->style().height, 100);
     picture("SceneHeroTech");
     rewriteNext(C_MAINCITY_ENDCD_COSTS + 1, [](const Value& reply) { reply.set("needCoin", 7); });
     tap("tech_Update");
