@@ -77,6 +77,8 @@ TEST_F(GearJourney, SwapsAndTakesOff) {
     openHeroes();
     tap("button_equip");
     EXPECT_EQ(spareIcons(), (std::vector{icon(1001), icon(1014)}));
+    EXPECT_FALSE(stage().bus().isListening(events::reply(S_HERO_EQUIPlIST), *libScene.newInterface()))
+        << "the list is asked for once, and heard once";
     picture("SceneHeroEquip");
 
     model.getUserExtend().set("guideSteps", 44);
