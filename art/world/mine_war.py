@@ -167,7 +167,8 @@ def _tile(country, level):
     )
     if level == 0:
         return place(shadow(face), 31, 22.5) + place(icon(symbols.gate(GOLD), 32), 15, 6)
-    # The coins keep to the upper part, since the overview writes its double-output mark below the middle.
+    # The coins keep to the upper part, so that the overview's double-output mark, at the cell's point,
+    # covers less of them.
     count = 6 - level
     rows = ((count, -5),) if count < 3 else ((count // 2, -11), (count - count // 2, -1))
     coins = join(
