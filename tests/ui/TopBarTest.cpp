@@ -302,12 +302,13 @@ TEST_F(SpeedUpTest, AScreenMayCheckTheGoldFirstAndReadTheReply) {
         .checkGold = true,
         .finishByNumber = true,
         .onDone = [this](const ReplyEvent& event) { done = event.value["mark"].asInt(); }};
-    for (const int price : {26, 25}) {
+    // A fraction of a piece above the purse is too much as well.
+    for (const double price : {26.0, 25.5, 25.0}) {
         libComponent.speedUp(screen, options);
         expectSent({{{"op", 305}, {"id", "9"}}});
         receive(306, {{"needCoin", price}});
         answer(options.textKey, {{"gold", price}}, "okButton");
-        if (price == 26) answer("gold_To_Add", {{"needGold", 26}}, "cancelButton");
+        if (price > 25) answer("gold_To_Add", {{"needGold", price}}, "cancelButton");
     }
     expectSent({{{"op", 307}, {"id", 9}}});
     receive(308, {{"mark", 4}});

@@ -42,10 +42,10 @@ void SpeedUpFlow::Listener306(const ReplyEvent& event) {
     if (caller_) options_.onOffer(event);
     const Value price = event.value["needCoin"];
     client.state<LibUI>().newConfirm(this, _(options_.textKey, {{options_.placeholder, price}}),
-                                     [this, run = run_, price] { finish(run, price.asLong()); });
+                                     [this, run = run_, price] { finish(run, price.asNumber()); });
 }
 
-void SpeedUpFlow::finish(int run, std::int64_t price) {
+void SpeedUpFlow::finish(int run, double price) {
     if (run != run_ || isAwaiting()) return;
     if (options_.checkGold && model.checkLackingGold(price)) return;
     const Value id = options_.finishByNumber ? Value(options_.id.toNumber()) : options_.id;

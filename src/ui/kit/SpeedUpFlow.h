@@ -24,7 +24,7 @@ private:
     void ask(int op, void (SpeedUpFlow::*listener)(const ReplyEvent&), Value id);
     void end();
     void Listener306(const ReplyEvent& event);
-    void finish(int run, std::int64_t price);
+    void finish(int run, double price);
     void Listener308(const ReplyEvent& event);
 
     Weak<const Owner> caller_;
