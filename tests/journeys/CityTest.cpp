@@ -218,6 +218,14 @@ TEST_F(CityJourney, OnlyTheBuildSlotsOfABoughtSlotsListAreListedAndCounted) {
     EXPECT_TRUE(shows("4/4")) << "as the reply counts them";
     skip(10'000);
     EXPECT_TRUE(shows("3/3")) << "the recount counts build slots alone";
+
+    // A price half a piece above the purse is too much.
+    const Value price = model.getUser()["goldCoin"].asNumber() + 0.5;
+    model[S_MAINCITY_BUILDINGS].set("buildTeamGold", price);
+    forgetRequests();
+    tap("addQueueButton");
+    tapOk();
+    expectNoRequest(C_MAINCITY_ADDTEAM);
 }
 
 TEST_F(CityJourney, TheCacheTakesASpeedUpAndBoughtSlotsThoughTheWindowClosedFirst) {

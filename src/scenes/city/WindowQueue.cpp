@@ -113,7 +113,7 @@ void WindowQueue::confirmPurchase() {
         if (!listed) return;
         price = *listed;
     }
-    libComponent.confirmGold(this, _("city_confirm_addQueue", {{"cost", price}}), price.asLong(),
+    libComponent.confirmGold(this, _("city_confirm_addQueue", {{"cost", price}}), price.asNumber(),
                              [this] { client.state<BuildQueue>().buy(*this); });
 }
 
